@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/sky_point.h"
+
+namespace astrivo {
+
+// View modes of SkyState::viewMode.
+inline constexpr int SkyView = 0;  // centre given by right ascension and declination
+inline constexpr int GeoView = 1;  // centre given by altitude and azimuth, zenith up
+
+// Everything that says what the user is looking at: view centre, field,
+// rotation, magnitude limit, instant, place, layers, styles, time lapse and
+// body lock. Angles are degrees; the instant is Universal Time.
+struct SkyState {
+    SkyPoint zenith{0.0f, 0.0f, 0.0f};  // RA/Dec of the zenith at the last GeoView plot
+    float centreRaHours = 13.0f;        // whole hours of the centre's RA, 0..23
+    float centreRaMinutes = 0.0f;       // minutes of time of the centre's RA, [0, 60)
+    float centreDec = 55.0f;
+    float rotation = 0.0f;
+    float viewAngle = 90.0f;  // sky spanned by the canvas height
+    float magLimit = 7.0f;    // stars this faint or fainter are not drawn
+    int day = 1;
+    int month = 11;
+    int year = 1999;
+    double hour = 0.0;
+    double centreAlt = 45.0;
+    double centreAz = 180.0;  // from north through east; never below 0.01 when plotted
+    double julianDate = 0.0;
+    double minute = 0.0;
+    float latitude = 42.33f;     // north positive
+    float longitude = -83.0492f;  // east positive
+    int showConLines = 1;
+    int showRaDecGrid = 0;
+    int showAltAzGrid = 1;
+    int reservedFlag = 0;  // kept in settings files only
+    int showLegend = 0;
+    int viewMode = GeoView;
+    int showTarget = 0;
+    int showConNames = 0;
+    int showStarNames = 0;
+    int recordMode = 0;  // right click on a star: 0 identification, 1 record, 2 raw record
+    int starStyle = 2;   // 0 dots, 1 ticks, 2..5 disc levels
+    int autoStarSize = 1;
+    float targetStyle = 10.0f;  // circle diameter in degrees, or -1 for the ring target
+    int showPlanets = 1;
+    int showPlanetLabels = 1;
+    int equinoxMode = 1;   // 0 equinox of date, 1 J2000
+    int colourScheme = 0;  // 0 Normal, 1 White on Black, 2 Red on Black, 3 Black on White
+    int topocentric = 1;   // 0 geocentric, 1 topocentric body positions
+    int lockOnBody = 0;
+    int lockedBody = 0;  // 0 Sun, 10 Moon
+    int timeLapseRunning = 0;
+    int timeLapsePeriodMs = 2000;
+    double timeLapseStepDays = 1.0;
+    int extraInfo = 0;
+    int statusBarShown = 1;
+
+    // Right ascension of the view centre in degrees, in single precision.
+    float centreRaDegrees() const { return centreRaHours * 15.0f + centreRaMinutes * 0.25f; }
+
+    // Sets the centre's right ascension from an angle in degrees: a negative
+    // angle is raised by 360 once, the hours are truncated, the rest becomes
+    // minutes of time.
+    void setCentreRa(float degrees) {
+        if (degrees < 0.0f) degrees += 360.0f;
+        centreRaHours = static_cast<float>(static_cast<int>(degrees / 15.0f));
+        centreRaMinutes = (degrees - centreRaHours * 15.0f) * 4.0f;
+    }
+};
+
+}  // namespace astrivo
