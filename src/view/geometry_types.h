@@ -1,0 +1,20 @@
+#pragma once
+
+namespace astrivo {
+
+// A Cartesian vector. In the equatorial frame x points to right ascension 0 on
+// the equator, y to right ascension 90 degrees, z to the north celestial pole;
+// in the horizon frame x points north on the horizon, y west, z to the zenith.
+struct Vec3 {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+// Where one sky point lies seen from another.
+struct SkyOffset {
+    double distance = 0.0;  // angular distance, degrees
+    double angle = 0.0;     // position angle from north through east, degrees in [0, 360)
+};
+
+}  // namespace astrivo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/sky_point.h"
+#include "view/astro_engine.h"
+#include "view/geometry_types.h"
+
+namespace astrivo {
+
+// A canvas pixel, as drawing code receives it.
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+    bool inside = false;  // 0 < x < width and 0 < y < height
+};
+
+// The azimuthal equidistant map of one canvas: a point's distance from the
+// centre pixel is proportional to its angular distance from the view centre,
+// its direction is its position angle turned by the rotation. With rotation 0
+// north is up and east to the left; positive rotation turns the map
+// counter-clockwise. The view angle spans the canvas height.
+struct ViewGeometry {
+    SkyPoint centre{};            // view centre, degrees; third value 0
+    float rotation = 0.0f;        // degrees
+    float halfViewAngle = 45.0f;  // half the view angle, degrees
+    int width = 0;                // canvas width, pixels
+    int height = 0;               // canvas height, pixels
+    int cx = 0;                   // centre column, width / 2
+    int cy = 0;                   // centre row, height / 2
+
+    // Stores the centre (third value 0), the rotation and half the view angle (degrees).
+    void setView(float centreRa, float centreDec, float rotationDegrees, float viewAngle);
+    // Stores the canvas size in pixels and derives the centre pixel.
+    void setSize(int w, int h);
+
+    // Map scale, pixels per degree (cy / halfViewAngle).
+    double scale() const;
+    // True when the pixel lies strictly inside the canvas (row and column 0 are outside).
+    bool isInside(int x, int y) const;
+    // Pixel of a point at the given offset from the view centre.
+    PixelPoint offsetToPixel(const SkyOffset& offset) const;
+    // Pixel of a sky point (always written; never from a non-finite value).
+    PixelPoint skyToPixel(const AstroEngine& engine, SkyPoint p) const;
+    // Sky point under pixel (x, y); the view centre for its centre pixel.
+    SkyPoint pixelToSky(const AstroEngine& engine, int x, int y) const;
+    // True when a straight segment between a and b is to be drawn: both lie
+    // less than the full view angle from the centre.
+    bool lineVisible(const AstroEngine& engine, SkyPoint a, SkyPoint b) const;
+    // Width in pixels of a disc of apparent diameter `diameter` degrees.
+    int discPixels(double diameter) const;
+    // Pixel radius of a circle of angular radius rho degrees around the centre.
+    double circlePixelRadius(double rho) const;
+};
+
+}  // namespace astrivo
