@@ -1,0 +1,196 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "catalog/plotted_objects.h"
+#include "catalog/reference_tables.h"
+#include "core/sky_point.h"
+#include "platform/progress_reporter.h"
+
+namespace astrivo {
+
+// Entries of the file-name table, in table order (the settings file writes
+// them in this order).
+enum class FileName : int {
+    BrightStarCondensed = 0,
+    BrightStarRaw,
+    HipparcosCondensed,
+    HipparcosRaw,
+    TychoCondensed,
+    TychoRaw,
+    ConstellationLines,
+    ConstellationNames,
+    StarNames,
+    Settings,
+};
+
+// Number of entries in the file-name table.
+inline constexpr int kFileNameCount = 10;
+
+// Width of a file-name field in the original fixed layout (79 characters
+// and the terminator). Names are kept whole even when longer.
+inline constexpr int kFileNameField = 80;
+
+// Which catalogue the star store holds.
+inline constexpr int32_t kCatalogueNone = 0;
+inline constexpr int32_t kCatalogueBrightStar = 1;
+inline constexpr int32_t kCatalogueHipparcos = 2;
+inline constexpr int32_t kCatalogueTycho = 3;
+
+// Slots allocated for each catalogue (index 0 included, never used) and the
+// capacity value, 100 below the slot count.
+inline constexpr int32_t kBrightStarSlots = 10000;
+inline constexpr int32_t kHipparcosSlots = 120000;
+inline constexpr int32_t kTychoSlots = 1200000;
+inline constexpr int32_t kCapacityMargin = 100;
+
+// Magnitude given to a star slot whose condensed line could not be read, so
+// that no magnitude limit ever draws it.
+inline constexpr float kNeverDrawnMagnitude = 99.99f;
+
+// The star store of the loaded catalogue, the constellation and star-name
+// tables, the plotted-object list of the last plot, the file-name table and
+// the record texts. Held by value by the sky window.
+class CatalogStore {
+  public:
+    // Allocates a Bright Star-sized store, sets the default file names and
+    // makes them absolute; the store and the tables start empty.
+    CatalogStore();
+    virtual ~CatalogStore();
+    CatalogStore(const CatalogStore&) = delete;
+    CatalogStore& operator=(const CatalogStore&) = delete;
+
+    // ---- Star store ------------------------------------------------------
+
+    // Which catalogue is loaded: 0 none, 1 Bright Star, 2 Hipparcos, 3 Tycho.
+    int32_t catalogueMode() const { return catalogueMode_; }
+    // Number of stars held; they are at indices 1 to this count.
+    int32_t starCount() const { return starCount_; }
+    // Capacity value of the current allocation (slots − 100).
+    int32_t capacity() const { return capacity_; }
+    // Number of slots allocated, index 0 included.
+    int32_t slotCount() const { return slotCount_; }
+
+    // Reads the condensed Bright Star file; returns the number of lines read
+    // (the new star count) or −1 when the file cannot be opened, in which
+    // case the previous catalogue stays loaded.
+    int32_t loadBrightStar(ProgressReporter& progress);
+    // Reads the condensed Hipparcos file; returns the number of lines read or
+    // −1 when the file cannot be opened (the store is then empty).
+    int32_t loadHipparcos(ProgressReporter& progress);
+    // Reads the condensed Tycho file; returns the number of lines read or −14
+    // when the file cannot be opened (the store is then empty).
+    int32_t loadTycho(ProgressReporter& progress);
+
+    // Writes one star at the index (ignored outside the allocated slots);
+    // right ascension and declination in degrees.
+    void storeStar(int32_t index, int32_t id, float ra, float dec, float mag);
+    // Position (degrees) and visual magnitude of the star at the index; a
+    // slot outside the store reads as a never-drawn star at (0°, 0°).
+    SkyPoint starRecord(int32_t index) const;
+    // Catalogue number of the star at the index (HR, HIP or packed TYC); 0
+    // outside the store.
+    int32_t starId(int32_t index) const;
+
+    // ---- File-name table -------------------------------------------------
+
+    // The stored name of a table entry (absolute after construction).
+    const std::string& fileName(FileName which) const;
+    // Replaces a table entry with the given name, kept whole.
+    void setFileName(FileName which, std::string_view text);
+    // Turns every relative name of the table into an absolute path against
+    // the current working directory; a name that cannot be resolved stays.
+    void resolvePaths();
+
+    // ---- Constellation lines, constellation names, star names -----------
+
+    // Reads the constellation-lines file; returns the number of segments
+    // read (at most 599) or −1 when the file cannot be opened.
+    int32_t loadConstellationLines();
+    // Reads the constellation-names file; returns the number of names read
+    // (at most 99) or −1 when the file cannot be opened.
+    int32_t loadConstellationNames();
+    // Reads the star-names file; returns the number of names read (at most
+    // 99) or −1 when the file cannot be opened.
+    int32_t loadStarNames();
+
+    // Number of constellation-line segments held (entries 1 to this count).
+    int32_t constellationLineCount() const { return conLines_.count; }
+    // Segment at the index, end points in degrees; zero outside the table.
+    ConstellationLine constellationLine(int32_t index) const;
+    // Number of constellation names held (entries 1 to this count).
+    int32_t constellationNameCount() const { return conNames_.count; }
+    // Number of star names held (entries 1 to this count).
+    int32_t starNameCount() const { return starNames_.count; }
+    // Copies the name at the index into the buffer (at least 17 characters),
+    // terminated; returns the buffer (an empty text outside the table).
+    char* constellationName(char* buffer, int32_t index) const;
+    // Copies the star name at the index into the buffer (at least 17
+    // characters), terminated; returns the buffer.
+    char* starName(char* buffer, int32_t index) const;
+    // Label position of the constellation name, degrees, magnitude field 0.
+    SkyPoint constellationNamePosition(int32_t index) const;
+    // Label position of the star name, degrees, magnitude field 0.
+    SkyPoint starNamePosition(int32_t index) const;
+
+    // ---- Plotted-object list of the last plot ---------------------------
+
+    // Empties the star and body entries.
+    void clearPlotted();
+    // Records a drawn star at pixel (x, y); ignored once 3000 are held.
+    void addPlottedStar(int32_t x, int32_t y, int32_t starIndex);
+    // Records a drawn body at pixel (x, y) with its place in degrees;
+    // ignored once 20 are held.
+    void addPlottedBody(int32_t body, int32_t x, int32_t y, float ra, float dec);
+    // Number of star entries recorded (entries 1 to this count).
+    int32_t plottedStarCount() const { return plotted_.starCount; }
+    // Star entry 1..count (star index and pixel); zero outside the list.
+    PlottedStar plottedStar(int32_t entry) const;
+    // Number of body entries recorded (entries 1 to this count).
+    int32_t plottedBodyCount() const { return plotted_.bodyCount; }
+    // Body entry 1..count (body index, pixel, place); zero outside the list.
+    PlottedBody plottedBody(int32_t entry) const;
+
+    // ==== Catalogue builders and record display ==========================
+    // Declared here, implemented in their own files (build_*.cpp,
+    // record_display.cpp).
+    // ---- begin: builders and record display -----------------------------
+    // ---- end: builders and record display -------------------------------
+
+  private:
+    // Releases the star arrays and allocates them with the given number of
+    // slots; sets the capacity value. Returns false when memory is short
+    // (the store is then left with no slots).
+    bool allocateStars(int32_t slots);
+    // Shared body of the three loaders.
+    int32_t loadCondensed(int catalogue, ProgressReporter& progress);
+    // Shared body of the constellation-name and star-name readers.
+    int32_t loadNames(FileName which, NameTable& table);
+
+    int32_t catalogueMode_ = kCatalogueNone;
+    int32_t starCount_ = 0;
+    std::unique_ptr<SkyPoint[]> positions_;
+    std::unique_ptr<int32_t[]> ids_;
+    int32_t slotCount_ = 0;
+    int32_t capacity_ = 0;
+    // Bumped by every allocation, so a load can tell that a nested command
+    // replaced the arrays under it.
+    uint32_t allocationGeneration_ = 0;
+
+    ConstellationLineTable conLines_;
+    NameTable starNames_;
+    NameTable conNames_;
+
+    PlottedObjectList plotted_;
+
+    std::array<std::string, kFileNameCount> fileNames_;
+
+    // ---- begin: builder and record-display members ----------------------
+    // ---- end: builder and record-display members ------------------------
+};
+
+}  // namespace astrivo
