@@ -27,7 +27,7 @@ struct SkyState {
     double centreAz = 180.0;  // from north through east; never below 0.01 when plotted
     double julianDate = 0.0;
     double minute = 0.0;
-    float latitude = 42.33f;     // north positive
+    float latitude = 42.33f;      // north positive
     float longitude = -83.0492f;  // east positive
     int showConLines = 1;
     int showRaDecGrid = 0;

@@ -5,7 +5,7 @@ namespace astrivo {
 // What a long operation (catalogue load or build) needs of a progress
 // display: report a percentage, and learn whether the user cancelled.
 class ProgressReporter {
-public:
+  public:
     virtual ~ProgressReporter() = default;
     // Shows the progress; the value is not clamped and may pass 100.
     virtual void setProgress(int percent) = 0;

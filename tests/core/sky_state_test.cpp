@@ -43,14 +43,13 @@ TEST_P(SetCentreRa, SplitsIntoTruncatedHoursAndMinutesOfTime) {
     EXPECT_GE(s.centreRaMinutes, 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Angles, SetCentreRa,
-    ::testing::Values(CentreCase{"zero", 0.0f, 0.0f, 0.0f},
-                      CentreCase{"minus15", -15.0f, 23.0f, 0.0f},
-                      CentreCase{"fractional", 83.63308f, 5.0f, 34.53232f},
-                      CentreCase{"justBelow360", 359.9f, 23.0f, 59.6f},
-                      CentreCase{"negativeFraction", -0.25f, 23.0f, 59.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Angles, SetCentreRa,
+                         ::testing::Values(CentreCase{"zero", 0.0f, 0.0f, 0.0f},
+                                           CentreCase{"minus15", -15.0f, 23.0f, 0.0f},
+                                           CentreCase{"fractional", 83.63308f, 5.0f, 34.53232f},
+                                           CentreCase{"justBelow360", 359.9f, 23.0f, 59.6f},
+                                           CentreCase{"negativeFraction", -0.25f, 23.0f, 59.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace astrivo

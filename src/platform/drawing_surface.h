@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/colour.h"
+
+namespace astrivo {
+
+// What the sky drawing needs of a place to draw on: the window, an off-screen
+// image or a printed page. Coordinates are pixels (printer units on a page)
+// with x to the right and y downwards, shifted by the current translation.
+// Boxes are given as left, top, width, height and cover exactly width x
+// height pixels. Nothing here reports failure: what falls outside is clipped.
+class DrawingSurface {
+  public:
+    virtual ~DrawingSurface() = default;
+
+    // Sets the colour that clear() fills with and that boxes behind texts take.
+    virtual void setBackgroundColour(Colour colour) = 0;
+    // Fills the whole surface with the background colour, ignoring the translation.
+    virtual void clear() = 0;
+    // Sets the solid, one-pixel-wide pen of points, lines, outlines and texts.
+    virtual void setPen(Colour colour) = 0;
+    // Sets the solid brush that fills ellipses and rectangles.
+    virtual void setBrush(Colour colour) = 0;
+    // Sets the regular, upright font of later texts: family name and size in points.
+    virtual void setFont(std::string_view family, int points) = 0;
+
+    // Sets one pixel to the pen colour.
+    virtual void drawPoint(int x, int y) = 0;
+    // Draws a one-pixel line in the pen colour between both end pixels.
+    virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
+    // Draws the ellipse inscribed in the box: pen outline, brush fill.
+    virtual void drawEllipse(int x, int y, int width, int height) = 0;
+    // Draws the box: pen outline, brush fill.
+    virtual void drawRectangle(int x, int y, int width, int height) = 0;
+    // Draws text in the pen colour on an opaque box of the background colour
+    // whose bottom edge lies at y; the text starts at x.
+    virtual void drawText(int x, int y, std::string_view text) = 0;
+    // Draws the outline of the ellipse in the box by inverting the pixels
+    // under it, so that drawing it again at the same place removes it.
+    virtual void drawRubberEllipse(int x, int y, int width, int height) = 0;
+    // Copies the whole of another surface (an off-screen image) to (0, 0).
+    virtual void copyFrom(const DrawingSurface& source) = 0;
+    // Sets the offset in pixels added to every later coordinate; replaces the previous one.
+    virtual void setTranslation(int dx, int dy) = 0;
+
+    // Width of the surface in pixels (printer units on a page).
+    virtual int width() const = 0;
+    // Height of the surface in pixels (printer units on a page).
+    virtual int height() const = 0;
+};
+
+}  // namespace astrivo

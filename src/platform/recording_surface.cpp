@@ -1,0 +1,87 @@
+#include "platform/recording_surface.h"
+
+namespace astrivo {
+
+RecordingSurface::RecordingSurface(int width, int height) : width_(width), height_(height) {}
+
+SurfaceCall& RecordingSurface::record(SurfaceOp op, int a, int b, int c, int d) {
+    SurfaceCall& call = calls_.emplace_back();
+    call.op = op;
+    call.a = a;
+    call.b = b;
+    call.c = c;
+    call.d = d;
+    call.pen = pen_;
+    call.brush = brush_;
+    call.background = background_;
+    call.fontFamily = fontFamily_;
+    call.fontPoints = fontPoints_;
+    return call;
+}
+
+void RecordingSurface::setBackgroundColour(Colour colour) {
+    background_ = colour;
+    record(SurfaceOp::SetBackgroundColour);
+}
+
+void RecordingSurface::clear() {
+    record(SurfaceOp::Clear);
+}
+
+void RecordingSurface::setPen(Colour colour) {
+    pen_ = colour;
+    record(SurfaceOp::SetPen);
+}
+
+void RecordingSurface::setBrush(Colour colour) {
+    brush_ = colour;
+    record(SurfaceOp::SetBrush);
+}
+
+void RecordingSurface::setFont(std::string_view family, int points) {
+    fontFamily_ = family;
+    fontPoints_ = points;
+    record(SurfaceOp::SetFont).text = family;
+}
+
+void RecordingSurface::drawPoint(int x, int y) {
+    record(SurfaceOp::Point, x, y);
+}
+
+void RecordingSurface::drawLine(int x1, int y1, int x2, int y2) {
+    record(SurfaceOp::Line, x1, y1, x2, y2);
+}
+
+void RecordingSurface::drawEllipse(int x, int y, int width, int height) {
+    record(SurfaceOp::Ellipse, x, y, width, height);
+}
+
+void RecordingSurface::drawRectangle(int x, int y, int width, int height) {
+    record(SurfaceOp::Rectangle, x, y, width, height);
+}
+
+void RecordingSurface::drawText(int x, int y, std::string_view text) {
+    record(SurfaceOp::Text, x, y).text = text;
+}
+
+void RecordingSurface::drawRubberEllipse(int x, int y, int width, int height) {
+    record(SurfaceOp::RubberEllipse, x, y, width, height);
+}
+
+void RecordingSurface::copyFrom(const DrawingSurface& source) {
+    record(SurfaceOp::CopyFrom).source = &source;
+}
+
+void RecordingSurface::setTranslation(int dx, int dy) {
+    record(SurfaceOp::SetTranslation, dx, dy);
+}
+
+int RecordingSurface::width() const {
+    return width_;
+}
+
+int RecordingSurface::height() const {
+    return height_;
+}
+
+}  // namespace astrivo

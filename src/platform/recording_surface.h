@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/drawing_surface.h"
+
+namespace astrivo {
+
+// The kinds of DrawingSurface operations a RecordingSurface keeps.
+enum class SurfaceOp {
+    SetBackgroundColour,
+    Clear,
+    SetPen,
+    SetBrush,
+    SetFont,
+    Point,
+    Line,
+    Ellipse,
+    Rectangle,
+    Text,
+    RubberEllipse,
+    CopyFrom,
+    SetTranslation,
+};
+
+// One recorded operation with its arguments and the drawing state in force
+// when it ran (after it, for the operations that change that state).
+struct SurfaceCall {
+    SurfaceOp op = SurfaceOp::Clear;
+    // Coordinates as passed: x, y, width, height for points and boxes;
+    // x1, y1, x2, y2 for lines; dx, dy for translations. Unused ones are 0.
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    int d = 0;
+    std::string text;                        // the text drawn, or the font family set
+    const DrawingSurface* source = nullptr;  // the surface copied from
+    Colour pen;                              // pen colour
+    Colour brush;                            // brush colour
+    Colour background;                       // background colour
+    std::string fontFamily;                  // font family
+    int fontPoints = 0;                      // font size in points
+};
+
+// A DrawingSurface that draws nothing and keeps the ordered list of calls,
+// for tests of the drawing code that need no window system.
+class RecordingSurface : public DrawingSurface {
+  public:
+    // A surface of the given size in pixels; pen, brush and background black,
+    // no font (family empty, 0 points).
+    RecordingSurface(int width, int height);
+
+    void setBackgroundColour(Colour colour) override;
+    void clear() override;
+    void setPen(Colour colour) override;
+    void setBrush(Colour colour) override;
+    void setFont(std::string_view family, int points) override;
+    void drawPoint(int x, int y) override;
+    void drawLine(int x1, int y1, int x2, int y2) override;
+    void drawEllipse(int x, int y, int width, int height) override;
+    void drawRectangle(int x, int y, int width, int height) override;
+    void drawText(int x, int y, std::string_view text) override;
+    void drawRubberEllipse(int x, int y, int width, int height) override;
+    void copyFrom(const DrawingSurface& source) override;
+    void setTranslation(int dx, int dy) override;
+    int width() const override;
+    int height() const override;
+
+    // The calls recorded since construction or the last forget(), oldest first.
+    const std::vector<SurfaceCall>& calls() const { return calls_; }
+    // Drops the recorded calls; the drawing state stays.
+    void forget() { calls_.clear(); }
+
+  private:
+    SurfaceCall& record(SurfaceOp op, int a = 0, int b = 0, int c = 0, int d = 0);
+
+    int width_;
+    int height_;
+    Colour pen_;
+    Colour brush_;
+    Colour background_;
+    std::string fontFamily_;
+    int fontPoints_ = 0;
+    std::vector<SurfaceCall> calls_;
+};
+
+}  // namespace astrivo

@@ -1,0 +1,237 @@
+#include "state/settings_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace astrivo {
+namespace {
+
+constexpr std::string_view Header = "ZaraDevoSettings\n";
+// The header is read as one line of at most 19 characters, its end included.
+constexpr std::size_t HeaderReadLimit = 19;
+// The 25 values stand in the first lines; nothing past this is looked at, so
+// a huge file costs no more than a normal one.
+constexpr std::size_t ReadLimit = 64 * 1024;
+
+void appendFormatted(std::string& out, const char* format, double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    out += buffer;
+}
+
+void appendInt(std::string& out, int value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%d\n", value);
+    out += buffer;
+}
+
+std::string formatSettings(const SkyState& s,
+                           const std::array<std::string, SettingsFileNameCount>& fileNames) {
+    std::string out(Header);
+    appendFormatted(out, "%f\n", s.latitude);
+    appendFormatted(out, "%f\n", s.longitude);
+    for (int flag :
+         {s.viewMode, s.colourScheme, s.showConLines, s.showLegend, s.showRaDecGrid,
+          s.showAltAzGrid, s.reservedFlag, s.showTarget, s.showConNames, s.showStarNames}) {
+        appendInt(out, flag);
+    }
+    for (float value :
+         {s.centreRaHours, s.centreRaMinutes, s.centreDec, s.rotation, s.viewAngle, s.magLimit}) {
+        appendFormatted(out, "%f\n", value);
+    }
+    for (int value : {s.day, s.month, s.year}) appendInt(out, value);
+    for (double value : {s.hour, s.centreAlt, s.centreAz, s.minute}) {
+        appendFormatted(out, "%f\n", value);
+    }
+    for (const std::string& name : fileNames) {
+        out += name;
+        out += '\n';
+    }
+    return out;
+}
+
+bool writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) return false;
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Mode for the new file: the old file's mode when one is replaced, otherwise
+// what a plain fopen would give under the current umask.
+mode_t modeFor(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Scans numbers out of text the way the C library's "%d" and "%f"
+// conversions do: white space first, then the longest number that starts
+// there. Only finite decimal numbers are taken.
+class ValueScanner {
+  public:
+    explicit ValueScanner(std::string_view text) : text_(text) {}
+
+    bool readInt(int& out) {
+        skipSpace();
+        std::size_t start = pos_;
+        bool negative = false;
+        if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
+            negative = text_[pos_] == '-';
+            ++pos_;
+        }
+        std::size_t digits = pos_;
+        long long value = 0;
+        while (pos_ < text_.size() && isDigit(text_[pos_])) {
+            if (value <= INT_MAX) value = value * 10 + (text_[pos_] - '0');
+            ++pos_;
+        }
+        if (negative) value = -value;
+        // No digits, or a number no int can hold: not a value.
+        if (pos_ == digits || value < INT_MIN || value > INT_MAX) {
+            pos_ = start;
+            return false;
+        }
+        out = static_cast<int>(value);
+        return true;
+    }
+
+    bool readFloat(float& out) {
+        skipSpace();
+        std::size_t start = pos_;
+        if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
+        std::size_t mantissa = pos_;
+        std::size_t digitCount = skipDigits();
+        if (pos_ < text_.size() && text_[pos_] == '.') {
+            ++pos_;
+            digitCount += skipDigits();
+        }
+        if (digitCount == 0) {
+            pos_ = start;
+            return false;
+        }
+        if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
+            std::size_t mark = pos_++;
+            if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
+            if (skipDigits() == 0) pos_ = mark;
+        }
+        float value = 0.0f;
+        auto result = std::from_chars(text_.data() + mantissa, text_.data() + pos_, value);
+        if (result.ec == std::errc::result_out_of_range) {
+            // Too large for a float: the C library gives infinity, which no
+            // view value can use.
+            pos_ = start;
+            return false;
+        }
+        if (result.ec != std::errc() || !std::isfinite(value)) {
+            pos_ = start;
+            return false;
+        }
+        out = text_[start] == '-' ? -value : value;
+        return true;
+    }
+
+  private:
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    static bool isSpace(char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    }
+    void skipSpace() {
+        while (pos_ < text_.size() && isSpace(text_[pos_])) ++pos_;
+    }
+    std::size_t skipDigits() {
+        std::size_t from = pos_;
+        while (pos_ < text_.size() && isDigit(text_[pos_])) ++pos_;
+        return pos_ - from;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// Skips the header: one line of at most HeaderReadLimit characters, its line
+// end included; a longer first line leaves its rest to the values.
+std::string_view afterHeader(std::string_view text) {
+    std::size_t limit = std::min(text.size(), HeaderReadLimit);
+    std::size_t end = text.substr(0, limit).find('\n');
+    return text.substr(end == std::string_view::npos ? limit : end + 1);
+}
+
+}  // namespace
+
+bool writeSettingsFile(const std::string& path, const SkyState& state,
+                       const std::array<std::string, SettingsFileNameCount>& fileNames) {
+    std::error_code ec;
+    std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+    if (ec || target.empty()) target = path;
+    if (std::filesystem::is_directory(target, ec)) return false;
+
+    std::string temporary = target.string() + ".XXXXXX";
+    int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return false;
+    ::fchmod(fd, modeFor(target.string()));
+    bool ok = writeAll(fd, formatSettings(state, fileNames)) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) std::remove(temporary.c_str());
+    return ok;
+}
+
+bool readSettingsFile(const std::string& path, SkyState& state) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    std::string text(ReadLimit, '\0');
+    std::size_t filled = 0;
+    while (filled < text.size()) {
+        ssize_t n = ::read(fd, text.data() + filled, text.size() - filled);
+        if (n <= 0) break;
+        filled += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text.resize(filled);
+
+    ValueScanner scan(afterHeader(text));
+    SkyState s = state;
+    float single = 0.0f;
+    auto readDouble = [&](double& out) {
+        if (!scan.readFloat(single)) return false;
+        out = single;
+        return true;
+    };
+    // Each value is taken only when all before it were; the chain stops at
+    // the first that cannot be read.
+    (void)(scan.readFloat(s.latitude) && scan.readFloat(s.longitude) && scan.readInt(s.viewMode) &&
+           scan.readInt(s.colourScheme) && scan.readInt(s.showConLines) &&
+           scan.readInt(s.showLegend) && scan.readInt(s.showRaDecGrid) &&
+           scan.readInt(s.showAltAzGrid) && scan.readInt(s.reservedFlag) &&
+           scan.readInt(s.showTarget) && scan.readInt(s.showConNames) &&
+           scan.readInt(s.showStarNames) && scan.readFloat(s.centreRaHours) &&
+           scan.readFloat(s.centreRaMinutes) && scan.readFloat(s.centreDec) &&
+           scan.readFloat(s.rotation) && scan.readFloat(s.viewAngle) &&
+           scan.readFloat(s.magLimit) && scan.readInt(s.day) && scan.readInt(s.month) &&
+           scan.readInt(s.year) && readDouble(s.hour) && readDouble(s.centreAlt) &&
+           readDouble(s.centreAz) && readDouble(s.minute));
+    state = s;
+    return true;
+}
+
+}  // namespace astrivo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/sky_state.h"
+
+namespace astrivo {
+
+// Number of data-file names a settings file lists after the view values.
+inline constexpr int SettingsFileNameCount = 10;
+
+// Writes a view to a settings file: the header "ZaraDevoSettings", 25 values
+// one per line, then the ten data-file names. The file is written beside its
+// final place and renamed over it, so a failed save never leaves a truncated
+// file where a good one stood. Returns false when the file cannot be written.
+bool writeSettingsFile(const std::string& path, const SkyState& state,
+                       const std::array<std::string, SettingsFileNameCount>& fileNames);
+
+// Reads the 25 view values of a settings file into the state, in order; the
+// first value that cannot be read and every value after it keep their current
+// values. The header line and the file names are not taken. Returns false
+// only when the file cannot be opened.
+bool readSettingsFile(const std::string& path, SkyState& state);
+
+}  // namespace astrivo

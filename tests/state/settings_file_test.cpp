@@ -1,0 +1,242 @@
+#include "state/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace astrivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::array<std::string, SettingsFileNameCount> sampleNames() {
+    return {
+        "/d/BS_catalog_cond.dat", "/d/BS_catalog.dat", "/d/hip_main_cond.dat", "/d/hip_main.dat",
+        "/d/tyc_main_cond.dat",   "/d/tyc_main.dat",   "/d/ConLines.dat",      "/d/ConNames.dat",
+        "/d/StarNames.dat",       "/d/Sky1.sky"};
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream ss(text);
+    for (std::string line; std::getline(ss, line);) out.push_back(line);
+    return out;
+}
+
+// A state whose every stored value differs from the defaults.
+SkyState changedState() {
+    SkyState s;
+    s.latitude = -33.9f;
+    s.longitude = 151.2f;
+    s.viewMode = SkyView;
+    s.colourScheme = 2;
+    s.showConLines = 0;
+    s.showLegend = 1;
+    s.showRaDecGrid = 1;
+    s.showAltAzGrid = 0;
+    s.reservedFlag = 7;
+    s.showTarget = 1;
+    s.showConNames = 1;
+    s.showStarNames = 2;
+    s.centreRaHours = 5.0f;
+    s.centreRaMinutes = 34.5f;
+    s.centreDec = -22.25f;
+    s.rotation = 12.5f;
+    s.viewAngle = 40.0f;
+    s.magLimit = 9.0f;
+    s.day = 29;
+    s.month = 2;
+    s.year = 2000;
+    s.hour = 23.0;
+    s.centreAlt = 12.345678;
+    s.centreAz = 271.5;
+    s.minute = 59.987654321;
+    return s;
+}
+
+void expectViewValuesEqual(const SkyState& a, const SkyState& b) {
+    EXPECT_EQ(a.latitude, b.latitude);
+    EXPECT_EQ(a.longitude, b.longitude);
+    EXPECT_EQ(a.viewMode, b.viewMode);
+    EXPECT_EQ(a.colourScheme, b.colourScheme);
+    EXPECT_EQ(a.showConLines, b.showConLines);
+    EXPECT_EQ(a.showLegend, b.showLegend);
+    EXPECT_EQ(a.showRaDecGrid, b.showRaDecGrid);
+    EXPECT_EQ(a.showAltAzGrid, b.showAltAzGrid);
+    EXPECT_EQ(a.reservedFlag, b.reservedFlag);
+    EXPECT_EQ(a.showTarget, b.showTarget);
+    EXPECT_EQ(a.showConNames, b.showConNames);
+    EXPECT_EQ(a.showStarNames, b.showStarNames);
+    EXPECT_FLOAT_EQ(a.centreRaHours, b.centreRaHours);
+    EXPECT_FLOAT_EQ(a.centreRaMinutes, b.centreRaMinutes);
+    EXPECT_FLOAT_EQ(a.centreDec, b.centreDec);
+    EXPECT_FLOAT_EQ(a.rotation, b.rotation);
+    EXPECT_FLOAT_EQ(a.viewAngle, b.viewAngle);
+    EXPECT_FLOAT_EQ(a.magLimit, b.magLimit);
+    EXPECT_EQ(a.day, b.day);
+    EXPECT_EQ(a.month, b.month);
+    EXPECT_EQ(a.year, b.year);
+    // Lines 23 to 26 come back through single precision.
+    EXPECT_EQ(a.hour, static_cast<double>(static_cast<float>(b.hour)));
+    EXPECT_EQ(a.centreAlt, static_cast<double>(static_cast<float>(b.centreAlt)));
+    EXPECT_EQ(a.centreAz, static_cast<double>(static_cast<float>(b.centreAz)));
+    EXPECT_EQ(a.minute, static_cast<double>(static_cast<float>(b.minute)));
+}
+
+class SettingsFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("astrivo_settings_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(SettingsFile, DefaultStateIsWrittenAsThirtySixLines) {
+    fs::path file = dir_ / "Sky1.sky";
+    ASSERT_TRUE(writeSettingsFile(file.string(), SkyState{}, sampleNames()));
+    std::vector<std::string> got = lines(readText(file));
+    std::vector<std::string> expected = {"ZaraDevoSettings",
+                                         "42.330002",
+                                         "-83.049202",
+                                         "1",
+                                         "0",
+                                         "1",
+                                         "0",
+                                         "0",
+                                         "1",
+                                         "0",
+                                         "0",
+                                         "0",
+                                         "0",
+                                         "13.000000",
+                                         "0.000000",
+                                         "55.000000",
+                                         "0.000000",
+                                         "90.000000",
+                                         "7.000000",
+                                         "1",
+                                         "11",
+                                         "1999",
+                                         "0.000000",
+                                         "45.000000",
+                                         "180.000000",
+                                         "0.000000"};
+    for (const std::string& name : sampleNames()) expected.push_back(name);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(readText(file).back(), '\n');
+}
+
+TEST_F(SettingsFile, SavedValuesLoadBackUpToSinglePrecision) {
+    fs::path file = dir_ / "view.sky";
+    SkyState saved = changedState();
+    ASSERT_TRUE(writeSettingsFile(file.string(), saved, sampleNames()));
+    SkyState loaded;
+    ASSERT_TRUE(readSettingsFile(file.string(), loaded));
+    expectViewValuesEqual(loaded, saved);
+}
+
+TEST_F(SettingsFile, ValuesOnOneLineLoadLikeTheWrittenFile) {
+    fs::path written = dir_ / "written.sky";
+    fs::path oneLine = dir_ / "oneline.sky";
+    ASSERT_TRUE(writeSettingsFile(written.string(), changedState(), sampleNames()));
+    std::string joined = "ZaraDevoSettings\n";
+    std::vector<std::string> all = lines(readText(written));
+    for (std::size_t i = 1; i <= 25; ++i) joined += "  " + all[i];
+    writeText(oneLine, joined + "\n");
+
+    SkyState fromWritten, fromOneLine;
+    ASSERT_TRUE(readSettingsFile(written.string(), fromWritten));
+    ASSERT_TRUE(readSettingsFile(oneLine.string(), fromOneLine));
+    expectViewValuesEqual(fromOneLine, fromWritten);
+}
+
+TEST_F(SettingsFile, ValuesAfterTheFirstUnreadableOneKeepTheirValues) {
+    struct Case {
+        const char* name;
+        std::string body;
+        int expectedViewMode;
+        float expectedCentreDec;
+    };
+    const std::vector<Case> cases = {
+        {"endsAfterLine10", "10.5\n20.5\n0\n1\n0\n0\n1\n0\n0\n", 0, 55.0f},
+        {"textInPlaceOfANumber", "10.5\n20.5\nzero\n1\n", 1, 55.0f},
+        {"notANumberIsNotTaken", "10.5\n20.5\n0\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\nnan\n", 0, 55.0f},
+        {"integerFieldHoldingAFraction", "10.5\n20.5\n0.5\n1\n", 0, 55.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path file = dir_ / (std::string(c.name) + ".sky");
+        writeText(file, "ZaraDevoSettings\n" + c.body);
+        SkyState s;
+        s.year = 1234;
+        ASSERT_TRUE(readSettingsFile(file.string(), s));
+        EXPECT_FLOAT_EQ(s.latitude, 10.5f);
+        EXPECT_FLOAT_EQ(s.longitude, 20.5f);
+        EXPECT_EQ(s.viewMode, c.expectedViewMode);
+        EXPECT_FLOAT_EQ(s.centreDec, c.expectedCentreDec);
+        EXPECT_EQ(s.year, 1234);
+        EXPECT_DOUBLE_EQ(s.centreAz, 180.0);
+    }
+}
+
+TEST_F(SettingsFile, AFirstLineLongerThanNineteenCharactersFeedsTheValues) {
+    fs::path file = dir_ / "long.sky";
+    writeText(file, "ZaraDevoSettings123 45.5\n-70.25\n");
+    SkyState s;
+    ASSERT_TRUE(readSettingsFile(file.string(), s));
+    EXPECT_FLOAT_EQ(s.latitude, 45.5f);
+    EXPECT_FLOAT_EQ(s.longitude, -70.25f);
+}
+
+TEST_F(SettingsFile, FilesThatCannotBeOpenedAreReported) {
+    SkyState s;
+    EXPECT_FALSE(readSettingsFile((dir_ / "missing.sky").string(), s));
+    EXPECT_FALSE(readSettingsFile(dir_.string(), s));
+    EXPECT_FALSE(writeSettingsFile(dir_.string(), s, sampleNames()));
+    EXPECT_FALSE(writeSettingsFile((dir_ / "no" / "such" / "dir.sky").string(), s, sampleNames()));
+    expectViewValuesEqual(s, SkyState{});
+}
+
+TEST_F(SettingsFile, SavingReplacesTheOldFileWholeAndLeavesNothingBeside) {
+    fs::path file = dir_ / "view.sky";
+    writeText(file, std::string(100000, 'x'));
+    ASSERT_TRUE(writeSettingsFile(file.string(), changedState(), sampleNames()));
+    EXPECT_EQ(lines(readText(file)).size(), 36u);
+    std::size_t entries = 0;
+    for (auto it = fs::directory_iterator(dir_); it != fs::directory_iterator(); ++it) ++entries;
+    EXPECT_EQ(entries, 1u);
+}
+
+TEST_F(SettingsFile, HugeFilesAreReadOnlyAsFarAsTheValues) {
+    fs::path file = dir_ / "huge.sky";
+    std::string text = "ZaraDevoSettings\n1.5\n2.5\n";
+    text += std::string(10 * 1024 * 1024, '7');
+    writeText(file, text);
+    SkyState s;
+    ASSERT_TRUE(readSettingsFile(file.string(), s));
+    EXPECT_FLOAT_EQ(s.longitude, 2.5f);
+    EXPECT_EQ(s.viewMode, GeoView);  // the run of digits is cut off, not taken whole
+}
+
+}  // namespace
+}  // namespace astrivo
