@@ -1,0 +1,97 @@
+#include "catalog/line_reader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace astrivo {
+
+namespace {
+
+// Bytes read per chunk: large enough that a million-line catalogue takes a
+// few hundred reads.
+constexpr std::size_t kChunkBytes = 256 * 1024;
+
+}  // namespace
+
+LineReader::LineReader(std::size_t maxLineChars)
+    : maxLineChars_(std::min(maxLineChars, kChunkBytes / 2)) {}
+
+LineReader::~LineReader() {
+    if (file_ != nullptr) std::fclose(file_);
+}
+
+bool LineReader::open(const std::string& path) {
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+    if (!buffer_) buffer_.reset(new (std::nothrow) char[kChunkBytes]);
+    if (!longLine_) longLine_.reset(new (std::nothrow) char[maxLineChars_ + 1]);
+    if (!buffer_ || !longLine_) return false;
+    file_ = std::fopen(path.c_str(), "rb");
+    if (file_ == nullptr) return false;
+    // Reads go straight into our own buffer.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    begin_ = end_ = buffer_.get();
+    atEnd_ = false;
+    return true;
+}
+
+bool LineReader::refill() {
+    if (atEnd_ || file_ == nullptr) return false;
+    const std::size_t kept = static_cast<std::size_t>(end_ - begin_);
+    if (kept > 0 && begin_ != buffer_.get()) std::memmove(buffer_.get(), begin_, kept);
+    begin_ = buffer_.get();
+    end_ = begin_ + kept;
+    const std::size_t got = std::fread(end_, 1, kChunkBytes - kept, file_);
+    if (got == 0) {
+        atEnd_ = true;
+        return false;
+    }
+    end_ += got;
+    return true;
+}
+
+void LineReader::skipPastLineBreak() {
+    for (;;) {
+        const void* lineBreak = std::memchr(begin_, '\n', static_cast<std::size_t>(end_ - begin_));
+        if (lineBreak != nullptr) {
+            begin_ = static_cast<char*>(const_cast<void*>(lineBreak)) + 1;
+            return;
+        }
+        begin_ = end_;
+        if (!refill()) return;
+    }
+}
+
+bool LineReader::next(std::string_view& line) {
+    if (file_ == nullptr) return false;
+    for (;;) {
+        const std::size_t available = static_cast<std::size_t>(end_ - begin_);
+        const void* found = std::memchr(begin_, '\n', available);
+        if (found != nullptr) {
+            const char* lineBreak = static_cast<const char*>(found);
+            const std::size_t length = static_cast<std::size_t>(lineBreak - begin_);
+            line = std::string_view(begin_, std::min(length, maxLineChars_));
+            begin_ += length + 1;
+            return true;
+        }
+        if (available > maxLineChars_) {
+            // Longer than we keep and its break not yet in the buffer: keep
+            // its head aside and skip the rest.
+            std::memcpy(longLine_.get(), begin_, maxLineChars_);
+            begin_ += maxLineChars_;
+            skipPastLineBreak();
+            line = std::string_view(longLine_.get(), maxLineChars_);
+            return true;
+        }
+        if (!refill()) {
+            if (begin_ == end_) return false;
+            // The last line has no line break.
+            line = std::string_view(begin_, available);
+            begin_ = end_;
+            return true;
+        }
+    }
+}
+
+}  // namespace astrivo

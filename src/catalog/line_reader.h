@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace astrivo {
+
+// Reads a text file line by line for the catalogue loaders: one physical
+// line gives exactly one line, whatever its length. A line is handed out
+// without its line break and cut to the first `maxLineChars` characters; the
+// rest of a longer line is skipped. The file is opened read-only and read in
+// large chunks into one buffer that is reused, so reading allocates nothing
+// per line.
+class LineReader {
+  public:
+    // Lines are cut to at most this many characters.
+    explicit LineReader(std::size_t maxLineChars);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // Opens the file for reading; false when it cannot be opened.
+    bool open(const std::string& path);
+
+    // Hands out the next line (valid until the next call); false at the end
+    // of the file. A last line without a line break still counts when it
+    // holds at least one character.
+    bool next(std::string_view& line);
+
+  private:
+    // Moves the unread bytes to the front and reads more behind them; false
+    // when nothing more could be read.
+    bool refill();
+    // Skips the rest of an over-long line, up to and including its break.
+    void skipPastLineBreak();
+
+    std::size_t maxLineChars_;
+    std::FILE* file_ = nullptr;
+    std::unique_ptr<char[]> buffer_;
+    std::unique_ptr<char[]> longLine_;
+    char* begin_ = nullptr;
+    char* end_ = nullptr;
+    bool atEnd_ = false;
+};
+
+}  // namespace astrivo
