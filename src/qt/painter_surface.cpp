@@ -1,0 +1,145 @@
+#include "qt/painter_surface.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPen>
+#include <QString>
+#include <QTransform>
+
+namespace astrivo {
+namespace {
+
+QColor toQColor(Colour c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+QString toQString(std::string_view text) {
+    // The catalogues and reference files are single-byte text.
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Qt's aliased outline of a w x h rectangle covers w + 1 x h + 1 pixels;
+// the box of the drawing covers exactly w x h.
+QRect outlineBox(int x, int y, int width, int height) {
+    return QRect(x, y, width - 1, height - 1);
+}
+
+}  // namespace
+
+PainterSurface::~PainterSurface() {
+    end();
+}
+
+bool PainterSurface::begin(QPaintDevice* device) {
+    end();
+    if (device == nullptr || !painter_.begin(device)) return false;
+    device_ = device;
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    background_ = Qt::black;
+    setPen(Colour{});
+    setBrush(Colour{});
+    return true;
+}
+
+void PainterSurface::end() {
+    if (painter_.isActive()) painter_.end();
+    device_ = nullptr;
+}
+
+void PainterSurface::setBackgroundColour(Colour colour) {
+    background_ = toQColor(colour);
+}
+
+void PainterSurface::clear() {
+    if (!painter_.isActive()) return;
+    painter_.save();
+    painter_.resetTransform();
+    painter_.fillRect(QRect(0, 0, width(), height()), background_);
+    painter_.restore();
+}
+
+void PainterSurface::setPen(Colour colour) {
+    if (!painter_.isActive()) return;
+    painter_.setPen(QPen(toQColor(colour), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+}
+
+void PainterSurface::setBrush(Colour colour) {
+    if (!painter_.isActive()) return;
+    painter_.setBrush(QBrush(toQColor(colour), Qt::SolidPattern));
+}
+
+void PainterSurface::setFont(std::string_view family, int points) {
+    if (!painter_.isActive() || points <= 0) return;
+    QFont font(toQString(family), points, QFont::Normal, false);
+    // Where the family is missing, let Qt pick a sans-serif face of the size.
+    font.setStyleHint(QFont::SansSerif);
+    font.setUnderline(false);
+    painter_.setFont(font);
+}
+
+void PainterSurface::drawPoint(int x, int y) {
+    if (painter_.isActive()) painter_.drawPoint(x, y);
+}
+
+void PainterSurface::drawLine(int x1, int y1, int x2, int y2) {
+    if (painter_.isActive()) painter_.drawLine(x1, y1, x2, y2);
+}
+
+void PainterSurface::drawEllipse(int x, int y, int width, int height) {
+    if (painter_.isActive() && width > 0 && height > 0) {
+        painter_.drawEllipse(outlineBox(x, y, width, height));
+    }
+}
+
+void PainterSurface::drawRectangle(int x, int y, int width, int height) {
+    if (painter_.isActive() && width > 0 && height > 0) {
+        painter_.drawRect(outlineBox(x, y, width, height));
+    }
+}
+
+void PainterSurface::drawText(int x, int y, std::string_view text) {
+    if (!painter_.isActive() || text.empty()) return;
+    const QString s = toQString(text);
+    const QFontMetrics metrics(painter_.font(), painter_.device());
+    const int boxHeight = metrics.height();
+    painter_.fillRect(QRect(x, y - boxHeight, metrics.horizontalAdvance(s), boxHeight),
+                      background_);
+    painter_.drawText(x, y - metrics.descent(), s);
+}
+
+void PainterSurface::drawRubberEllipse(int x, int y, int width, int height) {
+    if (!painter_.isActive() || width <= 0 || height <= 0) return;
+    painter_.save();
+    painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawEllipse(outlineBox(x, y, width, height));
+    painter_.restore();
+}
+
+void PainterSurface::copyFrom(const DrawingSurface& source) {
+    if (!painter_.isActive()) return;
+    const auto* painterSource = dynamic_cast<const PainterSurface*>(&source);
+    const QImage* picture = painterSource != nullptr ? painterSource->image() : nullptr;
+    if (picture == nullptr || picture == image()) return;
+    painter_.save();
+    painter_.resetTransform();
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.drawImage(0, 0, *picture);
+    painter_.restore();
+}
+
+void PainterSurface::setTranslation(int dx, int dy) {
+    if (painter_.isActive()) painter_.setWorldTransform(QTransform::fromTranslate(dx, dy));
+}
+
+int PainterSurface::width() const {
+    return device_ != nullptr ? device_->width() : 0;
+}
+
+int PainterSurface::height() const {
+    return device_ != nullptr ? device_->height() : 0;
+}
+
+}  // namespace astrivo

@@ -1,0 +1,189 @@
+#include "qt/qimage_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include "qt_application.h"
+
+namespace astrivo {
+namespace {
+
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kGreen{0, 255, 0};
+constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kYellow{255, 255, 0};
+
+class QImageSurfaceTest : public ::testing::Test {
+  protected:
+    void SetUp() override { testing::ensureQtApplication(); }
+
+    // The colour of one pixel of the surface's image.
+    static Colour pixel(const QImageSurface& surface, int x, int y) {
+        const QColor c = surface.image()->pixelColor(x, y);
+        return Colour{c.red(), c.green(), c.blue()};
+    }
+
+    // Paints the whole surface black and selects pen and brush of one colour.
+    static void prepare(QImageSurface& surface, Colour ink) {
+        surface.setBackgroundColour(kBlack);
+        surface.clear();
+        surface.setPen(ink);
+        surface.setBrush(ink);
+    }
+
+    // The columns of row y that have the colour, as [first, last]; -1, -1 if none.
+    static std::pair<int, int> span(const QImageSurface& surface, int y, Colour colour) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < surface.width(); ++x) {
+            if (pixel(surface, x, y) == colour) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        }
+        return {first, last};
+    }
+};
+
+TEST_F(QImageSurfaceTest, OffScreenBufferHasTheRequestedSize) {
+    QImageSurface surface(1600, 1200);
+    EXPECT_EQ(surface.width(), 1600);
+    EXPECT_EQ(surface.height(), 1200);
+}
+
+TEST_F(QImageSurfaceTest, ClearFillsEverythingWithTheBackgroundEvenWhenTranslated) {
+    QImageSurface surface(40, 30);
+    surface.setTranslation(10, 10);
+    surface.setBackgroundColour(Colour{100, 100, 100});
+    surface.clear();
+    EXPECT_EQ(pixel(surface, 0, 0), (Colour{100, 100, 100}));
+    EXPECT_EQ(pixel(surface, 39, 29), (Colour{100, 100, 100}));
+}
+
+TEST_F(QImageSurfaceTest, PointSetsExactlyOnePixelInThePenColour) {
+    QImageSurface surface(20, 20);
+    prepare(surface, kYellow);
+    surface.drawPoint(7, 9);
+    EXPECT_EQ(pixel(surface, 7, 9), kYellow);
+    EXPECT_EQ(pixel(surface, 8, 9), kBlack);
+    EXPECT_EQ(pixel(surface, 7, 10), kBlack);
+}
+
+TEST_F(QImageSurfaceTest, LineCoversBothEndPixelsAndNothingBeyond) {
+    QImageSurface surface(50, 50);
+    prepare(surface, kGreen);
+    surface.drawLine(10, 20, 30, 20);
+    EXPECT_EQ(span(surface, 20, kGreen), std::make_pair(10, 30));
+    EXPECT_EQ(span(surface, 19, kGreen), std::make_pair(-1, -1));
+    EXPECT_EQ(span(surface, 21, kGreen), std::make_pair(-1, -1));
+}
+
+TEST_F(QImageSurfaceTest, DiscFillsItsBoxOfElevenPixelsInTheBrushColour) {
+    QImageSurface surface(100, 100);
+    prepare(surface, kRed);
+    surface.drawEllipse(40, 40, 11, 11);  // the 11-pixel disc centred on (45, 45)
+    EXPECT_EQ(span(surface, 45, kRed), std::make_pair(40, 50));
+    EXPECT_EQ(pixel(surface, 45, 40), kRed);
+    EXPECT_EQ(pixel(surface, 45, 50), kRed);
+    EXPECT_EQ(pixel(surface, 45, 39), kBlack);
+    EXPECT_EQ(pixel(surface, 45, 51), kBlack);
+}
+
+TEST_F(QImageSurfaceTest, DiscOutlineTakesThePenAndTheInsideTheBrush) {
+    QImageSurface surface(100, 100);
+    prepare(surface, kRed);
+    surface.setBrush(kBlue);
+    surface.drawEllipse(20, 20, 25, 25);
+    EXPECT_EQ(pixel(surface, 20, 32), kRed);
+    EXPECT_EQ(pixel(surface, 32, 32), kBlue);
+    EXPECT_EQ(span(surface, 32, kRed).second, 44);
+}
+
+TEST_F(QImageSurfaceTest, RectangleCoversExactlyItsBox) {
+    QImageSurface surface(60, 60);
+    prepare(surface, kGreen);
+    surface.drawRectangle(5, 10, 20, 30);
+    EXPECT_EQ(span(surface, 10, kGreen), std::make_pair(5, 24));
+    EXPECT_EQ(span(surface, 39, kGreen), std::make_pair(5, 24));
+    EXPECT_EQ(span(surface, 40, kGreen), std::make_pair(-1, -1));
+    EXPECT_EQ(span(surface, 9, kGreen), std::make_pair(-1, -1));
+}
+
+TEST_F(QImageSurfaceTest, TextSitsOnAnOpaqueBoxWhoseBottomEdgeIsAtY) {
+    QImageSurface surface(120, 80);
+    prepare(surface, kYellow);
+    surface.setBackgroundColour(kBlue);
+    surface.setFont("Arial", 15);
+    surface.drawText(10, 50, "NE");
+    int ink = 0;
+    int box = 0;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const Colour c = pixel(surface, x, y);
+            if (c == kBlack) continue;
+            EXPECT_LT(y, 50) << "text below its bottom edge at x=" << x;
+            EXPECT_GE(x, 10) << "text left of its start at y=" << y;
+            if (c == kBlue) ++box;
+            if (c == kYellow) ++ink;
+        }
+    }
+    EXPECT_GT(ink, 10);
+    EXPECT_GT(box, ink);
+    EXPECT_EQ(pixel(surface, 10, 49), kBlue);  // the box reaches the bottom-left corner
+}
+
+TEST_F(QImageSurfaceTest, RubberEllipseInvertsPixelsAndDrawingItAgainRemovesIt) {
+    QImageSurface surface(80, 80);
+    prepare(surface, kRed);
+    surface.drawRectangle(0, 0, 40, 80);
+    const QImage before = surface.image()->copy();
+    surface.drawRubberEllipse(10, 10, 50, 50);
+    EXPECT_EQ(pixel(surface, 10, 35), (Colour{0, 255, 255}));    // red inverted
+    EXPECT_EQ(pixel(surface, 59, 35), (Colour{255, 255, 255}));  // black inverted
+    EXPECT_EQ(pixel(surface, 45, 35), kBlack);                   // inside untouched
+    surface.drawRubberEllipse(10, 10, 50, 50);
+    EXPECT_EQ(*surface.image(), before);
+}
+
+TEST_F(QImageSurfaceTest, CopyFromPutsTheBufferAtTheOriginOfTheScreen) {
+    QImageSurface buffer(1600, 1200);
+    prepare(buffer, kRed);
+    buffer.drawPoint(3, 4);
+    QImageSurface screen(300, 200);
+    prepare(screen, kGreen);
+    screen.setTranslation(50, 50);
+    screen.copyFrom(buffer);
+    EXPECT_EQ(pixel(screen, 3, 4), kRed);
+    EXPECT_EQ(pixel(screen, 2, 4), kBlack);
+    EXPECT_EQ(pixel(screen, 299, 199), kBlack);
+}
+
+TEST_F(QImageSurfaceTest, TranslationShiftsLaterDrawingAndIsReplacedNotAdded) {
+    QImageSurface surface(40, 40);
+    prepare(surface, kGreen);
+    surface.setTranslation(10, 5);
+    surface.drawPoint(0, 0);
+    surface.setTranslation(20, 20);
+    surface.drawPoint(1, 1);
+    surface.setTranslation(0, 0);
+    surface.drawPoint(2, 2);
+    EXPECT_EQ(pixel(surface, 10, 5), kGreen);
+    EXPECT_EQ(pixel(surface, 21, 21), kGreen);
+    EXPECT_EQ(pixel(surface, 2, 2), kGreen);
+    EXPECT_EQ(pixel(surface, 31, 26), kBlack);
+}
+
+TEST_F(QImageSurfaceTest, DrawingOutsideTheImageIsClipped) {
+    QImageSurface surface(30, 30);
+    prepare(surface, kGreen);
+    surface.drawLine(-100, 15, 100, 15);
+    surface.drawEllipse(-20, -20, 200, 200);
+    surface.drawPoint(5000, 5000);
+    EXPECT_EQ(pixel(surface, 0, 15), kGreen);
+    EXPECT_EQ(pixel(surface, 29, 15), kGreen);
+}
+
+}  // namespace
+}  // namespace astrivo
