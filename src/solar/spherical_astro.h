@@ -104,6 +104,9 @@ class SphericalAstro {
     static constexpr int kPerturberMax = 2;
 
     void startSeries(double t);
+    double setMeanAnomaly(int planet, double a, double b);
+    double longPeriodSine(double a, double b) const;
+    double assembleLongitude(double l0, int planet, double secular) const;
     void buildOwnTable(double m, int pMin, int pMax);
     void buildPerturberTable(double m, int qMin, int qMax);
     void setPerturberEntry(int q, double c, double s);
