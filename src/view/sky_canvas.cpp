@@ -1,0 +1,82 @@
+#include "view/sky_canvas.h"
+
+#include "view/canvas_colours.h"
+
+namespace astrivo {
+
+SkyCanvas::SkyCanvas(DrawingSurface* screen, DrawingSurface* buffer, DrawingSurface* printer)
+    : screen_(screen), buffer_(buffer), printer_(printer), surface_(buffer) {
+    buffer_->setBackgroundColour(kBufferStartColour);
+    buffer_->clear();
+}
+
+void SkyCanvas::setView(float centreRa, float centreDec, float rotation, float viewAngle,
+                        int colourScheme) {
+    view_.setView(centreRa, centreDec, rotation, viewAngle);
+    colourScheme_ = colourScheme;
+}
+
+void SkyCanvas::setSize(int width, int height) {
+    view_.setSize(width, height);
+}
+
+void SkyCanvas::selectSurface(int surface) {
+    switch (surface) {
+        case kScreenSurface:
+            surface_ = screen_;
+            break;
+        case kBufferSurface:
+            surface_ = buffer_;
+            break;
+        case kPrinterSurface:
+            surface_ = printer_;
+            break;
+        default:
+            break;
+    }
+}
+
+void SkyCanvas::clearCanvas() {
+    surface_->setBackgroundColour(schemeBackground(colourScheme_));
+    surface_->clear();
+}
+
+void SkyCanvas::showBuffer() {
+    screen_->copyFrom(*buffer_);
+}
+
+void SkyCanvas::setInk(Colour colour) {
+    surface_->setPen(colour);
+    surface_->setBrush(colour);
+}
+
+void SkyCanvas::setElementColour(int index) {
+    setInk(elementColour(colourScheme_, index));
+}
+
+void SkyCanvas::setBodyColour(Colour normal) {
+    setInk(bodyColour(colourScheme_, normal));
+}
+
+PixelPoint SkyCanvas::skyToPixel(SkyPoint p) const {
+    return view_.skyToPixel(engine_, p);
+}
+
+SkyPoint SkyCanvas::pixelToSky(int x, int y) const {
+    return view_.pixelToSky(engine_, x, y);
+}
+
+void SkyCanvas::onRedraw(int /*x*/, int /*y*/, int width, int height) {
+    if (redrawn_) {
+        showBuffer();
+    } else {
+        setSize(width, height);
+        redrawn_ = true;
+    }
+}
+
+void SkyCanvas::onResize(int width, int height) {
+    setSize(width, height);
+}
+
+}  // namespace astrivo

@@ -1,0 +1,144 @@
+// Straight sky segments, the equatorial grid, and the horizon layers drawn
+// around the zenith: horizon, altitude-azimuth grid and compass.
+#include <array>
+#include <cstdio>
+
+#include "view/canvas_colours.h"
+#include "view/sky_canvas.h"
+
+namespace astrivo {
+namespace {
+
+// Equatorial grid: meridians every 15 degrees, parallels every 10 degrees up
+// to +-70, chords of 5 degrees.
+constexpr int kMeridianStep = 15;
+constexpr int kParallelStep = 10;
+constexpr int kLastParallel = 70;
+constexpr float kGridChord = 5.0f;
+
+// Horizon: a chord and a tick every 10 degrees of azimuth; the zenith cross
+// has arms of 1 degree.
+constexpr int kHorizonStep = 10;
+constexpr float kHorizonDistance = 90.0f;
+constexpr float kTickDistance = 89.0f;
+constexpr float kZenithCrossArm = 1.0f;
+
+// Altitude-azimuth grid: circles every 10 degrees of zenith distance from 10
+// to 80, verticals every 10 degrees of azimuth, chords of 2 degrees.
+constexpr int kAltAzStep = 10;
+constexpr int kLastAltAzCircle = 80;
+constexpr int kAltAzChords = 5;
+constexpr float kAltAzChord = 2.0f;
+
+// Compass: the points of the compass written just above the horizon, large;
+// the azimuths written under the horizon, small.
+struct CompassPoint {
+    const char* text;
+    float azimuth;
+    int shift;  // pixels moved left
+};
+constexpr std::array<CompassPoint, 8> kCompassPoints{{
+    {"N", 0.0f, 8},
+    {"NE", 45.0f, 16},
+    {"E", 90.0f, 8},
+    {"SE", 135.0f, 16},
+    {"S", 180.0f, 8},
+    {"SW", 225.0f, 16},
+    {"W", 270.0f, 8},
+    {"NW", 315.0f, 16},
+}};
+constexpr const char* kCompassFamily = "Arial";
+constexpr int kCompassFontPoints = 15;
+constexpr int kAzimuthFontPoints = 8;
+constexpr int kAzimuthDx = -5;
+constexpr int kAzimuthDy = 16;
+
+}  // namespace
+
+void SkyCanvas::drawSkyLine(SkyPoint a, SkyPoint b) {
+    if (!view_.lineVisible(engine_, a, b)) return;
+    const PixelPoint pa = skyToPixel(a);
+    const PixelPoint pb = skyToPixel(b);
+    surface_->drawLine(pa.x, pa.y, pb.x, pb.y);
+}
+
+void SkyCanvas::drawEquatorialGrid() {
+    auto segment = [this](float ra1, float dec1, float ra2, float dec2) {
+        drawSkyLine(SkyPoint{ra1, dec1, 0.0f}, SkyPoint{ra2, dec2, 0.0f});
+    };
+    // Three chords of the parallel at dec from ra to ra + 15.
+    auto parallel = [&](float ra, float dec) {
+        segment(ra, dec, ra + kGridChord, dec);
+        segment(ra + kGridChord, dec, ra + 2 * kGridChord, dec);
+        segment(ra + 2 * kGridChord, dec, ra + 3 * kGridChord, dec);
+    };
+    for (int alpha = 0; alpha < 360; alpha += kMeridianStep) {
+        const float ra = static_cast<float>(alpha);
+        for (int sign : {1, -1}) {
+            for (int d = 0; d <= kLastParallel; d += kParallelStep) {
+                const float dec = static_cast<float>(sign * d);
+                const float chord = static_cast<float>(sign) * kGridChord;
+                segment(ra, dec, ra, dec + chord);
+                segment(ra, dec + chord, ra, dec + 2 * chord);
+                parallel(ra, dec);
+            }
+        }
+        parallel(ra, 0.0f);
+    }
+}
+
+SkyPoint SkyCanvas::horizonPoint(SkyPoint zenith, float z, float az) const {
+    return engine_.offsetPosition(zenith, z, az);
+}
+
+void SkyCanvas::drawHorizonLine(SkyPoint zenith, float z1, float az1, float z2, float az2) {
+    drawSkyLine(horizonPoint(zenith, z1, az1), horizonPoint(zenith, z2, az2));
+}
+
+void SkyCanvas::drawHorizon(SkyPoint zenith) {
+    setElementColour(kHorizonElement);
+    for (int a = 0; a < 360; a += kHorizonStep) {
+        const float az = static_cast<float>(a);
+        drawHorizonLine(zenith, kHorizonDistance, az, kHorizonDistance, az + kHorizonStep);
+        drawHorizonLine(zenith, kHorizonDistance, az, kTickDistance, az);
+    }
+    drawHorizonLine(zenith, kZenithCrossArm, 0.0f, kZenithCrossArm, 180.0f);
+    drawHorizonLine(zenith, kZenithCrossArm, 90.0f, kZenithCrossArm, 270.0f);
+}
+
+void SkyCanvas::drawAltAzGrid(SkyPoint zenith) {
+    setElementColour(kAltAzGridElement);
+    for (int zd = kAltAzStep; zd <= kLastAltAzCircle; zd += kAltAzStep) {
+        const float z = static_cast<float>(zd);
+        for (int a = 0; a < 360; a += kAltAzStep) {
+            const float az = static_cast<float>(a);
+            for (int k = 0; k < kAltAzChords; ++k) {
+                const float step = static_cast<float>(k) * kAltAzChord;
+                drawHorizonLine(zenith, z, az + step, z, az + step + kAltAzChord);
+            }
+            for (int k = 0; k < kAltAzChords; ++k) {
+                const float step = static_cast<float>(k) * kAltAzChord;
+                drawHorizonLine(zenith, z + step, az, z + step + kAltAzChord, az);
+            }
+        }
+    }
+}
+
+void SkyCanvas::drawCompass(SkyPoint zenith) {
+    surface_->setFont(kCompassFamily, kCompassFontPoints);
+    for (const CompassPoint& point : kCompassPoints) {
+        const PixelPoint p = skyToPixel(horizonPoint(zenith, kTickDistance, point.azimuth));
+        if (p.inside) surface_->drawText(p.x - point.shift, p.y, point.text);
+    }
+    surface_->setFont(kCompassFamily, kAzimuthFontPoints);
+    for (int a = 0; a < 360; a += kHorizonStep) {
+        const PixelPoint p =
+            skyToPixel(horizonPoint(zenith, kHorizonDistance, static_cast<float>(a)));
+        if (!p.inside) continue;
+        char text[16];
+        std::snprintf(text, sizeof text, "%3d", a);
+        surface_->drawText(p.x + kAzimuthDx, p.y + kAzimuthDy, text);
+    }
+}
+
+}  // namespace astrivo

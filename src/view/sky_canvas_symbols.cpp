@@ -1,0 +1,192 @@
+// Star and body symbols, labels, the magnitude legend and the target circles.
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+
+#include "view/canvas_colours.h"
+#include "view/sky_canvas.h"
+
+namespace astrivo {
+namespace {
+
+// Degrees to radians, to the ten significant digits the map has always used.
+constexpr double kD2r = 0.0174532925;
+
+// One disc of the disc symbols: drawn when the level u = value - style lies
+// below `below`, in the box (x - offset, y - offset, size, size).
+struct DiscRow {
+    float below;
+    int offset;
+    int size;
+};
+
+constexpr std::array<DiscRow, 8> kDiscRows{{
+    {-4.0f, 5, 11},
+    {-3.0f, 5, 10},
+    {-2.0f, 4, 9},
+    {-1.0f, 4, 8},
+    {0.0f, 3, 7},
+    {1.0f, 3, 6},
+    {2.0f, 2, 5},
+    {3.0f, 2, 4},
+}};
+// The 8-pixel disc: the bright levels draw every smaller disc down to it
+// inside their own.
+constexpr std::size_t kInnermostNestedRow = 3;
+// Levels below this draw five points; from it on, one point.
+constexpr float kSinglePointLevel = 4.0f;
+
+constexpr int kFirstDiscStyle = 2;
+constexpr int kLastDiscStyle = 7;
+constexpr int kDotStyle = 0;
+constexpr int kTickStyle = 1;
+constexpr int kHighlightStyle = 10;
+constexpr int kTickHalf = 3;
+constexpr int kHighlightHalf = 7;
+
+// Label font sizes in points, and the shift per character that centres them.
+constexpr int kLabelFamilyCount = 3;
+constexpr std::array<int, kLabelFamilyCount> kLabelPoints{8, 10, 15};
+constexpr std::array<int, kLabelFamilyCount> kLabelShiftPerChar{3, 4, 0};
+constexpr const char* kFontFamily = "Arial";
+
+// Body labels: font 0 in the horizon colour, 10 pixels above the body.
+constexpr int kBodyLabelDy = -10;
+constexpr int kBodySymbolStyle = 2;
+
+// Legend: one column every 15 pixels from x = 15; symbols on row 15, labels on row 40.
+constexpr int kLegendStep = 15;
+constexpr int kLegendSymbolRow = 15;
+constexpr int kLegendLabelRow = 40;
+constexpr int kBrightestLegendMagnitude = -1;
+
+constexpr int kTargetCrossHalf = 2;
+constexpr int kTargetChordDegrees = 10;
+
+// Truncates a pixel offset towards zero, held within a range far beyond any
+// surface so that a huge radius (or one that is not a number) cannot overflow.
+int truncateOffset(double v) {
+    constexpr double kLimit = 1.0e8;
+    if (std::isnan(v)) return static_cast<int>(kLimit);
+    return static_cast<int>(std::fmax(-kLimit, std::fmin(kLimit, v)));
+}
+
+}  // namespace
+
+void SkyCanvas::drawDisc(int x, int y, int row) {
+    const DiscRow& disc = kDiscRows[static_cast<std::size_t>(row)];
+    surface_->drawEllipse(x - disc.offset, y - disc.offset, disc.size, disc.size);
+}
+
+void SkyCanvas::drawSymbol(int x, int y, int style, int colour, float value) {
+    if (x < 1 || x >= view_.width || y < 1 || y >= view_.height) return;
+    if (colour >= 0) setElementColour(colour);
+    if (style == kDotStyle) {
+        surface_->drawPoint(x, y);
+    } else if (style == kTickStyle) {
+        surface_->drawLine(x - kTickHalf, y, x + kTickHalf, y);
+        surface_->drawLine(x, y - kTickHalf, x, y + kTickHalf);
+    } else if (style == kHighlightStyle) {
+        surface_->drawLine(x - kHighlightHalf, y, x + kHighlightHalf, y);
+        surface_->drawLine(x, y - kHighlightHalf, x, y + kHighlightHalf);
+    } else if (style >= kFirstDiscStyle && style <= kLastDiscStyle) {
+        const float level = value - static_cast<float>(style);
+        std::size_t row = 0;
+        while (row < kDiscRows.size() && !(level < kDiscRows[row].below)) ++row;
+        if (row < kDiscRows.size()) {
+            const std::size_t last = row < kInnermostNestedRow ? kInnermostNestedRow : row;
+            for (std::size_t k = row; k <= last; ++k) drawDisc(x, y, static_cast<int>(k));
+        } else if (level < kSinglePointLevel) {
+            surface_->drawPoint(x, y);
+            surface_->drawPoint(x, y + 1);
+            surface_->drawPoint(x, y - 1);
+            surface_->drawPoint(x + 1, y);
+            surface_->drawPoint(x - 1, y);
+        } else {
+            surface_->drawPoint(x, y);
+        }
+    }
+}
+
+bool SkyCanvas::drawStar(SkyPoint star, int style, int colour) {
+    const PixelPoint pixel = skyToPixel(star);
+    if (!pixel.inside) return false;
+    drawSymbol(pixel.x, pixel.y, style, colour, star.mag);
+    lastStar_ = pixel;
+    return true;
+}
+
+bool SkyCanvas::drawBody(SkyPoint place, int body, double diameter, int labelFlag, int& x, int& y) {
+    const PixelPoint pixel = skyToPixel(place);
+    x = pixel.x;
+    y = pixel.y;
+    const BodyAppearance* look = bodyAppearance(body);
+    if (!pixel.inside || look == nullptr) return false;
+    const int n = view_.discPixels(diameter);
+    setBodyColour(look->colour);
+    if (look->realDiscMinimum > 0 && n >= look->realDiscMinimum) {
+        const int r = n / 2;
+        surface_->drawEllipse(x - r, y - r, n, n);
+    } else {
+        drawSymbol(x, y, kBodySymbolStyle, -1, static_cast<float>(look->symbolValue));
+    }
+    if (labelFlag == 1) drawLabel(look->label, x, y, 0, kBodyLabelDy, 0, kHorizonElement);
+    return true;
+}
+
+void SkyCanvas::drawLabel(std::string_view text, int x, int y, int dx, int dy, int font,
+                          int colour) {
+    // Font 2 and anything else out of the table: the large font, not shifted.
+    const std::size_t face = font >= 0 && font < kLabelFamilyCount
+                                 ? static_cast<std::size_t>(font)
+                                 : static_cast<std::size_t>(kLabelFamilyCount - 1);
+    setElementColour(colour);
+    surface_->setFont(kFontFamily, kLabelPoints[face]);
+    const int shift = kLabelShiftPerChar[face] * static_cast<int>(text.size());
+    surface_->drawText(x + dx - shift, y + dy, text);
+}
+
+void SkyCanvas::drawSkyLabel(std::string_view text, SkyPoint p, int dx, int dy, int font,
+                             int colour) {
+    const PixelPoint pixel = skyToPixel(p);
+    if (pixel.inside) drawLabel(text, pixel.x, pixel.y, dx, dy, font, colour);
+}
+
+void SkyCanvas::drawLegend(int style, int faintest) {
+    setElementColour(kStarElement);
+    int x = kLegendStep;
+    for (int m = kBrightestLegendMagnitude; m <= faintest; ++m, x += kLegendStep) {
+        char text[16];
+        const int length = std::snprintf(text, sizeof text, "%2d", m);
+        // Columns whose label starts right of the canvas show nothing: stop
+        // there rather than count on to a huge limit.
+        if (x - kLabelShiftPerChar[0] * length >= view_.width) break;
+        drawLabel(text, x, kLegendLabelRow, 0, 0, 0, kStarElement);
+        drawSymbol(x, kLegendSymbolRow, style, kStarElement, static_cast<float>(m));
+    }
+}
+
+void SkyCanvas::drawTargetCircle(float radius) {
+    setElementColour(kConstellationElement);
+    const int cx = view_.cx;
+    const int cy = view_.cy;
+    if (radius == 0.0f) {
+        surface_->drawLine(cx - kTargetCrossHalf, cy, cx + kTargetCrossHalf, cy);
+        surface_->drawLine(cx, cy - kTargetCrossHalf, cx, cy + kTargetCrossHalf);
+        return;
+    }
+    const float v = static_cast<float>(view_.circlePixelRadius(radius));
+    auto rim = [&](int beta, int& x, int& y) {
+        x = cx + truncateOffset(std::sin(beta * kD2r) * v);
+        y = cy + truncateOffset(std::cos(beta * kD2r) * v);
+    };
+    for (int beta = 0; beta < 360; beta += kTargetChordDegrees) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        rim(beta, x1, y1);
+        rim(beta + kTargetChordDegrees, x2, y2);
+        surface_->drawLine(x1, y1, x2, y2);
+    }
+}
+
+}  // namespace astrivo
