@@ -97,6 +97,8 @@ class SphericalAstro {
     void setMultipleAngles(MultipleAngles how) { multipleAngles_ = how; }
 
   private:
+    friend struct SphericalAstroTestAccess;  // unit tests reach plutoPrecession
+
     // Bounds of the tables of multiple angles over all series.
     static constexpr int kOwnMin = -2;
     static constexpr int kOwnMax = 16;
