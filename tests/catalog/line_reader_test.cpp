@@ -1,0 +1,82 @@
+#include "catalog/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalog_test_support.h"
+
+namespace astrivo {
+namespace {
+
+using catalog_test::ScratchFolder;
+
+std::vector<std::string> readAll(const std::string& path, std::size_t maxChars) {
+    LineReader reader(maxChars);
+    std::vector<std::string> lines;
+    if (!reader.open(path)) return lines;
+    std::string_view line;
+    while (reader.next(line)) lines.emplace_back(line);
+    return lines;
+}
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+class LineReaderTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineReaderTest, GivesOneLinePerPhysicalLine) {
+    ScratchFolder folder;
+    const std::string path = folder.write("lines.txt", GetParam().bytes);
+    EXPECT_EQ(readAll(path, 8), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineReaderTest,
+    ::testing::Values(
+        LineCase{"EmptyFile", "", {}}, LineCase{"OneLine", "abc\n", {"abc"}},
+        LineCase{"NoFinalBreak", "abc\ndef", {"abc", "def"}},
+        LineCase{"BlankLines", "\n\nx\n\n", {"", "", "x", ""}},
+        LineCase{"CarriageReturnKept", "ab\r\n", {"ab\r"}},
+        LineCase{"LongLineCutNotSplit", "0123456789abcdef\nxy\n", {"01234567", "xy"}},
+        LineCase{"LongLastLineWithoutBreak", "xy\n0123456789abcdef", {"xy", "01234567"}},
+        LineCase{"ExactlyTheLimit", "01234567\n", {"01234567"}},
+        LineCase{"NulBytesAreCharacters", std::string("a\0b\n", 4), {std::string("a\0b", 3)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineReader, LinesAcrossChunkBoundariesStayWhole) {
+    // 70000 lines of 9 characters cross the 256 KiB chunk edges many times.
+    std::string bytes;
+    for (int i = 0; i < 70000; ++i)
+        bytes.append("L").append(std::to_string(1000000 + i)).append("\n");
+    ScratchFolder folder;
+    const auto lines = readAll(folder.write("many.txt", bytes), 48);
+    ASSERT_EQ(lines.size(), 70000u);
+    for (int i = 0; i < 70000; ++i)
+        ASSERT_EQ(lines[i], std::string("L").append(std::to_string(1000000 + i)));
+}
+
+TEST(LineReader, LineLongerThanAChunkIsOneLine) {
+    const std::string bytes = std::string(1 << 20, 'z') + "\nnext\n" + std::string(300000, 'q');
+    ScratchFolder folder;
+    const auto lines = readAll(folder.write("long.txt", bytes), 48);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::string(48, 'z'));
+    EXPECT_EQ(lines[1], "next");
+    EXPECT_EQ(lines[2], std::string(48, 'q'));
+}
+
+TEST(LineReader, MissingFileDoesNotOpen) {
+    ScratchFolder folder;
+    LineReader reader(48);
+    EXPECT_FALSE(reader.open(folder.file("absent.txt")));
+    std::string_view line;
+    EXPECT_FALSE(reader.next(line));
+}
+
+}  // namespace
+}  // namespace astrivo

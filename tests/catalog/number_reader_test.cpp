@@ -1,0 +1,113 @@
+#include "catalog/number_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace astrivo {
+namespace {
+
+struct IntCase {
+    const char* text;
+    bool ok;
+    int32_t value;
+    int consumed;  // characters read when ok
+};
+
+class ReadIntTest : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(ReadIntTest, ReadsLikeScanfPercentD) {
+    const IntCase& c = GetParam();
+    const std::string text = c.text;
+    const char* p = text.data();
+    int32_t value = -777;
+    EXPECT_EQ(readInt(p, text.data() + text.size(), value), c.ok) << text;
+    if (c.ok) {
+        EXPECT_EQ(value, c.value) << text;
+        EXPECT_EQ(p - text.data(), c.consumed) << text;
+    } else {
+        EXPECT_EQ(value, -777) << text;
+        EXPECT_EQ(p, text.data()) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadIntTest,
+                         ::testing::Values(IntCase{"   1", true, 1, 4}, IntCase{"+7 ", true, 7, 2},
+                                           IntCase{"-12x", true, -12, 3},
+                                           IntCase{"\t\r\n0042", true, 42, 7},
+                                           IntCase{"2147483647", true, 2147483647, 10},
+                                           IntCase{"-2147483648", true, INT32_MIN, 11},
+                                           IntCase{"2147483648", false, 0, 0},
+                                           IntCase{"99999999999999999999", false, 0, 0},
+                                           IntCase{"", false, 0, 0}, IntCase{"   ", false, 0, 0},
+                                           IntCase{"+", false, 0, 0}, IntCase{"- 5", false, 0, 0},
+                                           IntCase{"+-5", false, 0, 0}, IntCase{"abc", false, 0, 0},
+                                           IntCase{"12.5", true, 12, 2}));
+
+struct FloatCase {
+    const char* text;
+    bool ok;
+    float value;
+    int consumed;
+};
+
+class ReadFloatTest : public ::testing::TestWithParam<FloatCase> {};
+
+TEST_P(ReadFloatTest, ReadsLikeScanfPercentF) {
+    const FloatCase& c = GetParam();
+    const std::string text = c.text;
+    const char* p = text.data();
+    float value = -777.0f;
+    EXPECT_EQ(readFloat(p, text.data() + text.size(), value), c.ok) << text;
+    if (c.ok) {
+        EXPECT_EQ(value, c.value) << text;
+        EXPECT_EQ(p - text.data(), c.consumed) << text;
+    } else {
+        EXPECT_EQ(value, -777.0f) << text;
+        EXPECT_EQ(p, text.data()) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadFloatTest,
+    ::testing::Values(FloatCase{" 6.70", true, 6.70f, 5}, FloatCase{"+1.5", true, 1.5f, 4},
+                      FloatCase{"-1.46 ", true, -1.46f, 5}, FloatCase{".5", true, 0.5f, 2},
+                      FloatCase{"5.", true, 5.0f, 2}, FloatCase{"1e3", true, 1000.0f, 3},
+                      FloatCase{"+2E-2", true, 0.02f, 5}, FloatCase{"7e", true, 7.0f, 1},
+                      FloatCase{"45.2292     ", true, 45.2292f, 7},
+                      FloatCase{"12,5", true, 12.0f, 2}, FloatCase{"+-1", false, 0, 0},
+                      FloatCase{"nan", false, 0, 0}, FloatCase{"inf", false, 0, 0},
+                      FloatCase{"-infinity", false, 0, 0}, FloatCase{"1e40", false, 0, 0},
+                      FloatCase{"", false, 0, 0}, FloatCase{" \t", false, 0, 0},
+                      FloatCase{"-", false, 0, 0}, FloatCase{"x1", false, 0, 0}));
+
+TEST(ReadFloat, NeverReadsPastTheEndItIsGiven) {
+    const std::string text = "123.456";
+    const char* p = text.data();
+    float value = 0.0f;
+    ASSERT_TRUE(readFloat(p, text.data() + 4, value));
+    EXPECT_EQ(value, 123.0f);
+    EXPECT_EQ(p, text.data() + 4);
+}
+
+// The C library's strtof is correctly rounded; so must ours be, on the
+// numbers the condensed formats print.
+TEST(ReadFloat, AgreesWithStrtofOnPrintedCatalogueNumbers) {
+    std::mt19937 random(20240607);
+    std::uniform_real_distribution<double> angle(-90.0, 360.0);
+    const char* formats[] = {"%12.8f", "%9.6f", "%8.5f", "%7.4f", "%5.2f", "%.9g", "%+.3e"};
+    char text[64];
+    for (int i = 0; i < 200000; ++i) {
+        std::snprintf(text, sizeof text, formats[i % 7], angle(random));
+        const std::string s = text;
+        const char* p = s.data();
+        float ours = 0.0f;
+        ASSERT_TRUE(readFloat(p, s.data() + s.size(), ours)) << s;
+        ASSERT_EQ(ours, std::strtof(text, nullptr)) << s;
+    }
+}
+
+}  // namespace
+}  // namespace astrivo
