@@ -1,16 +1,22 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 
 #include "astrometry/novas.h"
 #include "core/sky_point.h"
+#include "solar/body_index.h"
+#include "solar/body_record.h"
+#include "solar/spherical_astro.h"
 #include "view/geometry_types.h"
 
 namespace astrivo {
 
 // Size of the caller buffer that formatHours and formatDegrees fill.
 inline constexpr std::size_t kAngleTextSize = 16;
+// Capacity of the planet listing text, terminating zero included.
+inline constexpr std::size_t kPlanetListingSize = 2048;
 
 // The astronomy bundle owned by the window and by the canvas: the astrometry
 // module, the solar-system series and body table, the sexagesimal formatters
@@ -65,7 +71,30 @@ class AstroEngine {
     // Euclidean distance in pixels between (x1, y1) and (x2, y2).
     float pixelDistance(int x1, int y1, int x2, int y2) const;
 
-    // ---- Body positions (solar-system series; added with the planet positions service) ----
+    // ---- Body positions (solar-system series; astro_engine_bodies.cpp) ----
+
+    // Fills the body table (indices 0 Sun .. 10 Moon) and the planet listing for a UT Julian
+    // date, equinox frame (0 of date, 1 J2000) and standpoint (0 geocentric, 1 topocentric),
+    // given the observer's latitude and longitude and the zenith's ra, dec (degrees).
+    void computeBodyPositions(double julianDate, int equinoxFrame, int standpoint, double latitude,
+                              double longitude, float zenithRa, float zenithDec);
+    // Returns the record of body 0..10 from the last pass; a zero record for any other index.
+    BodyRecord bodyRecord(int body) const;
+    // Returns the listing text of the last pass (empty before the first).
+    const char* planetListing() const { return planetListing_.data(); }
+    // Moon's geocentric ra, dec (degrees, mean equinox of date) and apparent diameter (degrees).
+    void moonPlace(double julianDate, double& ra, double& dec, double& diameter) const;
+    // The series engine; returns it by reference.
+    SphericalAstro& sphericalAstro() { return sphericalAstro_; }
+
+  private:
+    void appendBodyLines(int body);
+
+    SphericalAstro sphericalAstro_;
+    std::array<BodyRecord, kBodyCount> bodyTable_{};
+    std::array<char, kPlanetListingSize> planetListing_{};
+
+    // ---- End of body positions ----
 
   private:
     Novas novas_;
