@@ -1,0 +1,168 @@
+// Spherical geometry of the sky map: angles to vectors and back, angular
+// distance and position angle, offsets along a position angle, and the
+// horizon place of an equatorial position.
+//
+// Two choices keep every result a number:
+// - every arc-cosine argument is held to [-1, 1], so rounding just past 1
+//   (two points a little more than 0.0001 degree apart) gives 0, not NaN;
+// - seen from a point exactly on a celestial pole, "north" is the direction
+//   toward right ascension (point's ra + 180) at the north pole and toward the
+//   point's ra at the south pole: the limit of north at points approaching the
+//   pole along the point's own meridian. offsetPosition crosses the pole the
+//   same way, so the two stay inverse there too.
+
+#include <cmath>
+
+#include "view/astro_engine.h"
+
+namespace astrivo {
+
+namespace {
+
+// Degree/radian factors of the sky map (pi/180 to ten significant digits).
+constexpr double kD2r = 0.0174532925;
+constexpr double kR2d = 1.0 / kD2r;
+
+// Below this length a direction vector is taken as zero.
+constexpr double kDegenerateLength = 1.0e-15;
+
+// Holds a cosine to [-1, 1]; NaN stays NaN.
+double clampCosine(double c) {
+    if (c > 1.0) return 1.0;
+    if (c < -1.0) return -1.0;
+    return c;
+}
+
+// Arc-cosine in degrees of a cosine held to [-1, 1].
+double acosDegrees(double c) {
+    return std::acos(clampCosine(c)) * kR2d;
+}
+
+// Unit vector for longitude a and polar distance c from a latitude (radians).
+Vec3 polarVector(double a, double polarDistance, bool southern) {
+    const double s = std::sin(polarDistance);
+    const double z = std::cos(polarDistance);
+    return {std::cos(a) * s, std::sin(a) * s, southern ? -z : z};
+}
+
+}  // namespace
+
+Vec3 AstroEngine::skyToVector(double lambda, double phi) const {
+    return polarVector(lambda * kD2r, (90.0 - std::fabs(phi)) * kD2r, phi < 0.0);
+}
+
+Vec3 AstroEngine::horizonToVector(double altitude, double azimuth) const {
+    return polarVector((360.0 - azimuth) * kD2r, (90.0 - std::fabs(altitude)) * kD2r,
+                       altitude < 0.0);
+}
+
+void AstroEngine::vectorToSky(double x, double y, double z, double& lambda, double& phi) const {
+    const double r = std::sqrt(x * x + y * y + z * z);
+    if (!(r > 0.0) || !std::isfinite(r)) {  // zero or undefined vector: the origin of the frame
+        lambda = 0.0;
+        phi = 0.0;
+        return;
+    }
+    const double theta = std::acos(clampCosine(z / r));
+    double u = (x / r) / std::sin(theta);
+    if (u > 1.0) u = 1.0;
+    if (!(u >= -1.0)) u = -1.0;  // below -1, or NaN on the axis
+    lambda = std::acos(u) * kR2d;
+    if (y / r < 0.0) lambda = 360.0 - lambda;
+    if (lambda >= 360.0) lambda -= 360.0;
+    phi = 90.0 - theta * kR2d;
+}
+
+double AstroEngine::dot(const Vec3& u, const Vec3& v) const {
+    return u.x * v.x + u.y * v.y + u.z * v.z;
+}
+
+Vec3 AstroEngine::cross(const Vec3& u, const Vec3& v) const {
+    return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+}
+
+double AstroEngine::vectorLength(const Vec3& v) const {
+    return std::sqrt(dot(v, v));
+}
+
+SkyOffset AstroEngine::separationAndAngle(SkyPoint a, SkyPoint b) const {
+    if (std::fabs(a.ra - b.ra) < 0.0001 && std::fabs(a.dec - b.dec) < 0.0001) return {0.0, 0.0};
+
+    double delta = b.ra * kD2r - a.ra * kD2r;
+    if (std::fabs(delta) >= 360.0 * kD2r) {
+        delta = 0.0;
+    } else if (delta > 180.0 * kD2r) {
+        delta -= 360.0 * kD2r;
+    } else if (delta <= -180.0 * kD2r) {
+        delta += 360.0 * kD2r;
+    }
+
+    const Vec3 va = skyToVector(a.ra, a.dec);
+    const Vec3 vb = skyToVector(b.ra, b.dec);
+    SkyOffset result;
+    result.distance = acosDegrees(dot(va, vb) / (vectorLength(va) * vectorLength(vb)));
+
+    if (delta == 0.0) {
+        result.angle = a.dec < b.dec ? 0.0 : 180.0;
+        return result;
+    }
+    Vec3 north = cross(va, cross(Vec3{0.0, 0.0, 1.0}, va));
+    if (vectorLength(north) < kDegenerateLength) {  // a lies on a pole
+        const double toward = a.dec > 0.0 ? a.ra + 180.0 : a.ra;
+        north = skyToVector(toward, 0.0);
+    }
+    const Vec3 towardB = cross(va, cross(vb, va));
+    const double lengths = vectorLength(north) * vectorLength(towardB);
+    // b on a or opposite to it: no direction, take north.
+    result.angle = lengths < kDegenerateLength ? 0.0 : acosDegrees(dot(north, towardB) / lengths);
+    if (delta < 0.0) result.angle = 360.0 - result.angle;
+    if (result.angle >= 360.0) result.angle -= 360.0;
+    return result;
+}
+
+SkyPoint AstroEngine::offsetPosition(SkyPoint from, float distance, float angle) const {
+    const Vec3 c = skyToVector(from.ra, from.dec);
+
+    // The point `distance` due north of `from`, over the pole if need be.
+    double lambda = from.ra;
+    double phi = static_cast<double>(from.dec) + distance;
+    if (phi > 90.0) {
+        phi = 90.0 - (phi - 90.0);
+        lambda = from.ra >= 180.0f ? from.ra - 180.0 : from.ra + 180.0;
+    }
+    const Vec3 p = skyToVector(lambda, phi);
+
+    // Rotate it about c by -angle (Rodrigues' rotation formula).
+    const double k = std::cos(-angle * kD2r);
+    const double m = std::sin(-angle * kD2r);
+    const double kk = 1.0 - k;
+    const Vec3 q = {
+        (c.x * c.x + (1.0 - c.x * c.x) * k) * p.x + (c.x * c.y * kk - c.z * m) * p.y +
+            (c.x * c.z * kk + c.y * m) * p.z,
+        (c.x * c.y * kk + c.z * m) * p.x + (c.y * c.y + k * (1.0 - c.y * c.y)) * p.y +
+            (c.y * c.z * kk - c.x * m) * p.z,
+        (c.x * c.z * kk - c.y * m) * p.x + (c.y * c.z * kk + c.x * m) * p.y +
+            (c.z * c.z + k * (1.0 - c.z * c.z)) * p.z,
+    };
+
+    double ra, dec;
+    vectorToSky(q.x, q.y, q.z, ra, dec);
+    return {static_cast<float>(ra), static_cast<float>(dec), 0.0f};
+}
+
+void AstroEngine::equatorialToAltAz(double latitude, double longitude, double julianDate, double ra,
+                                    double dec, double& altitude, double& azimuth) const {
+    const SiteLocation site{latitude, longitude, 0.0, 10.0, 1010.0};
+    double zd, raRefracted, decRefracted;
+    novas_.equatorialToHorizon(julianDate, 0.0, 0.0, 0.0, site, ra / 15.0, dec, kNoRefraction, zd,
+                               azimuth, raRefracted, decRefracted);
+    altitude = 90.0 - zd;
+}
+
+float AstroEngine::pixelDistance(int x1, int y1, int x2, int y2) const {
+    const double dx = static_cast<double>(x1) - x2;
+    const double dy = static_cast<double>(y1) - y2;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
+}  // namespace astrivo
