@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "view/astro_engine.h"
+
+namespace astrivo {
+namespace {
+
+struct FormatCase {
+    double degrees;
+    const char* text;
+};
+
+class FormatHours : public ::testing::TestWithParam<FormatCase> {};
+class FormatDegrees : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatHours, WritesTheExactText) {
+    AstroEngine engine;
+    char text[kAngleTextSize];
+    engine.formatHours(GetParam().degrees, text, sizeof text);
+    EXPECT_STREQ(text, GetParam().text);
+    EXPECT_EQ(engine.formatHours(GetParam().degrees), GetParam().text);
+}
+
+TEST_P(FormatDegrees, WritesTheExactText) {
+    AstroEngine engine;
+    char text[kAngleTextSize];
+    engine.formatDegrees(GetParam().degrees, text, sizeof text);
+    EXPECT_STREQ(text, GetParam().text);
+    EXPECT_EQ(engine.formatDegrees(GetParam().degrees), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeCases, FormatHours,
+                         ::testing::Values(FormatCase{0.0, " 0:00:0.00"},
+                                           FormatCase{-15.0, "23:00:0.00"},
+                                           FormatCase{83.63308, " 5:34:31.94"},
+                                           FormatCase{359.99999, "23:59:60.00"},  // no carry
+                                           FormatCase{101.25, " 6:45:0.00"},
+                                           FormatCase{101.2875, " 6:45:9.00"}));
+
+INSTANTIATE_TEST_SUITE_P(EdgeCases, FormatDegrees,
+                         ::testing::Values(FormatCase{-0.5, "- 0:30:0.0"},
+                                           FormatCase{22.0145, "22:00:52.2"},
+                                           FormatCase{-16.7161, "-16:42:58.0"},
+                                           FormatCase{0.0, " 0:00:0.0"},
+                                           FormatCase{89.99999, "89:59:60.0"}));
+
+TEST(DegreesToHms, SplitsIntoTruncatedHoursAndMinutes) {
+    AstroEngine engine;
+    float h, m, s;
+    engine.degreesToHms(83.63308, h, m, s);
+    EXPECT_EQ(h, 5.0f);
+    EXPECT_EQ(m, 34.0f);
+    EXPECT_NEAR(s, 31.9392f, 1e-4f);
+    engine.degreesToHms(-15.0, h, m, s);  // raised by 360 once
+    EXPECT_EQ(h, 23.0f);
+    EXPECT_EQ(m, 0.0f);
+    EXPECT_NEAR(s, 0.0f, 1e-6f);
+}
+
+TEST(DegreesToDms, SplitsIntoTruncatedDegreesAndMinutes) {
+    AstroEngine engine;
+    float d, m, s;
+    engine.degreesToDms(16.7161, d, m, s);
+    EXPECT_EQ(d, 16.0f);
+    EXPECT_EQ(m, 42.0f);
+    EXPECT_NEAR(s, 57.96f, 1e-3f);
+    engine.degreesToDms(-0.5, d, m, s);  // raised by 360 once
+    EXPECT_EQ(d, 359.0f);
+    EXPECT_EQ(m, 30.0f);
+}
+
+TEST(AngleFormatters, NeverWritePastTheCallerBuffer) {
+    AstroEngine engine;
+    const double values[] = {-1e300,
+                             1e300,
+                             -123456789.0,
+                             std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(),
+                             -83.63308};
+    for (double v : values) {
+        for (std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{5}, kAngleTextSize}) {
+            char buffer[kAngleTextSize + 8];
+            std::memset(buffer, '#', sizeof buffer);
+            engine.formatHours(v, buffer, size);
+            EXPECT_LT(std::strlen(buffer), size);
+            EXPECT_EQ(buffer[size], '#');
+            std::memset(buffer, '#', sizeof buffer);
+            engine.formatDegrees(v, buffer, size);
+            EXPECT_LT(std::strlen(buffer), size);
+            EXPECT_EQ(buffer[size], '#');
+        }
+    }
+}
+
+}  // namespace
+}  // namespace astrivo
