@@ -159,6 +159,48 @@ class CatalogStore {
     // Declared here, implemented in their own files (build_*.cpp,
     // record_display.cpp).
     // ---- begin: builders and record display -----------------------------
+
+    // Characters of each record text, terminator included.
+    static constexpr int32_t kRecordTextSize = 500;
+
+    // Writes the condensed Bright Star file from the raw catalogue file, one
+    // line per raw record; returns the number of records written (also after
+    // a cancel) or −1 when either file cannot be opened or the condensed file
+    // cannot be written. Leaves the star store alone.
+    int32_t buildBrightStar(ProgressReporter& progress);
+    // Writes the condensed Hipparcos file like buildBrightStar; empties the
+    // star store first (star count 0).
+    int32_t buildHipparcos(ProgressReporter& progress);
+    // Writes the condensed Tycho file like buildBrightStar; empties the star
+    // store first (star count 0).
+    int32_t buildTycho(ProgressReporter& progress);
+
+    // Fetches the raw record of star `index` of the loaded catalogue and
+    // fills both record texts: 1 when they come from a record, −1 when the
+    // raw file cannot be opened, 0 when no record could be shown (no
+    // catalogue loaded, or the index lies outside the raw file); the texts
+    // then say why.
+    int32_t showRecord(int32_t index);
+    // Fetches line `n` of the raw Bright Star file into the record texts;
+    // result as showRecord.
+    int32_t readBrightStarRecord(int32_t n);
+    // Fetches record `n` of the raw Hipparcos file by its byte offset; result
+    // as showRecord.
+    int32_t readHipparcosRecord(int32_t n);
+    // Fetches record `n` of the raw Tycho file by its byte offset; result as
+    // showRecord.
+    int32_t readTychoRecord(int32_t n);
+    // Rebuilds the formatted record from the raw record as a Bright Star one.
+    void formatBrightStarRecord();
+    // Rebuilds the formatted record from the raw record as a Hipparcos one.
+    void formatHipparcosRecord();
+    // Rebuilds the formatted record from the raw record as a Tycho one.
+    void formatTychoRecord();
+    // The raw record as last fetched (line break included), or an error text.
+    const char* rawRecord() const { return rawRecord_.data(); }
+    // The labelled fields of the last fetched record, or an error text.
+    const char* formattedRecord() const { return formattedRecord_.data(); }
+
     // ---- end: builders and record display -------------------------------
 
   private:
@@ -190,6 +232,13 @@ class CatalogStore {
     std::array<std::string, kFileNameCount> fileNames_;
 
     // ---- begin: builder and record-display members ----------------------
+    // Fetches record `n` of a raw file addressed by byte offset (Hipparcos,
+    // Tycho) into the raw record; result as showRecord.
+    int32_t readFixedLengthRecord(FileName raw, int32_t n, int32_t publishedLength,
+                                  const char* missingText);
+
+    std::array<char, kRecordTextSize> rawRecord_{};
+    std::array<char, kRecordTextSize> formattedRecord_{};
     // ---- end: builder and record-display members ------------------------
 };
 

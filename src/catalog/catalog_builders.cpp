@@ -1,0 +1,92 @@
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "catalog/buffered_file_writer.h"
+#include "catalog/catalog_store.h"
+#include "catalog/condensed_lines.h"
+#include "catalog/line_reader.h"
+#include "catalog/raw_records.h"
+
+namespace astrivo {
+
+namespace {
+
+// How one raw catalogue becomes its condensed file.
+struct BuildPlan {
+    std::size_t maxLineChars;  // characters of a raw line that are kept
+    int32_t progressEvery;     // records between progress reports
+    int64_t progressDivisor;   // percent = records × 100 / divisor
+    CondensedStar (*parse)(std::string_view line);
+    std::size_t (*write)(char* out, const CondensedStar& star);
+};
+
+std::size_t writeBrightStar(char* out, const CondensedStar& s) {
+    return writeBrightStarLine(out, s.id, s.mag, s.ra, s.dec);
+}
+
+std::size_t writeHipparcos(char* out, const CondensedStar& s) {
+    return writeHipparcosLine(out, s.id, s.ra, s.dec, s.mag);
+}
+
+std::size_t writeTycho(char* out, const CondensedStar& s) {
+    return writeTychoLine(out, s.id, s.ra, s.dec, s.mag);
+}
+
+// The published records are 197, 450 and 350 characters; the columns read
+// end at 107 and 76. A longer line is cut but stays one record.
+constexpr BuildPlan kBrightStarPlan{198, 1000, 9000, parseBrightStarRecord, writeBrightStar};
+constexpr BuildPlan kHipparcosPlan{478, 10000, 118000, parseHipparcosRecord, writeHipparcos};
+constexpr BuildPlan kTychoPlan{478, 10000, 1050000, parseTychoRecord, writeTycho};
+
+// Streams the raw file into the condensed file, one line per raw record,
+// reporting progress and stopping at a cancel. Memory stays the two fixed
+// buffers whatever the file size. Returns the number of records written, or
+// −1 when a file cannot be opened or the condensed file cannot be written.
+int32_t buildCondensed(const std::string& rawPath, const std::string& condensedPath,
+                       const BuildPlan& plan, ProgressReporter& progress) {
+    LineReader reader(plan.maxLineChars);
+    if (!reader.open(rawPath)) return -1;
+    BufferedFileWriter writer;
+    if (!writer.open(condensedPath)) return -1;
+
+    int32_t records = 0;
+    int running = 1;
+    std::string_view line;
+    while (running == 1 && records < std::numeric_limits<int32_t>::max() && reader.next(line)) {
+        ++records;
+        char* out = writer.reserve(kCondensedLineRoom);
+        writer.commit(plan.write(out, plan.parse(line)));
+        if (records % plan.progressEvery == 0) {
+            // The file holds every line written so far while the progress
+            // report lets other commands run.
+            writer.flush();
+            progress.setProgress(static_cast<int>(records * int64_t{100} / plan.progressDivisor));
+            running = progress.isRunning();
+        }
+    }
+    return writer.close() ? records : -1;
+}
+
+}  // namespace
+
+int32_t CatalogStore::buildBrightStar(ProgressReporter& progress) {
+    return buildCondensed(fileName(FileName::BrightStarRaw),
+                          fileName(FileName::BrightStarCondensed), kBrightStarPlan, progress);
+}
+
+int32_t CatalogStore::buildHipparcos(ProgressReporter& progress) {
+    // The loaded stars are no longer plotted until a catalogue is loaded.
+    starCount_ = 0;
+    return buildCondensed(fileName(FileName::HipparcosRaw), fileName(FileName::HipparcosCondensed),
+                          kHipparcosPlan, progress);
+}
+
+int32_t CatalogStore::buildTycho(ProgressReporter& progress) {
+    starCount_ = 0;
+    return buildCondensed(fileName(FileName::TychoRaw), fileName(FileName::TychoCondensed),
+                          kTychoPlan, progress);
+}
+
+}  // namespace astrivo

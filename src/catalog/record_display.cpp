@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "catalog/catalog_store.h"
+#include "catalog/line_reader.h"
+#include "catalog/record_format.h"
+
+namespace astrivo {
+
+namespace {
+
+using RecordText = std::array<char, CatalogStore::kRecordTextSize>;
+
+// Characters of a raw line kept in the raw record: room is left for the
+// line break and the terminator.
+constexpr std::size_t kRawLineChars = CatalogStore::kRecordTextSize - 2;
+
+// Published record lengths with their one-byte line ends; used only when the
+// first record of a file shows no line end to measure.
+constexpr int32_t kHipparcosRecordBytes = 451;
+constexpr int32_t kTychoRecordBytes = 351;
+
+void setText(RecordText& field, std::string_view text) {
+    const std::size_t n = std::min(text.size(), field.size() - 1);
+    std::memcpy(field.data(), text.data(), n);
+    field[n] = '\0';
+}
+
+// The raw record holds the line as read, its line break included; a "\r"
+// before the break belongs to the break and is dropped.
+void setRawLine(RecordText& field, std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line = line.substr(0, kRawLineChars);
+    std::memcpy(field.data(), line.data(), line.size());
+    field[line.size()] = '\n';
+    field[line.size() + 1] = '\0';
+}
+
+// The raw record's characters without its line break.
+std::string_view recordCharacters(const RecordText& field) {
+    std::string_view text(field.data());
+    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+    return text;
+}
+
+void setBoth(RecordText& raw, RecordText& formatted, std::string_view rawText,
+             std::string_view formattedText) {
+    setText(raw, rawText);
+    setText(formatted, formattedText);
+}
+
+// Both texts say that the raw file holds no record `n`.
+void setNoRecord(RecordText& raw, RecordText& formatted, int32_t n) {
+    char text[64];
+    std::snprintf(text, sizeof text, "No Record %d in Catalog File", static_cast<int>(n));
+    setBoth(raw, formatted, text, text);
+}
+
+void format(RecordLayout layout, const RecordText& raw, RecordText& formatted) {
+    formatRecordText(layout, recordCharacters(raw), formatted.data(), formatted.size());
+}
+
+}  // namespace
+
+int32_t CatalogStore::showRecord(int32_t index) {
+    switch (catalogueMode_) {
+        case kCatalogueBrightStar:
+            return readBrightStarRecord(index);
+        case kCatalogueHipparcos:
+            return readHipparcosRecord(index);
+        case kCatalogueTycho:
+            return readTychoRecord(index);
+        default:
+            setBoth(rawRecord_, formattedRecord_, "CatalogMode Error", ".");
+            return 0;
+    }
+}
+
+int32_t CatalogStore::readBrightStarRecord(int32_t n) {
+    LineReader reader(kRawLineChars);
+    if (!reader.open(fileName(FileName::BrightStarRaw))) {
+        setBoth(rawRecord_, formattedRecord_, "BSCat File Not Found", "File Not Found");
+        return -1;
+    }
+    // Record n is line n: one physical line is one record, however long.
+    std::string_view line;
+    int32_t lines = 0;
+    while (lines < n && reader.next(line)) ++lines;
+    if (n < 1 || lines < n) {
+        setNoRecord(rawRecord_, formattedRecord_, n);
+        return 0;
+    }
+    setRawLine(rawRecord_, line);
+    formatBrightStarRecord();
+    return 1;
+}
+
+int32_t CatalogStore::readHipparcosRecord(int32_t n) {
+    const int32_t result = readFixedLengthRecord(FileName::HipparcosRaw, n, kHipparcosRecordBytes,
+                                                 "HipCat File Not Found");
+    if (result == 1) formatHipparcosRecord();
+    return result;
+}
+
+int32_t CatalogStore::readTychoRecord(int32_t n) {
+    const int32_t result =
+        readFixedLengthRecord(FileName::TychoRaw, n, kTychoRecordBytes, "TycCat File Not Found");
+    if (result == 1) formatTychoRecord();
+    return result;
+}
+
+int32_t CatalogStore::readFixedLengthRecord(FileName raw, int32_t n, int32_t publishedLength,
+                                            const char* missingText) {
+    std::FILE* file = std::fopen(fileName(raw).c_str(), "rb");
+    if (file == nullptr) {
+        setBoth(rawRecord_, formattedRecord_, missingText, "File Not Found");
+        return -1;
+    }
+    // The record length, line end included, is measured on the first record,
+    // so files with "\r\n" line ends are addressed as well as the published
+    // ones with "\n".
+    char bytes[kRecordTextSize];
+    std::size_t got = std::fread(bytes, 1, sizeof bytes, file);
+    const void* firstBreak = std::memchr(bytes, '\n', got);
+    const int64_t recordBytes =
+        firstBreak != nullptr ? static_cast<const char*>(firstBreak) - bytes + 1 : publishedLength;
+    const int64_t offset = (static_cast<int64_t>(n) - 1) * recordBytes;
+    got = 0;
+    if (n >= 1 && offset <= LONG_MAX &&
+        std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0) {
+        got = std::fread(bytes, 1, sizeof bytes, file);
+    }
+    std::fclose(file);
+    if (got == 0) {
+        setNoRecord(rawRecord_, formattedRecord_, n);
+        return 0;
+    }
+    std::string_view line(bytes, got);
+    line = line.substr(0, line.find('\n'));
+    setRawLine(rawRecord_, line);
+    return 1;
+}
+
+void CatalogStore::formatBrightStarRecord() {
+    format(RecordLayout::BrightStar, rawRecord_, formattedRecord_);
+}
+
+void CatalogStore::formatHipparcosRecord() {
+    format(RecordLayout::Hipparcos, rawRecord_, formattedRecord_);
+}
+
+void CatalogStore::formatTychoRecord() {
+    format(RecordLayout::Tycho, rawRecord_, formattedRecord_);
+}
+
+}  // namespace astrivo
