@@ -1,0 +1,57 @@
+// One body-positions pass (eleven bodies, topocentric, equinox of date) with
+// multiple angles built by angle addition, against the same pass with every
+// multiple angle taken from its own sine and cosine; and the nine series alone.
+#include <benchmark/benchmark.h>
+
+#include "view/astro_engine.h"
+
+namespace astrivo {
+namespace {
+
+constexpr double kFirstJd = 2415020.5;  // 1900
+constexpr double kLastJd = 2488069.5;   // 2100
+constexpr double kStepDays = 0.37;
+
+void bodyPositionsPass(benchmark::State& state, SphericalAstro::MultipleAngles how) {
+    AstroEngine engine;
+    engine.sphericalAstro().setMultipleAngles(how);
+    double jd = 2451545.0;
+    for (auto _ : state) {
+        engine.computeBodyPositions(jd, 0, 1, 42.33, -83.0492, 101.25f, 42.33f);
+        benchmark::DoNotOptimize(engine.bodyRecord(kMoon));
+        jd += kStepDays;
+        if (jd > kLastJd) jd = kFirstJd;
+    }
+}
+
+void nineSeries(benchmark::State& state, SphericalAstro::MultipleAngles how) {
+    SphericalAstro astro;
+    astro.setMultipleAngles(how);
+    using Series = void (SphericalAstro::*)(double, double&, double&, double&);
+    constexpr Series kSeries[] = {
+        &SphericalAstro::sunPosition,     &SphericalAstro::mercuryPosition,
+        &SphericalAstro::venusPosition,   &SphericalAstro::marsPosition,
+        &SphericalAstro::jupiterPosition, &SphericalAstro::saturnPosition,
+        &SphericalAstro::uranusPosition,  &SphericalAstro::neptunePosition,
+        &SphericalAstro::plutoPosition};
+    double t = 0.0;
+    for (auto _ : state) {
+        for (Series series : kSeries) {
+            double l, b, r;
+            (astro.*series)(t, l, b, r);
+            benchmark::DoNotOptimize(l);
+            benchmark::DoNotOptimize(b);
+            benchmark::DoNotOptimize(r);
+        }
+        t += kStepDays / 36525.0;
+        if (t > 1.0) t = -1.0;
+    }
+}
+
+BENCHMARK_CAPTURE(bodyPositionsPass, angleAddition, SphericalAstro::MultipleAngles::AngleAddition);
+BENCHMARK_CAPTURE(bodyPositionsPass, naiveDirectTrig, SphericalAstro::MultipleAngles::DirectTrig);
+BENCHMARK_CAPTURE(nineSeries, angleAddition, SphericalAstro::MultipleAngles::AngleAddition);
+BENCHMARK_CAPTURE(nineSeries, naiveDirectTrig, SphericalAstro::MultipleAngles::DirectTrig);
+
+}  // namespace
+}  // namespace astrivo
