@@ -71,6 +71,10 @@ class AstroEngine {
     // Euclidean distance in pixels between (x1, y1) and (x2, y2).
     float pixelDistance(int x1, int y1, int x2, int y2) const;
 
+  private:
+    Novas novas_;  // first member: the astrometry module, then the series and the body table
+
+  public:
     // ---- Body positions (solar-system series; astro_engine_bodies.cpp) ----
 
     // Fills the body table (indices 0 Sun .. 10 Moon) and the planet listing for a UT Julian
@@ -95,9 +99,6 @@ class AstroEngine {
     std::array<char, kPlanetListingSize> planetListing_{};
 
     // ---- End of body positions ----
-
-  private:
-    Novas novas_;
 };
 
 }  // namespace astrivo
