@@ -1,7 +1,6 @@
 #include "catalog/catalog_store.h"
 
 #include <filesystem>
-#include <new>
 #include <system_error>
 
 namespace astrivo {
@@ -30,15 +29,14 @@ CatalogStore::~CatalogStore() = default;
 
 bool CatalogStore::allocateStars(int32_t slots) {
     ++allocationGeneration_;
-    positions_.reset();
-    ids_.reset();
+    positions_.release();
+    ids_.release();
     slotCount_ = 0;
     capacity_ = 0;
-    positions_.reset(new (std::nothrow) SkyPoint[slots]);
-    ids_.reset(new (std::nothrow) int32_t[slots]());
-    if (!positions_ || !ids_) {
-        positions_.reset();
-        ids_.reset();
+    const auto count = static_cast<std::size_t>(slots);
+    if (!positions_.allocate(count) || !ids_.allocate(count)) {
+        positions_.release();
+        ids_.release();
         return false;
     }
     slotCount_ = slots;

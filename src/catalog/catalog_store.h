@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "catalog/large_array.h"
 #include "catalog/plotted_objects.h"
 #include "catalog/reference_tables.h"
 #include "core/sky_point.h"
@@ -215,8 +215,8 @@ class CatalogStore {
 
     int32_t catalogueMode_ = kCatalogueNone;
     int32_t starCount_ = 0;
-    std::unique_ptr<SkyPoint[]> positions_;
-    std::unique_ptr<int32_t[]> ids_;
+    LargeArray<SkyPoint> positions_;
+    LargeArray<int32_t> ids_;
     int32_t slotCount_ = 0;
     int32_t capacity_ = 0;
     // Bumped by every allocation, so a load can tell that a nested command

@@ -8,9 +8,9 @@ namespace astrivo {
 
 namespace {
 
-// Bytes read per chunk: large enough that a million-line catalogue takes a
-// few hundred reads.
-constexpr std::size_t kChunkBytes = 256 * 1024;
+// Bytes read per chunk: a million-line catalogue takes under a thousand
+// reads, and the buffer stays small enough to come from the reused heap.
+constexpr std::size_t kChunkBytes = 64 * 1024;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void LineReader::skipPastLineBreak() {
     }
 }
 
-bool LineReader::next(std::string_view& line) {
+bool LineReader::nextAcrossChunks(std::string_view& line) {
     if (file_ == nullptr) return false;
     for (;;) {
         const std::size_t available = static_cast<std::size_t>(end_ - begin_);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,9 +30,19 @@ class LineReader {
     // Hands out the next line (valid until the next call); false at the end
     // of the file. A last line without a line break still counts when it
     // holds at least one character.
-    bool next(std::string_view& line);
+    bool next(std::string_view& line) {
+        // The common case inline: the whole line is in the buffer.
+        const void* found = begin_ < end_ ? std::memchr(begin_, '\n', end_ - begin_) : nullptr;
+        if (found == nullptr) return nextAcrossChunks(line);
+        const char* lineBreak = static_cast<const char*>(found);
+        line = std::string_view(begin_, std::min<std::size_t>(lineBreak - begin_, maxLineChars_));
+        begin_ = const_cast<char*>(lineBreak) + 1;
+        return true;
+    }
 
   private:
+    // next() for a line whose break is not yet in the buffer.
+    bool nextAcrossChunks(std::string_view& line);
     // Moves the unread bytes to the front and reads more behind them; false
     // when nothing more could be read.
     bool refill();

@@ -85,8 +85,8 @@ int32_t CatalogStore::loadCondensed(int catalogue, ProgressReporter& progress) {
     }
 
     const uint32_t generation = allocationGeneration_;
-    SkyPoint* const positions = positions_.get();
-    int32_t* const ids = ids_.get();
+    SkyPoint* const positions = positions_.data();
+    int32_t* const ids = ids_.data();
     const int32_t capacity = capacity_;
     int32_t lines = 0;
     int running = 1;

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineReader, LinesAcrossChunkBoundariesStayWhole) {
-    // 70000 lines of 9 characters cross the 256 KiB chunk edges many times.
+    // 70000 lines of 9 characters cross the edges of the read chunks many times.
     std::string bytes;
     for (int i = 0; i < 70000; ++i)
         bytes.append("L").append(std::to_string(1000000 + i)).append("\n");

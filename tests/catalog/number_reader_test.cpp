@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -72,16 +73,19 @@ TEST_P(ReadFloatTest, ReadsLikeScanfPercentF) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadFloatTest,
-    ::testing::Values(FloatCase{" 6.70", true, 6.70f, 5}, FloatCase{"+1.5", true, 1.5f, 4},
-                      FloatCase{"-1.46 ", true, -1.46f, 5}, FloatCase{".5", true, 0.5f, 2},
-                      FloatCase{"5.", true, 5.0f, 2}, FloatCase{"1e3", true, 1000.0f, 3},
-                      FloatCase{"+2E-2", true, 0.02f, 5}, FloatCase{"7e", true, 7.0f, 1},
-                      FloatCase{"45.2292     ", true, 45.2292f, 7},
-                      FloatCase{"12,5", true, 12.0f, 2}, FloatCase{"+-1", false, 0, 0},
-                      FloatCase{"nan", false, 0, 0}, FloatCase{"inf", false, 0, 0},
-                      FloatCase{"-infinity", false, 0, 0}, FloatCase{"1e40", false, 0, 0},
-                      FloatCase{"", false, 0, 0}, FloatCase{" \t", false, 0, 0},
-                      FloatCase{"-", false, 0, 0}, FloatCase{"x1", false, 0, 0}));
+    ::testing::Values(
+        FloatCase{" 6.70", true, 6.70f, 5}, FloatCase{"+1.5", true, 1.5f, 4},
+        FloatCase{"-1.46 ", true, -1.46f, 5}, FloatCase{".5", true, 0.5f, 2},
+        FloatCase{"5.", true, 5.0f, 2}, FloatCase{"1e3", true, 1000.0f, 3},
+        FloatCase{"+2E-2", true, 0.02f, 5}, FloatCase{"7e", true, 7.0f, 1},
+        FloatCase{"45.2292     ", true, 45.2292f, 7}, FloatCase{"12,5", true, 12.0f, 2},
+        FloatCase{"16777217", true, 16777216.0f, 8}, FloatCase{"16777219", true, 16777220.0f, 8},
+        FloatCase{"16777217.000001", true, 16777218.0f, 15}, FloatCase{"-0.0", true, -0.0f, 4},
+        FloatCase{"0x10", true, 0.0f, 1}, FloatCase{"1e-50", false, 0, 0},
+        FloatCase{"+-1", false, 0, 0}, FloatCase{"nan", false, 0, 0}, FloatCase{"inf", false, 0, 0},
+        FloatCase{"-infinity", false, 0, 0}, FloatCase{"1e40", false, 0, 0},
+        FloatCase{"", false, 0, 0}, FloatCase{" \t", false, 0, 0}, FloatCase{"-", false, 0, 0},
+        FloatCase{"x1", false, 0, 0}));
 
 TEST(ReadFloat, NeverReadsPastTheEndItIsGiven) {
     const std::string text = "123.456";
@@ -97,10 +101,13 @@ TEST(ReadFloat, NeverReadsPastTheEndItIsGiven) {
 TEST(ReadFloat, AgreesWithStrtofOnPrintedCatalogueNumbers) {
     std::mt19937 random(20240607);
     std::uniform_real_distribution<double> angle(-90.0, 360.0);
-    const char* formats[] = {"%12.8f", "%9.6f", "%8.5f", "%7.4f", "%5.2f", "%.9g", "%+.3e"};
+    std::uniform_int_distribution<int> scale(-30, 30);
+    const char* formats[] = {"%12.8f", "%9.6f", "%8.5f", "%7.4f", "%5.2f",
+                             "%.9g",   "%+.3e", "%.15g", "%.17g", "%.8f"};
     char text[64];
-    for (int i = 0; i < 200000; ++i) {
-        std::snprintf(text, sizeof text, formats[i % 7], angle(random));
+    for (int i = 0; i < 400000; ++i) {
+        const double x = i % 10 < 5 ? angle(random) : angle(random) * std::pow(10.0, scale(random));
+        std::snprintf(text, sizeof text, formats[i % 10], x);
         const std::string s = text;
         const char* p = s.data();
         float ours = 0.0f;

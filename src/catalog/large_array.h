@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+
+namespace astrivo {
+
+// Allocates `bytes` of zero-filled memory for a large table, or returns
+// nullptr when memory is short. On Linux a block of megabytes is backed by
+// transparent huge pages: there, touching thousands of fresh 4 KiB pages one
+// at a time costs more than filling a million-star table.
+void* allocateLargeBlock(std::size_t bytes);
+
+// Releases a block from allocateLargeBlock; nullptr is allowed.
+void freeLargeBlock(void* block);
+
+// A zero-filled array of plain values (numbers, aggregates of numbers) with
+// a size fixed at allocation. Allocation never throws: it reports failure.
+template <class T>
+class LargeArray {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                  "LargeArray holds plain values only");
+
+  public:
+    LargeArray() = default;
+    ~LargeArray() { release(); }
+    LargeArray(const LargeArray&) = delete;
+    LargeArray& operator=(const LargeArray&) = delete;
+
+    // Replaces the contents with `count` zero-filled elements; false, and
+    // empty, when memory is short.
+    bool allocate(std::size_t count) {
+        release();
+        data_ = static_cast<T*>(allocateLargeBlock(count * sizeof(T)));
+        if (data_ == nullptr) return false;
+        size_ = count;
+        return true;
+    }
+    // Frees the elements; the array is then empty.
+    void release() {
+        freeLargeBlock(data_);
+        data_ = nullptr;
+        size_ = 0;
+    }
+    // Number of elements.
+    std::size_t size() const { return size_; }
+    // First element, or nullptr when empty.
+    T* data() { return data_; }
+    const T* data() const { return data_; }
+    T& operator[](std::size_t i) { return data_[i]; }
+    const T& operator[](std::size_t i) const { return data_[i]; }
+
+  private:
+    T* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+}  // namespace astrivo
