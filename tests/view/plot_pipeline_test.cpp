@@ -1,0 +1,264 @@
+#include "view/plot_pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "solar/body_index.h"
+#include "view/canvas_rig.h"
+
+namespace astrivo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CanvasRig;
+
+class RecordingHost : public PlotHost {
+  public:
+    void showStatus(std::string_view text) override { statuses.emplace_back(text); }
+    void setInfoText(std::string_view text) override { infos.emplace_back(text); }
+    void processPendingEvents() override {
+        ++eventRounds;
+        if (onEvents) onEvents();
+    }
+    void writeToolbar() override { ++toolbarWrites; }
+
+    std::vector<std::string> statuses;
+    std::vector<std::string> infos;
+    int eventRounds = 0;
+    int toolbarWrites = 0;
+    std::function<void()> onEvents;
+};
+
+class NoProgress : public ProgressReporter {
+  public:
+    void setProgress(int) override {}
+    int isRunning() override { return 1; }
+};
+
+struct Star {
+    float ra, dec, mag;
+};
+
+// A plot of a SkyView centred on (0°, 0°), 90° wide, on a 600 × 500 canvas
+// of recording surfaces, with a Bright Star store made of the given stars.
+class PlotPipeline : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        state.viewMode = SkyView;
+        state.centreRaHours = 0.0f;
+        state.centreRaMinutes = 0.0f;
+        state.centreDec = 0.0f;
+        state.showConLines = 0;
+        state.showPlanets = 0;
+        state.julianDate = 2451545.0;
+    }
+
+    void loadStars(const std::vector<Star>& stars) {
+        fs::path file = fs::temp_directory_path() /
+                        ("astrivo_plot_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::FILE* out = std::fopen(file.c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        int hr = 0;
+        for (const Star& s : stars) {
+            std::fprintf(out, "%4d %5.2f %8.5f %7.4f     \n", ++hr, s.mag, s.ra, s.dec);
+        }
+        std::fclose(out);
+        store.setFileName(FileName::BrightStarCondensed, file.string());
+        NoProgress progress;
+        ASSERT_EQ(store.loadBrightStar(progress), static_cast<int>(stars.size()));
+        fs::remove(file);
+    }
+
+    std::vector<Star> starsNearCentre(int count, float mag = 5.0f) {
+        std::vector<Star> stars;
+        for (int i = 0; i < count; ++i) {
+            stars.push_back({static_cast<float>(i % 60) * 0.5f - 15.0f,
+                             static_cast<float>(i / 60) * 0.5f - 15.0f, mag});
+        }
+        return stars;
+    }
+
+    void plot(PlotTarget target = PlotTarget::Screen) {
+        PlotContext context{state, store, engine, rig.canvas, host};
+        plotSky(context, target);
+    }
+
+    SkyState state;
+    CatalogStore store;
+    AstroEngine engine;
+    CanvasRig rig{600, 500};
+    RecordingHost host;
+};
+
+TEST_F(PlotPipeline, ReportsEachLayerThenTheSummary) {
+    state.showRaDecGrid = 1;
+    state.viewMode = GeoView;
+    state.showConLines = 1;
+    plot();
+    ASSERT_GE(host.statuses.size(), 5u);
+    EXPECT_EQ(host.statuses[0], "Plotting");
+    EXPECT_EQ(host.statuses[1], "Plotting RA Grid");
+    EXPECT_EQ(host.statuses[2], "Plotting Alt Az Grid");
+    EXPECT_EQ(host.statuses[3], "Plotting Con Lines");
+    EXPECT_EQ(host.statuses.back(),
+              "Stars Plotted:0   View Center:RA=" + engine.formatHours(state.centreRaDegrees()) +
+                  " Dec=" + engine.formatDegrees(state.centreDec));
+    EXPECT_EQ(host.eventRounds, 3);
+    EXPECT_EQ(host.toolbarWrites, 1);
+}
+
+TEST_F(PlotPipeline, EmptyStoreReportsTheStartingMagnitudes) {
+    state.rotation = 5.0f;
+    plot();
+    ASSERT_FALSE(host.infos.empty());
+    EXPECT_EQ(host.infos.back(),
+              "Stars Plotted=0\nMaxMag=-2.00\nMinMag=15.00\n\nView Center=\nRA=" +
+                  engine.formatHours(0.0) + "\nDec=" + engine.formatDegrees(0.0) +
+                  "\n\nView Param=\nViewAngle=90.00\nRotAngle=5.0\n");
+}
+
+TEST_F(PlotPipeline, GeoViewInfoAddsAltitudeAndAzimuth) {
+    state.viewMode = GeoView;
+    plot();
+    EXPECT_NE(host.infos.back().find("\nAlt= 45.00\nAz=180.00\n"), std::string::npos);
+}
+
+TEST_F(PlotPipeline, AStarAtTheMagnitudeLimitIsNotDrawn) {
+    loadStars({{1.0f, 1.0f, 6.99f}, {2.0f, 2.0f, 7.0f}, {3.0f, 3.0f, 2.5f}});
+    plot();
+    EXPECT_EQ(store.plottedStarCount(), 2);
+    EXPECT_NE(host.infos.back().find("Stars Plotted=2\nMaxMag= 6.99\nMinMag= 2.50\n"),
+              std::string::npos);
+}
+
+TEST_F(PlotPipeline, RecordsOnlyTheFirst3000DrawnStars) {
+    loadStars(starsNearCentre(3500));
+    plot();
+    EXPECT_EQ(store.plottedStarCount(), 3000);
+    EXPECT_EQ(host.statuses.back().rfind("Stars Plotted:3500   ", 0), 0u);
+}
+
+TEST_F(PlotPipeline, ShowsStarProgressAtEveryThousandthStar) {
+    loadStars(starsNearCentre(2500));
+    plot();
+    std::vector<std::string> progress;
+    for (const std::string& info : host.infos) {
+        if (info.rfind("Plotting Stars:", 0) == 0) progress.push_back(info);
+    }
+    EXPECT_EQ(progress, (std::vector<std::string>{"Plotting Stars:999/1000/2501",
+                                                  "Plotting Stars:1999/2000/2501"}));
+}
+
+TEST_F(PlotPipeline, DrawsAndRecordsBodiesButNeverTheEarth) {
+    state.showPlanets = 1;
+    state.viewAngle = 360.0f;  // the whole sky fits the canvas
+    plot();
+    ASSERT_GT(store.plottedBodyCount(), 0);
+    for (int i = 1; i <= store.plottedBodyCount(); ++i) {
+        EXPECT_NE(store.plottedBody(i).body, kEarth);
+    }
+    EXPECT_LE(store.plottedBodyCount(), 10);
+}
+
+TEST_F(PlotPipeline, LockOnTheMoonKeepsItAtTheCentreAsTimeGoesOn) {
+    state.viewMode = GeoView;
+    state.showPlanets = 1;
+    state.lockOnBody = 1;
+    state.lockedBody = kMoon;
+    state.viewAngle = 180.0f;
+    state.latitude = -30.0f;  // keeps the Moon above the horizon
+    state.year = 2000;
+    state.month = 1;
+    state.day = 1;
+    state.hour = 12.0;
+    plot();  // the first plot settles the Julian date and the zenith
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        // A time step as the Time menu makes it: the Julian date moves and
+        // the calendar fields follow.
+        state.julianDate += 1.0 / 24.0;
+        std::int16_t y = 0, m = 0, d = 0;
+        double h = 0.0;
+        engine.novas().calendarFromJulian(state.julianDate, y, m, d, h);
+        state.year = y;
+        state.month = m;
+        state.day = d;
+        state.hour = static_cast<int>(h);
+        state.minute = (h - state.hour) * 60.0;
+        plot();
+        bool found = false;
+        for (int i = 1; i <= store.plottedBodyCount(); ++i) {
+            PlottedBody body = store.plottedBody(i);
+            if (body.body != kMoon) continue;
+            found = true;
+            EXPECT_NEAR(body.x, 300, 2);
+            EXPECT_NEAR(body.y, 250, 2);
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST_F(PlotPipeline, PrinterPlotsDrawOnThePageAndLeaveTheScreenAlone) {
+    loadStars({{1.0f, 1.0f, 3.0f}});
+    rig.screen.forget();
+    plot(PlotTarget::Printer);
+    EXPECT_TRUE(testing::drewAnything(rig.printer));
+    EXPECT_FALSE(testing::drewAnything(rig.buffer));
+    EXPECT_TRUE(testing::callsOf(rig.screen, SurfaceOp::CopyFrom).empty());
+}
+
+TEST_F(PlotPipeline, ScreenPlotsEndByCopyingTheBufferToTheWindow) {
+    plot();
+    auto copies = testing::callsOf(rig.screen, SurfaceOp::CopyFrom);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].source, &rig.buffer);
+}
+
+TEST_F(PlotPipeline, AutoReplotWaitsForThePlotButtonWithLargeCataloguesOnly) {
+    NoProgress progress;
+    fs::path file = fs::temp_directory_path() / "astrivo_plot_hip.dat";
+    {
+        std::FILE* out = std::fopen(file.c_str(), "w");
+        std::fprintf(out, "%6d %9.6f %9.6f %9.6f     \n", 1, 1.0, 1.0, 5.0);
+        std::fclose(out);
+    }
+    store.setFileName(FileName::HipparcosCondensed, file.string());
+    ASSERT_EQ(store.loadHipparcos(progress), 1);
+    fs::remove(file);
+    PlotContext context{state, store, engine, rig.canvas, host};
+
+    state.magLimit = 7.0f;
+    autoReplot(context);
+    EXPECT_EQ(host.statuses, std::vector<std::string>{"Press Plot to RePlot"});
+    EXPECT_FALSE(testing::drewAnything(rig.buffer));
+
+    state.magLimit = 6.0f;
+    autoReplot(context);
+    EXPECT_EQ(store.plottedStarCount(), 1);
+}
+
+TEST(ChooseStarLevel, GrowsDiscsForDeepNarrowViewsOfLargeCatalogues) {
+    struct Case {
+        int stars;
+        float view, mag;
+        int level;
+    };
+    const Case cases[] = {
+        {9110, 1.0f, 13.0f, 2},   {118218, 90.0f, 13.0f, 2}, {118218, 45.0f, 7.5f, 3},
+        {118218, 45.0f, 7.0f, 2}, {118218, 20.0f, 8.5f, 4},  {118218, 20.0f, 8.0f, 3},
+        {118218, 10.0f, 7.0f, 2}, {118218, 5.0f, 9.5f, 5},   {118218, 5.0f, 9.0f, 4},
+        {118218, 5.0f, 7.5f, 3},  {118218, 5.0f, 6.0f, 2},   {19999, 5.0f, 13.0f, 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(chooseStarLevel(c.stars, c.view, c.mag), c.level)
+            << c.stars << " stars, view " << c.view << ", limit " << c.mag;
+    }
+}
+
+}  // namespace
+}  // namespace astrivo
