@@ -181,9 +181,9 @@ inline std::string brightStarRecord(const StarSpec& s) {
         r.left(128, 147, s.spType);
         r.right(149, 154, printed("%+6.3f", s.pmRaMas / 1000.0));
         r.right(155, 160, printed("%+6.3f", s.pmDeMas / 1000.0));
-        if (s.parallaxMas >= 0.0 && s.parallaxMas < 1000.0) {
-            // Published as "+.012": sign, point and three decimals.
-            r.right(162, 166, "+" + printed("%.3f", s.parallaxMas / 1000.0).substr(1));
+        if (s.parallaxMas >= 0.0 && s.parallaxMas < 999.5) {
+            // Published in arcseconds as "+.012": sign, point, three decimals.
+            r.right(162, 166, printed("+.%03d", static_cast<int>(std::lround(s.parallaxMas))));
         }
     }
     if (s.multiple) {
