@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string_view>
+
+#include "platform/control_records.h"
+
+namespace astrivo {
+
+// Returns a QString of UTF-8 text.
+QString toQString(std::string_view text);
+
+// Returns a widget for one control of a command pane or dialog: a push
+// button, label, progress bar, one-line entry or read-only text box, sized
+// from the control's size (entries in characters, labels and text boxes in
+// dialog units of a quarter of the average character width). A button calls
+// `onButton` with its id when pressed. The widget's "astrivoId" property
+// holds the control id.
+QWidget* createControl(const CommandObject& control, QWidget* parent,
+                       const std::function<void(int)>& onButton);
+
+// Replaces the text a control shows; a progress bar ignores it.
+void setControlText(QWidget* control, const QString& text);
+// Returns the text of a control (an entry's contents; empty for a bar).
+QString controlText(const QWidget* control);
+// Sets the position of a progress bar (clamped to 0..100); other controls ignore it.
+void setControlValue(QWidget* control, int value);
+
+}  // namespace astrivo

@@ -1,0 +1,98 @@
+#include "qt/qt_dialog.h"
+
+#include <QGridLayout>
+#include <QShowEvent>
+
+#include "core/command_ids.h"
+#include "platform/control_grid.h"
+#include "qt/qt_controls.h"
+
+namespace astrivo {
+
+ControlDialog::ControlDialog(QWidget* parent, const QString& caption,
+                             std::span<const CommandObject> controls, DialogHandler& handler)
+    : QDialog(parent), handler_(handler), table_(controls) {
+    setWindowTitle(caption);
+    auto* grid = new QGridLayout(this);
+    const std::vector<GridCell> cells = placeControls(controls);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* widget = createControl(controls[i], this, [this](int id) { buttonPressed(id); });
+        grid->addWidget(widget, cells[i].row, cells[i].column);
+        controls_.emplace(controls[i].id, widget);
+    }
+}
+
+QWidget* ControlDialog::control(int id) const {
+    auto found = controls_.find(id);
+    return found != controls_.end() ? found->second : nullptr;
+}
+
+void ControlDialog::setMessage(const QString& message) {
+    for (const CommandObject& control : table_) {
+        if (control.kind == ControlKind::Label && (control.attributes & AttrMessageLine) != 0) {
+            setControlText(this->control(control.id), message);
+        }
+    }
+}
+
+void ControlDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A window restored by the window system is shown again spontaneously;
+    // only the program's own showing runs the hook.
+    if (!event->spontaneous()) handler_.dialogShown();
+}
+
+void ControlDialog::buttonPressed(int id) {
+    handler_.buttonPressed(id);
+    if (id == cmd::CancelButton || id == cmd::OkButton) done(id);
+}
+
+QtDialog::~QtDialog() {
+    delete dialog_.data();
+}
+
+int QtDialog::showModal(const std::string& message) {
+    if (dialog_ == nullptr) return cmd::CancelButton;
+    dialog_->setMessage(toQString(message));
+    const int result = dialog_->exec();
+    // Closed by Escape or by the window frame: the same as Cancel.
+    return result == cmd::OkButton ? cmd::OkButton : cmd::CancelButton;
+}
+
+void QtDialog::showModeless(const std::string& message) {
+    if (dialog_ == nullptr) return;
+    dialog_->setMessage(toQString(message));
+    dialog_->setModal(false);
+    dialog_->show();
+    dialog_->raise();
+}
+
+bool QtDialog::isShown() const {
+    return dialog_ != nullptr && dialog_->isVisible();
+}
+
+void QtDialog::close() {
+    if (dialog_ != nullptr) dialog_->hide();
+}
+
+void QtDialog::setCaption(const std::string& caption) {
+    if (dialog_ != nullptr) dialog_->setWindowTitle(toQString(caption));
+}
+
+void QtDialog::setText(int id, const std::string& text) {
+    if (dialog_ == nullptr) return;
+    if (QWidget* control = dialog_->control(id)) setControlText(control, toQString(text));
+}
+
+std::string QtDialog::readText(int id) const {
+    if (dialog_ == nullptr) return {};
+    QWidget* control = dialog_->control(id);
+    return control != nullptr ? controlText(control).toStdString() : std::string();
+}
+
+void QtDialog::setValue(int id, int value) {
+    if (dialog_ == nullptr) return;
+    if (QWidget* control = dialog_->control(id)) setControlValue(control, value);
+}
+
+}  // namespace astrivo

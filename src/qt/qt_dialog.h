@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <map>
+#include <span>
+
+#include "platform/dialog_host.h"
+
+namespace astrivo {
+
+// The QDialog of one control table. A Cancel or OK button ends it with the
+// button's id as result; the handler hears of every button first.
+class ControlDialog : public QDialog {
+  public:
+    ControlDialog(QWidget* parent, const QString& caption, std::span<const CommandObject> controls,
+                  DialogHandler& handler);
+
+    // Returns the widget of the control with that id, or nullptr.
+    QWidget* control(int id) const;
+    // Sets the text of every message-line label.
+    void setMessage(const QString& message);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buttonPressed(int id);
+
+    DialogHandler& handler_;
+    std::map<int, QWidget*> controls_;
+    std::span<const CommandObject> table_;
+};
+
+// A Dialog over a ControlDialog; deletes it unless Qt already did (with its parent).
+class QtDialog : public Dialog {
+  public:
+    explicit QtDialog(ControlDialog* dialog) : dialog_(dialog) {}
+    ~QtDialog() override;
+    QtDialog(const QtDialog&) = delete;
+    QtDialog& operator=(const QtDialog&) = delete;
+
+    int showModal(const std::string& message) override;
+    void showModeless(const std::string& message) override;
+    bool isShown() const override;
+    void close() override;
+    void setCaption(const std::string& caption) override;
+    void setText(int id, const std::string& text) override;
+    std::string readText(int id) const override;
+    void setValue(int id, int value) override;
+
+    // Returns the QDialog, or nullptr once Qt deleted it.
+    ControlDialog* widget() const { return dialog_; }
+
+  private:
+    QPointer<ControlDialog> dialog_;
+};
+
+}  // namespace astrivo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+#include "qt/qt_command_window.h"
+#include "qt/qt_dialog_host.h"
+
+namespace astrivo {
+
+// The application: the Qt application named "Astrivo" and its one main
+// window, named "None" and 600 x 500 pixels before it opens maximised, with
+// the dialog host over it. The program's window logic attaches to window()
+// and dialogHost() before run().
+class SkyApp {
+  public:
+    // Creates the application and the (hidden) main window.
+    SkyApp(int& argc, char** argv);
+    ~SkyApp();
+    SkyApp(const SkyApp&) = delete;
+    SkyApp& operator=(const SkyApp&) = delete;
+
+    // Returns the main window.
+    QtCommandWindow& window() { return *window_; }
+    // Returns the host of the window's dialogs.
+    DialogHost& dialogHost() { return *dialogs_; }
+    // Shows the main window maximised and runs the event loop until the
+    // program exits; returns the application's exit code.
+    int run();
+
+  private:
+    QApplication application_;
+    std::unique_ptr<QtCommandWindow> window_;
+    std::unique_ptr<QtDialogHost> dialogs_;
+};
+
+}  // namespace astrivo

@@ -1,0 +1,251 @@
+#include "qt/qt_command_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <algorithm>
+#include <string>
+
+#include "core/command_ids.h"
+#include "qt/qt_menu_bar.h"
+#include "qt_application.h"
+#include "qt_test_helpers.h"
+#include "ui/menu_bar_table.h"
+#include "ui/window_tables.h"
+
+namespace astrivo {
+namespace {
+
+using testing::RecordingSink;
+
+class QtCommandWindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { testing::ensureQtApplication(); }
+
+    void SetUp() override {
+        window = std::make_unique<QtCommandWindow>(skyWindowLayout(), "None", 600, 500);
+        window->setCommandSink(&sink);
+    }
+
+    // Shows the window and makes it the active one, so its accelerators work.
+    void showActive() {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    RecordingSink sink;
+    std::unique_ptr<QtCommandWindow> window;
+};
+
+// The key chord a key label names: "Ctrl-Shft-M" is Ctrl+Shift+M.
+QKeySequence chordOfKeyLabel(std::string_view keyLabel) {
+    QString text = QString::fromUtf8(keyLabel.data(), static_cast<qsizetype>(keyLabel.size()));
+    text.replace(QStringLiteral("Ctrl-Shft-"), QStringLiteral("Ctrl+Shift+"));
+    text.replace(QStringLiteral("Ctrl-"), QStringLiteral("Ctrl+"));
+    return QKeySequence(text, QKeySequence::PortableText);
+}
+
+// Compares a menu's actions with a menu table, recursively.
+void expectMenuMatches(const QList<QAction*>& actions, std::span<const MenuItem> items,
+                       const std::string& path) {
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size())) << path;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const MenuItem& item = items[i];
+        const QAction* action = actions[static_cast<qsizetype>(i)];
+        const std::string where = path + " > " + std::string(item.label);
+        if (item.isSeparator()) {
+            EXPECT_TRUE(action->isSeparator()) << where;
+            continue;
+        }
+        QString label =
+            QString::fromUtf8(item.label.data(), static_cast<qsizetype>(item.label.size()));
+        EXPECT_EQ(action->text().section(QLatin1Char('\t'), 0, 0).trimmed(), label) << where;
+        EXPECT_EQ(action->property("astrivoId").toInt(), item.id) << where;
+        EXPECT_TRUE(action->isEnabled()) << where;
+        if (item.opensSubmenu()) {
+            ASSERT_NE(action->menu(), nullptr) << where;
+            expectMenuMatches(action->menu()->actions(), item.submenuItems(), where);
+            continue;
+        }
+        EXPECT_EQ(action->isChecked(), item.isChecked()) << where;
+        EXPECT_EQ(action->shortcut(), chordOfKeyLabel(item.keyLabel)) << where;
+        if (!item.keyLabel.empty()) {
+            EXPECT_EQ(action->text().section(QLatin1Char('\t'), 1),
+                      QString::fromUtf8(item.keyLabel.data(),
+                                        static_cast<qsizetype>(item.keyLabel.size())))
+                << where;
+        }
+    }
+}
+
+TEST_F(QtCommandWindowTest, MenuBarHoldsEveryItemOfTheTable) {
+    expectMenuMatches(window->menuBar()->actions(), menuBarTable(), "");
+}
+
+TEST_F(QtCommandWindowTest, ChoosingAnItemDeliversItsIdAndLeavesTheCheckMarkToTheProgram) {
+    QAction* geoView = window->menuAction(cmd::GeoView);
+    ASSERT_NE(geoView, nullptr);
+    geoView->trigger();
+    EXPECT_EQ(sink.ids, std::vector<int>{cmd::GeoView});
+    EXPECT_EQ(sink.types, std::vector<int>{MenuCommand});
+    EXPECT_TRUE(geoView->isChecked());
+    window->setCheckMark(cmd::GeoView, false);
+    window->setCheckMark(cmd::SkyView, true);
+    EXPECT_FALSE(geoView->isChecked());
+    EXPECT_TRUE(window->menuAction(cmd::SkyView)->isChecked());
+    window->menuAction(cmd::SkyView)->trigger();
+    EXPECT_TRUE(window->menuAction(cmd::SkyView)->isChecked());
+}
+
+struct AcceleratorCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int id;
+};
+
+class QtAcceleratorTest : public QtCommandWindowTest,
+                          public ::testing::WithParamInterface<AcceleratorCase> {};
+
+TEST_P(QtAcceleratorTest, KeyChordIssuesItsCommand) {
+    showActive();
+    QTest::keyClick(window.get(), GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(sink.ids, std::vector<int>{GetParam().id});
+}
+
+TEST_P(QtAcceleratorTest, KeyChordWorksWhileTypingInAnEntry) {
+    showActive();
+    auto* entry =
+        testing::findControl<QLineEdit>(window->paneToolBar(Pane::GeoView), cmd::GmtEntry);
+    ASSERT_NE(entry, nullptr);
+    entry->setFocus();
+    QTest::keyClick(entry, GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(sink.ids, std::vector<int>{GetParam().id});
+}
+
+constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+const Qt::KeyboardModifiers CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+INSTANTIATE_TEST_SUITE_P(EveryChord, QtAcceleratorTest,
+                         ::testing::Values(AcceleratorCase{Qt::Key_P, Ctrl, cmd::Plot},
+                                           AcceleratorCase{Qt::Key_I, Ctrl, cmd::ZoomIn},
+                                           AcceleratorCase{Qt::Key_O, Ctrl, cmd::ZoomOut},
+                                           AcceleratorCase{Qt::Key_Y, Ctrl, cmd::Zoom90},
+                                           AcceleratorCase{Qt::Key_U, Ctrl, cmd::Zoom45},
+                                           AcceleratorCase{Qt::Key_N, Ctrl, cmd::Now},
+                                           AcceleratorCase{Qt::Key_M, Ctrl, cmd::PlusMinute},
+                                           AcceleratorCase{Qt::Key_M, CtrlShift, cmd::MinusMinute},
+                                           AcceleratorCase{Qt::Key_T, Ctrl, cmd::PlusTenMinutes},
+                                           AcceleratorCase{Qt::Key_T, CtrlShift,
+                                                           cmd::MinusTenMinutes},
+                                           AcceleratorCase{Qt::Key_H, Ctrl, cmd::PlusHour},
+                                           AcceleratorCase{Qt::Key_H, CtrlShift, cmd::MinusHour},
+                                           AcceleratorCase{Qt::Key_D, Ctrl, cmd::PlusDay},
+                                           AcceleratorCase{Qt::Key_D, CtrlShift, cmd::MinusDay},
+                                           AcceleratorCase{Qt::Key_S, Ctrl, cmd::StopTimeLapse},
+                                           AcceleratorCase{Qt::Key_B, Ctrl, cmd::ShowInfoBox}));
+
+TEST_F(QtCommandWindowTest, OnePaneShowsAtATimeAsTheProgramSays) {
+    showActive();
+    window->showPane(Pane::GeoView, true);
+    window->showPane(Pane::SkyView, false);
+    EXPECT_FALSE(window->paneToolBar(Pane::SkyView)->isVisible());
+    EXPECT_TRUE(window->paneToolBar(Pane::GeoView)->isVisible());
+    window->showPane(Pane::SkyView, true);
+    window->showPane(Pane::GeoView, false);
+    EXPECT_TRUE(window->paneToolBar(Pane::SkyView)->isVisible());
+    EXPECT_FALSE(window->paneToolBar(Pane::GeoView)->isVisible());
+    window->showPane(Pane::StatusBar, false);
+    EXPECT_FALSE(window->statusBar()->isVisible());
+    window->showPane(Pane::StatusBar, true);
+    EXPECT_TRUE(window->statusBar()->isVisible());
+}
+
+TEST_F(QtCommandWindowTest, PlotButtonsOfBothPanesIssueThePlotCommand) {
+    for (Pane pane : {Pane::SkyView, Pane::GeoView}) {
+        auto* plot = testing::findControl<QPushButton>(window->paneToolBar(pane), cmd::PlotButton);
+        ASSERT_NE(plot, nullptr);
+        EXPECT_EQ(plot->text(), QStringLiteral("Plot"));
+        plot->click();
+    }
+    EXPECT_EQ(sink.ids, (std::vector<int>{cmd::PlotButton, cmd::PlotButton}));
+    EXPECT_EQ(sink.types.front(), ButtonCommand);
+}
+
+TEST_F(QtCommandWindowTest, EntriesStartWithTheirPlaceholdersAndTakeTexts) {
+    EXPECT_EQ(window->readText(cmd::GmtEntry), "12:00");
+    EXPECT_EQ(window->readText(cmd::DateEntry), "11/11/1999");
+    EXPECT_EQ(window->readText(cmd::RaEntry), "-000 00 00.00");
+    window->setText(cmd::GmtEntry, "14:05");
+    EXPECT_EQ(window->readText(cmd::GmtEntry), "14:05");
+    auto* entry =
+        testing::findControl<QLineEdit>(window->paneToolBar(Pane::GeoView), cmd::GmtEntry);
+    ASSERT_NE(entry, nullptr);
+    entry->setText(QStringLiteral("09:30"));  // typed by the user
+    EXPECT_EQ(window->readText(cmd::GmtEntry), "09:30");
+}
+
+TEST_F(QtCommandWindowTest, StatusFieldTakesStatusMessages) {
+    EXPECT_EQ(window->readText(cmd::StatusField), "  ");
+    window->setText(cmd::StatusField, "Press Plot to RePlot");
+    auto* field = testing::findControl<QLabel>(window->statusBar(), cmd::StatusField);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("Press Plot to RePlot"));
+}
+
+TEST_F(QtCommandWindowTest, TitleStartsAsTheNameAndChanges) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("None"));
+    window->setTitle("Bright Star");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Bright Star"));
+}
+
+TEST_F(QtCommandWindowTest, CanvasGoesInTheCentralArea) {
+    auto* canvas = new QWidget;
+    window->setCanvasWidget(canvas);
+    EXPECT_EQ(window->centralWidget(), canvas);
+}
+
+TEST_F(QtCommandWindowTest, NoticeIsAModalBoxWithCaptionNoticeAndOneOkButton) {
+    QString caption, text, buttonText;
+    int buttons = 0;
+    testing::answerNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        buttons = static_cast<int>(box->buttons().size());
+        buttonText = box->buttons().front()->text();
+        box->buttons().front()->click();
+    });
+    window->notice("File Not Found!\nBrowse to Location or Cancel");
+    EXPECT_EQ(caption, QStringLiteral("Notice"));
+    EXPECT_EQ(text, QStringLiteral("File Not Found!\nBrowse to Location or Cancel"));
+    EXPECT_EQ(buttons, 1);
+    EXPECT_EQ(buttonText, QStringLiteral(" OK "));
+}
+
+TEST_F(QtCommandWindowTest, TimerExpiryDeliversTheTickCommand) {
+    std::unique_ptr<Timer> timer = window->createTimer();
+    EXPECT_FALSE(timer->isRunning());
+    timer->start(1);
+    EXPECT_TRUE(timer->isRunning());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sink.ids.empty(); }, 5000));
+    timer->stop();
+    EXPECT_FALSE(timer->isRunning());
+    ASSERT_FALSE(sink.ids.empty());
+    EXPECT_EQ(sink.ids.front(), cmd::TimeLapseTick);
+    EXPECT_EQ(sink.types.front(), TimerCommand);
+    timer->start(-1);
+    EXPECT_FALSE(timer->isRunning());
+}
+
+}  // namespace
+}  // namespace astrivo

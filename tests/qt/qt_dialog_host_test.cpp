@@ -1,0 +1,165 @@
+#include "qt/qt_dialog_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/command_ids.h"
+#include "qt/qt_command_window.h"
+#include "qt/qt_dialog.h"
+#include "qt_application.h"
+#include "qt_test_helpers.h"
+#include "ui/info_box.h"
+#include "ui/location_dialog.h"
+#include "ui/progress_dialog.h"
+#include "ui/time_lapse_dialog.h"
+#include "ui/window_tables.h"
+
+namespace astrivo {
+namespace {
+
+class QtDialogTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { testing::ensureQtApplication(); }
+
+    QtCommandWindow window{skyWindowLayout(), "None", 600, 500};
+    QtDialogHost host{&window};
+};
+
+// Types into entries of the modal dialog, then presses one of its buttons.
+void answerModalDialog(std::vector<std::pair<int, QString>> typed, int button,
+                       QString* caption = nullptr, std::map<int, QString>* shown = nullptr) {
+    testing::answerNextModal([=](QWidget* modal) {
+        if (caption != nullptr) *caption = modal->windowTitle();
+        if (shown != nullptr) {
+            for (QLineEdit* entry : modal->findChildren<QLineEdit*>()) {
+                (*shown)[entry->property("astrivoId").toInt()] = entry->text();
+            }
+        }
+        for (const auto& [id, text] : typed) {
+            QLineEdit* entry = testing::findControl<QLineEdit>(modal, id);
+            ASSERT_NE(entry, nullptr);
+            entry->setText(text);
+        }
+        QPushButton* press = testing::findControl<QPushButton>(modal, button);
+        ASSERT_NE(press, nullptr);
+        press->click();
+    });
+}
+
+TEST_F(QtDialogTest, LocationDialogShowsTheValuesAndReadsTheTypedOnes) {
+    LocationDialog dialog(host, "None");
+    QString caption;
+    std::map<int, QString> shown;
+    answerModalDialog({{1004, "51.4779"}, {1006, "abc"}}, cmd::OkButton, &caption, &shown);
+    EXPECT_TRUE(dialog.edit(42.33f, -83.0492f));
+    EXPECT_EQ(caption, QStringLiteral("None"));
+    EXPECT_EQ(shown[1004], QStringLiteral("42.3300"));
+    EXPECT_EQ(shown[1006], QStringLiteral("-83.0492"));
+    EXPECT_FLOAT_EQ(dialog.latitude(), 51.4779f);
+    EXPECT_FLOAT_EQ(dialog.longitude(), -83.0492f);
+}
+
+TEST_F(QtDialogTest, TimeLapseDialogCancelReportsNotAccepted) {
+    TimeLapseDialog dialog(host, "None");
+    std::map<int, QString> shown;
+    answerModalDialog({{1010, "5"}}, cmd::CancelButton, nullptr, &shown);
+    EXPECT_FALSE(dialog.edit());
+    EXPECT_EQ(shown[1010], QStringLiteral("  1"));
+    EXPECT_FLOAT_EQ(dialog.stepMinutes(), 1.0f);
+}
+
+TEST_F(QtDialogTest, EscapeCountsAsCancel) {
+    TimeLapseDialog dialog(host, "None");
+    testing::answerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    EXPECT_FALSE(dialog.edit());
+}
+
+TEST_F(QtDialogTest, InfoBoxIsModelessWithItsCaptionAndText) {
+    InfoBox box(host, window, "None");
+    box.show();
+    ASSERT_TRUE(box.isShown());
+    QWidget* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowTitle() == QStringLiteral("Astrivo Info")) dialog = top;
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isModal());
+    auto* text = testing::findControl<QPlainTextEdit>(dialog, InfoBox::kTextId);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("SSS"));
+    EXPECT_TRUE(text->isReadOnly());
+    box.setInfoText("Stars Plotted=3\n");
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Stars Plotted=3\n"));
+    testing::findControl<QPushButton>(dialog, cmd::OkButton)->click();
+    EXPECT_FALSE(box.isShown());
+}
+
+TEST_F(QtDialogTest, ProgressCancelClearsTheRunningFlagAndLeavesTheDialogOpen) {
+    ProgressDialog progress(host, window, "None");
+    progress.start("BS_catalog_cond.dat");
+    progress.setProgress(30);
+    QWidget* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowTitle() == QStringLiteral("Loading...")) dialog = top;
+    }
+    ASSERT_NE(dialog, nullptr);
+    auto* message = testing::findControl<QLabel>(dialog, ProgressDialog::kMessageId);
+    auto* bar = testing::findControl<QProgressBar>(dialog, ProgressDialog::kBarId);
+    ASSERT_NE(message, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(message->text(), QStringLiteral("BS_catalog_cond.dat"));
+    EXPECT_EQ(bar->value(), 30);
+    testing::findControl<QPushButton>(dialog, ProgressDialog::kCancelId)->click();
+    EXPECT_EQ(progress.isRunning(), 0);
+    EXPECT_TRUE(progress.isShown());
+    EXPECT_EQ(bar->value(), 30);
+    progress.close();
+    EXPECT_FALSE(progress.isShown());
+}
+
+TEST_F(QtDialogTest, OpenFileSelectionTakesAnExistingFileAndRemembersTheFilter) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("hip_main_cond.dat"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    FileSelection selection{"Open file", {"*.dat", "*"}, 0, path.toStdString()};
+    QString caption;
+    testing::answerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->windowTitle();
+        dialog->selectNameFilter(QStringLiteral("*"));
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_TRUE(window.chooseFileToOpen(selection));
+    EXPECT_EQ(caption, QStringLiteral("Open file"));
+    EXPECT_EQ(QFileInfo(QString::fromStdString(selection.name)).canonicalFilePath(),
+              QFileInfo(path).canonicalFilePath());
+    EXPECT_EQ(selection.filterIndex, 1);
+
+    QString filterShown;
+    testing::answerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        filterShown = dialog->selectedNameFilter();
+        dialog->reject();
+    });
+    EXPECT_FALSE(window.chooseFileToOpen(selection));
+    EXPECT_EQ(filterShown, QStringLiteral("*"));
+}
+
+}  // namespace
+}  // namespace astrivo
