@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "catalog/catalog_store.h"
+#include "core/sky_state.h"
+#include "platform/command_sink.h"
+#include "platform/command_window.h"
+#include "platform/dialog_host.h"
+#include "platform/drawing_surface.h"
+#include "platform/timer.h"
+#include "ui/catalog_flows.h"
+#include "ui/info_box.h"
+#include "ui/location_dialog.h"
+#include "ui/progress_dialog.h"
+#include "ui/time_lapse_dialog.h"
+#include "view/astro_engine.h"
+#include "view/plot_pipeline.h"
+#include "view/sky_canvas.h"
+
+namespace astrivo {
+
+// What the window system gives the sky window for its canvas: the pane's
+// screen surface, the 1600 × 1200 off-screen buffer, the printer's page
+// surface, and the pane's size in pixels at start.
+struct CanvasSurfaces {
+    DrawingSurface* screen = nullptr;
+    DrawingSurface* buffer = nullptr;
+    DrawingSurface* printer = nullptr;
+    int width = 600;
+    int height = 500;
+};
+
+// The one main window of the program: it holds the sky state, the star
+// store, the astronomy engine, the canvas, the time-lapse timer and the
+// dialogs, and carries out every command the window system delivers.
+// Constructing it is the start-up sequence: it ends with the first plot.
+class SkyWindow : public CommandSink, private PlotHost {
+  public:
+    // Builds the window on the given window system and surfaces, loads the
+    // Bright Star catalogue and the reference files, and plots.
+    SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
+              const std::string& name = "None");
+    // The shutdown sequence: stops the timer and takes the parts down.
+    ~SkyWindow() override;
+    SkyWindow(const SkyWindow&) = delete;
+    SkyWindow& operator=(const SkyWindow&) = delete;
+
+    // Carries out command `id` (menu item, accelerator, button, canvas or timer).
+    void handleCommand(int id, int value, int type) override;
+
+    // The sky state, read by tests and the window system.
+    const SkyState& state() const { return state_; }
+    // The sky state, for tests that set up a view.
+    SkyState& state() { return state_; }
+    // The star store and the reference tables.
+    CatalogStore& store() { return store_; }
+    // The canvas the window draws on.
+    SkyCanvas& canvas() { return canvas_; }
+    // The astronomy engine of the window.
+    const AstroEngine& engine() const { return engine_; }
+    // The info box.
+    InfoBox& infoBox() { return *infoBox_; }
+
+    // Plots for the screen.
+    void replot();
+    // Plots unless a large catalogue with a magnitude limit above 6 is loaded.
+    void autoReplot();
+    // Shows the sky state in the visible command pane.
+    void writeToolbar() override;
+    // Takes the visible command pane's entries into the sky state.
+    void readToolbar();
+
+  private:
+    // PlotHost
+    void showStatus(std::string_view text) override;
+    void setInfoText(std::string_view text) override;
+    void processPendingEvents() override;
+
+    PlotContext plotContext();
+
+    // Commands, by menu (sky_window_commands.cpp).
+    bool handleViewCommand(int id);
+    bool handleObjectsCommand(int id);
+    bool handleNavCommand(int id);
+    bool handleTimeCommand(int id);
+    bool handleCatalogueCommand(int id);
+    bool handleOptionsCommand(int id);
+    bool handleHelpCommand(int id);
+    void strictToggle(int& flag, int id);
+    void plainToggle(int& flag, int id);
+    void checkRadio(int chosen, std::initializer_list<int> group);
+    void showOnlyPane(Pane shown, Pane hidden);
+    void setLocation();
+    void showResult(const char* text);
+
+    // Time lapse (sky_window_time.cpp).
+    void startTimeLapse();
+    void timeLapseTick();
+    void stopTimeLapse();
+
+    // Settings files (sky_window_settings.cpp).
+    void saveSettings();
+    void loadSettings();
+
+    // Pointer actions on the canvas (sky_window_pointer.cpp).
+    void handlePointerAction();
+
+    // Printing (sky_window_print.cpp).
+    void printSky();
+
+    CommandWindow& window_;
+    CatalogStore store_;
+    AstroEngine engine_;
+    SkyState state_;
+    SkyCanvas canvas_;
+    std::unique_ptr<Timer> timer_;
+    std::unique_ptr<InfoBox> infoBox_;
+    std::unique_ptr<LocationDialog> locationDialog_;
+    std::unique_ptr<TimeLapseDialog> timeLapseDialog_;
+    std::unique_ptr<ProgressDialog> progressDialog_;
+    std::unique_ptr<CatalogFlows> flows_;
+    int saveSettingsFilter_ = 0;  // filter last chosen when saving settings
+    int loadSettingsFilter_ = 0;  // filter last chosen when loading settings
+};
+
+}  // namespace astrivo

@@ -1,0 +1,402 @@
+#include <cstdio>
+
+#include "core/command_ids.h"
+#include "solar/body_index.h"
+#include "state/help_texts.h"
+#include "state/sky_window.h"
+#include "state/time_control.h"
+
+namespace astrivo {
+
+void SkyWindow::handleCommand(int id, int /*value*/, int /*type*/) {
+    switch (id) {
+        case cmd::CanvasAction:
+            if (state_.timeLapseRunning == 1) {
+                stopTimeLapse();
+            } else {
+                handlePointerAction();
+            }
+            return;
+        case cmd::PlotButton:
+            readToolbar();
+            replot();
+            return;
+        case cmd::TimeLapseTick:
+            timeLapseTick();
+            return;
+        case cmd::SaveSettings:
+            saveSettings();
+            return;
+        case cmd::OpenSettings:
+            loadSettings();
+            autoReplot();
+            return;
+        case cmd::Print:
+            printSky();
+            return;
+        case cmd::Exit:
+            window_.exitApplication();
+            return;
+        default:
+            break;
+    }
+    // Each menu's handler claims its own ids. Ids no handler knows (the
+    // submenus, or anything else) are left to the window system.
+    (void)(handleViewCommand(id) || handleObjectsCommand(id) || handleNavCommand(id) ||
+           handleTimeCommand(id) || handleCatalogueCommand(id) || handleOptionsCommand(id) ||
+           handleHelpCommand(id));
+}
+
+// A flag that settings files may have set to any value: only 0 and 1 flip.
+void SkyWindow::strictToggle(int& flag, int id) {
+    if (flag == 0) {
+        flag = 1;
+        window_.setCheckMark(id, true);
+    } else if (flag == 1) {
+        flag = 0;
+        window_.setCheckMark(id, false);
+    }
+}
+
+void SkyWindow::plainToggle(int& flag, int id) {
+    flag = flag == 0 ? 1 : 0;
+    window_.setCheckMark(id, flag == 1);
+}
+
+void SkyWindow::checkRadio(int chosen, std::initializer_list<int> group) {
+    for (int id : group) window_.setCheckMark(id, id == chosen);
+}
+
+// Shows both panes, the one that stays last, then hides the other, so the
+// layout always holds a command pane.
+void SkyWindow::showOnlyPane(Pane shown, Pane hidden) {
+    window_.showPane(hidden, true);
+    window_.showPane(shown, true);
+    window_.showPane(hidden, false);
+}
+
+bool SkyWindow::handleViewCommand(int id) {
+    switch (id) {
+        case cmd::GeoView:
+            state_.viewMode = GeoView;
+            showOnlyPane(Pane::GeoView, Pane::SkyView);
+            window_.setCheckMark(cmd::GeoView, true);
+            window_.setCheckMark(cmd::SkyView, false);
+            writeToolbar();
+            break;
+        case cmd::SkyView:
+            state_.viewMode = SkyView;
+            state_.rotation = 0.0f;
+            state_.showRaDecGrid = 1;
+            window_.setCheckMark(cmd::RaDecGrid, true);
+            showOnlyPane(Pane::SkyView, Pane::GeoView);
+            window_.setCheckMark(cmd::GeoView, false);
+            window_.setCheckMark(cmd::SkyView, true);
+            writeToolbar();
+            break;
+        case cmd::RaDecGrid:
+            strictToggle(state_.showRaDecGrid, id);
+            break;
+        case cmd::AltAzGrid:
+            strictToggle(state_.showAltAzGrid, id);
+            break;
+        case cmd::Legend:
+            strictToggle(state_.showLegend, id);
+            break;
+        case cmd::ConLines:
+            strictToggle(state_.showConLines, id);
+            break;
+        case cmd::ConNames:
+            strictToggle(state_.showConNames, id);
+            break;
+        case cmd::StarNames:
+            strictToggle(state_.showStarNames, id);
+            break;
+        case cmd::ShowTarget:
+            strictToggle(state_.showTarget, id);
+            break;
+        case cmd::PlanetLabels:
+            plainToggle(state_.showPlanetLabels, id);
+            return true;
+        case cmd::Target5Deg:
+        case cmd::Target7Deg:
+        case cmd::Target10Deg:
+        case cmd::TargetRing:
+            state_.targetStyle = id == cmd::Target5Deg    ? 5.0f
+                                 : id == cmd::Target7Deg  ? 7.0f
+                                 : id == cmd::Target10Deg ? 10.0f
+                                                          : -1.0f;
+            checkRadio(id, {cmd::TargetRing, cmd::Target5Deg, cmd::Target7Deg, cmd::Target10Deg});
+            break;
+        case cmd::ColourNormal:
+        case cmd::ColourBlackOnWhite:
+        case cmd::ColourWhiteOnBlack:
+        case cmd::ColourRedOnBlack:
+            state_.colourScheme = id == cmd::ColourNormal         ? 0
+                                  : id == cmd::ColourBlackOnWhite ? 3
+                                  : id == cmd::ColourWhiteOnBlack ? 1
+                                                                  : 2;
+            checkRadio(id, {cmd::ColourNormal, cmd::ColourBlackOnWhite, cmd::ColourWhiteOnBlack,
+                            cmd::ColourRedOnBlack});
+            break;
+        default:
+            return false;
+    }
+    autoReplot();
+    return true;
+}
+
+bool SkyWindow::handleObjectsCommand(int id) {
+    if (id >= cmd::MagLimit3 && id <= cmd::MagLimit13) {
+        state_.magLimit = static_cast<float>(id - 152);
+        for (int other = cmd::MagLimit3; other <= cmd::MagLimit13; ++other) {
+            window_.setCheckMark(other, false);
+        }
+        window_.setCheckMark(id, true);
+        autoReplot();
+        return true;
+    }
+    switch (id) {
+        case cmd::StarDots:
+        case cmd::StarTicks:
+            state_.starStyle = id == cmd::StarDots ? 0 : 1;
+            window_.setCheckMark(cmd::StarDots, id == cmd::StarDots);
+            window_.setCheckMark(cmd::StarTicks, id == cmd::StarTicks);
+            state_.autoStarSize = 0;
+            window_.setCheckMark(cmd::StarBlobs, false);
+            break;
+        case cmd::StarBlobs:
+            if (state_.autoStarSize == 0) {
+                state_.autoStarSize = 1;
+                window_.setCheckMark(cmd::StarBlobs, true);
+                state_.starStyle = 2;
+                window_.setCheckMark(cmd::StarDots, false);
+                window_.setCheckMark(cmd::StarTicks, false);
+            } else {
+                state_.autoStarSize = 0;
+                window_.setCheckMark(cmd::StarBlobs, false);
+            }
+            return true;
+        case cmd::Planets:
+            strictToggle(state_.showPlanets, id);
+            break;
+        default:
+            return false;
+    }
+    autoReplot();
+    return true;
+}
+
+bool SkyWindow::handleNavCommand(int id) {
+    static constexpr struct {
+        int id;
+        int body;
+    } kGoto[] = {{cmd::GotoMoon, kMoon},       {cmd::GotoSun, kSun},
+                 {cmd::GotoMercury, kMercury}, {cmd::GotoVenus, kVenus},
+                 {cmd::GotoMars, kMars},       {cmd::GotoJupiter, kJupiter},
+                 {cmd::GotoSaturn, kSaturn},   {cmd::GotoUranus, kUranus},
+                 {cmd::GotoNeptune, kNeptune}, {cmd::GotoPluto, kPluto}};
+    for (const auto& entry : kGoto) {
+        if (entry.id == id) {
+            centreOnBody(state_, engine_, entry.body);
+            autoReplot();
+            return true;
+        }
+    }
+    switch (id) {
+        case cmd::Plot:
+            replot();
+            return true;
+        case cmd::ZoomIn:
+        case cmd::ZoomOut:
+        case cmd::Zoom90:
+        case cmd::Zoom45:
+            readToolbar();
+            state_.viewAngle = id == cmd::ZoomIn    ? state_.viewAngle / 1.5f
+                               : id == cmd::ZoomOut ? state_.viewAngle * 1.5f
+                               : id == cmd::Zoom90  ? 90.0f
+                                                    : 45.0f;
+            writeToolbar();
+            autoReplot();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool SkyWindow::handleTimeCommand(int id) {
+    static constexpr struct {
+        int id;
+        double days;
+    } kSteps[] = {{cmd::PlusMinute, kStepMinute},
+                  {cmd::MinusMinute, -kStepMinute},
+                  {cmd::PlusTenMinutes, kStepTenMinutes},
+                  {cmd::MinusTenMinutes, -kStepTenMinutes},
+                  {cmd::PlusHour, kStepHour},
+                  {cmd::MinusHour, -kStepHour},
+                  {cmd::PlusDay, kStepDay},
+                  {cmd::MinusDay, -kStepDay}};
+    for (const auto& step : kSteps) {
+        if (step.id == id) {
+            stepTime(state_, engine_.novas(), step.days);
+            writeToolbar();
+            autoReplot();
+            return true;
+        }
+    }
+    switch (id) {
+        case cmd::Now:
+            setTimeNow(state_);
+            writeToolbar();
+            autoReplot();
+            return true;
+        case cmd::TimeLapse:
+            startTimeLapse();
+            return true;
+        case cmd::StopTimeLapse:
+            stopTimeLapse();
+            return true;
+        case cmd::LockMoon:
+        case cmd::LockSun:
+            state_.lockOnBody = 1;
+            state_.lockedBody = id == cmd::LockMoon ? kMoon : kSun;
+            autoReplot();
+            return true;
+        case cmd::Unlock:
+            state_.lockOnBody = 0;
+            return true;
+        case cmd::SetLocation:
+            setLocation();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void SkyWindow::setLocation() {
+    if (!locationDialog_->edit(state_.latitude, state_.longitude)) return;
+    state_.latitude = locationDialog_->latitude();
+    if (state_.latitude > 89.99f) state_.latitude = 89.99f;
+    if (state_.latitude < -89.99f) state_.latitude = -89.99f;
+    state_.longitude = locationDialog_->longitude();
+}
+
+void SkyWindow::showResult(const char* text) {
+    infoBox_->setInfoText(text);
+    showStatus(text);
+}
+
+bool SkyWindow::handleCatalogueCommand(int id) {
+    char text[64];
+    switch (id) {
+        case cmd::ShowRecord:
+            if (state_.recordMode == 0 || state_.recordMode == 2) {
+                state_.recordMode = 1;
+                window_.setCheckMark(cmd::ShowRecord, true);
+                window_.setCheckMark(cmd::ShowRawRecord, false);
+            } else if (state_.recordMode == 1) {
+                state_.recordMode = 0;
+                window_.setCheckMark(cmd::ShowRecord, false);
+                window_.setCheckMark(cmd::ShowRawRecord, false);
+            }
+            return true;
+        case cmd::ShowRawRecord:
+            if (state_.recordMode == 0 || state_.recordMode == 1) {
+                state_.recordMode = 2;
+                window_.setCheckMark(cmd::ShowRecord, false);
+                window_.setCheckMark(cmd::ShowRawRecord, true);
+            } else if (state_.recordMode == 2) {
+                state_.recordMode = 0;
+                window_.setCheckMark(cmd::ShowRecord, false);
+                window_.setCheckMark(cmd::ShowRawRecord, false);
+            }
+            return true;
+        case cmd::PlanetInfo:
+            engine_.computeBodyPositions(state_.julianDate, state_.equinoxMode, state_.topocentric,
+                                         state_.latitude, state_.longitude, state_.zenith.ra,
+                                         state_.zenith.dec);
+            window_.notice(engine_.planetListing());
+            return true;
+        case cmd::LoadBrightStar: {
+            int stars = flows_->load(Catalogue::BrightStar);
+            ReferenceLoadResults references = flows_->loadReferenceFiles();
+            std::snprintf(text, sizeof text, "NumStar:%d CLines:%d", stars,
+                          references.constellationLines);
+            showResult(text);
+            return true;
+        }
+        case cmd::LoadHipparcos:
+            std::snprintf(text, sizeof text, "Hip Loaded, NumStar:%d ",
+                          flows_->load(Catalogue::Hipparcos));
+            showResult(text);
+            return true;
+        case cmd::LoadTycho:
+            std::snprintf(text, sizeof text, "Tyc Loaded, NumStar:%d ",
+                          flows_->load(Catalogue::Tycho));
+            showResult(text);
+            return true;
+        case cmd::BuildBrightStar:
+            flows_->build(Catalogue::BrightStar);
+            return true;
+        case cmd::BuildHipparcos:
+            flows_->build(Catalogue::Hipparcos);
+            return true;
+        case cmd::BuildTycho:
+            flows_->build(Catalogue::Tycho);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool SkyWindow::handleOptionsCommand(int id) {
+    switch (id) {
+        case cmd::ShowInfoBox:
+            infoBox_->show();
+            return true;
+        case cmd::HideStatusBar:
+            if (state_.statusBarShown == 0) {
+                state_.statusBarShown = 1;
+                window_.setCheckMark(id, false);
+                window_.showPane(Pane::StatusBar, true);
+            } else if (state_.statusBarShown == 1) {
+                state_.statusBarShown = 0;
+                window_.setCheckMark(id, true);
+                window_.showPane(Pane::StatusBar, false);
+            }
+            return true;
+        case cmd::EquinoxOfDate:
+        case cmd::EquinoxJ2000:
+            state_.equinoxMode = id == cmd::EquinoxOfDate ? 0 : 1;
+            checkRadio(id, {cmd::EquinoxOfDate, cmd::EquinoxJ2000});
+            return true;
+        case cmd::Geocentric:
+        case cmd::Topocentric:
+            state_.topocentric = id == cmd::Geocentric ? 0 : 1;
+            checkRadio(id, {cmd::Geocentric, cmd::Topocentric});
+            return true;
+        case cmd::Extra:
+            plainToggle(state_.extraInfo, id);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool SkyWindow::handleHelpCommand(int id) {
+    switch (id) {
+        case cmd::GettingStarted:
+            window_.notice(gettingStartedText());
+            return true;
+        case cmd::Catalogs:
+            window_.notice(catalogMenuText());
+            return true;
+        case cmd::About:
+            window_.notice(aboutText());
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace astrivo

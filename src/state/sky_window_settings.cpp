@@ -1,0 +1,54 @@
+#include <array>
+
+#include "state/settings_file.h"
+#include "state/sky_window.h"
+
+namespace astrivo {
+namespace {
+
+std::array<std::string, SettingsFileNameCount> fileNameTable(const CatalogStore& store) {
+    std::array<std::string, SettingsFileNameCount> names;
+    for (int i = 0; i < SettingsFileNameCount; ++i) {
+        names[static_cast<std::size_t>(i)] = store.fileName(static_cast<FileName>(i));
+    }
+    return names;
+}
+
+}  // namespace
+
+void SkyWindow::saveSettings() {
+    FileSelection selection{
+        "Open file", {"*.sky", "*"}, saveSettingsFilter_, store_.fileName(FileName::Settings)};
+    bool chosen = window_.chooseFileToSave(selection);
+    saveSettingsFilter_ = selection.filterIndex;
+    if (!chosen || selection.name.empty()) {
+        window_.notice("No file name input.");
+        return;
+    }
+    // The file lists the file-name table with its own path as the settings
+    // name, which becomes the stored name once the file is written.
+    std::array<std::string, SettingsFileNameCount> names = fileNameTable(store_);
+    names.back() = selection.name;
+    if (!writeSettingsFile(selection.name, state_, names)) {
+        window_.notice("No Such File!");
+        return;
+    }
+    store_.setFileName(FileName::Settings, selection.name);
+}
+
+void SkyWindow::loadSettings() {
+    FileSelection selection{
+        "Open file", {"*.sky", "*"}, loadSettingsFilter_, store_.fileName(FileName::Settings)};
+    bool chosen = window_.chooseFileToOpen(selection);
+    loadSettingsFilter_ = selection.filterIndex;
+    if (!chosen || selection.name.empty()) {
+        window_.notice("No file name input.");
+    } else if (!readSettingsFile(selection.name, state_)) {
+        window_.notice("No Such File!");
+    } else {
+        store_.setFileName(FileName::Settings, selection.name);
+    }
+    writeToolbar();
+}
+
+}  // namespace astrivo

@@ -1,0 +1,145 @@
+#include "ui/catalog_flows.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace astrivo {
+namespace {
+
+struct FlowTexts {
+    FileName condensed;
+    FileName raw;
+    const char* firstNotice;
+    const char* inputCaption;
+    const char* outputCaption;
+    const char* progressMessage;
+    const char* title;
+    bool titleAlways;  // the Tycho load sets its title whatever happened
+};
+
+const FlowTexts& textsOf(Catalogue catalogue) {
+    static const FlowTexts kTexts[] = {
+        {FileName::BrightStarCondensed, FileName::BrightStarRaw,
+         "About to Build BS_catalog_cond.dat", "Open file", "Open file", "BS_catalog_cond.dat",
+         "Bright Star", false},
+        {FileName::HipparcosCondensed, FileName::HipparcosRaw,
+         "About to Build hip_main_cond.dat\nWill Take Several Min", "Open Input file",
+         "Open Output file", "hip_main_cond.dat", "Hipparcos", false},
+        {FileName::TychoCondensed, FileName::TychoRaw,
+         "About to Build tyc_main_cond.dat\nWill Take several 10 Min", "Open file", "Open file",
+         "tyc_main_cond.dat", "Tycho", true},
+    };
+    return kTexts[static_cast<int>(catalogue)];
+}
+
+// True when the path names a regular file that can be opened for reading; a
+// folder or a device is not a catalogue.
+bool opensForReading(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return regular;
+}
+
+}  // namespace
+
+CatalogFlows::CatalogFlows(CatalogStore& store, CommandWindow& window, ProgressDialog& progress)
+    : store_(store), window_(window), progress_(progress) {}
+
+bool CatalogFlows::choose(FileSelection& selection, int& remembered, bool save) {
+    selection.filters = {"*.dat", "*"};
+    selection.filterIndex = remembered;
+    bool chosen = save ? window_.chooseFileToSave(selection) : window_.chooseFileToOpen(selection);
+    remembered = selection.filterIndex;
+    return chosen && !selection.name.empty();
+}
+
+int CatalogFlows::load(Catalogue catalogue) {
+    const FlowTexts& texts = textsOf(catalogue);
+    int result = 0;
+    bool found = opensForReading(store_.fileName(texts.condensed));
+    if (!found) {
+        result = -2;
+        window_.notice("File Not Found!\nBrowse to Location or Cancel");
+        FileSelection selection{"Open file", {}, 0, store_.fileName(texts.condensed)};
+        if (!choose(selection, remembered_[static_cast<int>(catalogue)].load, false)) {
+            window_.notice("No file name input.");
+        } else if (!opensForReading(selection.name)) {
+            result = -3;
+            window_.notice("No Such File!");
+        } else {
+            store_.setFileName(texts.condensed, selection.name);
+            found = true;
+        }
+    }
+    if (found) {
+        progress_.start(texts.progressMessage);
+        switch (catalogue) {
+            case Catalogue::BrightStar:
+                result = store_.loadBrightStar(progress_);
+                break;
+            case Catalogue::Hipparcos:
+                result = store_.loadHipparcos(progress_);
+                break;
+            case Catalogue::Tycho:
+                result = store_.loadTycho(progress_);
+                break;
+        }
+        progress_.close();
+        if (!texts.titleAlways) window_.setTitle(texts.title);
+    }
+    if (texts.titleAlways) window_.setTitle(texts.title);
+    return result;
+}
+
+ReferenceLoadResults CatalogFlows::loadReferenceFiles() {
+    ReferenceLoadResults results;
+    results.constellationLines = store_.loadConstellationLines();
+    if (results.constellationLines == -1) window_.notice("ConLines.dat Not Found!");
+    results.constellationNames = store_.loadConstellationNames();
+    if (results.constellationNames == -1) window_.notice("ConNames.dat Not Found!");
+    results.starNames = store_.loadStarNames();
+    if (results.starNames == -1) window_.notice("StarNames.dat Not Found!");
+    return results;
+}
+
+void CatalogFlows::build(Catalogue catalogue) {
+    const FlowTexts& texts = textsOf(catalogue);
+    Remembered& remembered = remembered_[static_cast<int>(catalogue)];
+    window_.notice(texts.firstNotice);
+
+    FileSelection input{texts.inputCaption, {}, 0, store_.fileName(texts.raw)};
+    if (!choose(input, remembered.buildInput, false)) return;
+    store_.setFileName(texts.raw, input.name);
+
+    FileSelection output{texts.outputCaption, {}, 0, store_.fileName(texts.condensed)};
+    if (!choose(output, remembered.buildOutput, true)) return;
+    store_.setFileName(texts.condensed, output.name);
+
+    progress_.start(texts.progressMessage);
+    progress_.setCaption("Building...");
+    int result = 0;
+    switch (catalogue) {
+        case Catalogue::BrightStar:
+            result = store_.buildBrightStar(progress_);
+            break;
+        case Catalogue::Hipparcos:
+            result = store_.buildHipparcos(progress_);
+            break;
+        case Catalogue::Tycho:
+            result = store_.buildTycho(progress_);
+            break;
+    }
+    progress_.close();
+    char text[48];
+    std::snprintf(text, sizeof text, "Finished, ret =%d", result);
+    window_.notice(text);
+}
+
+}  // namespace astrivo

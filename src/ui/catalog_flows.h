@@ -1,0 +1,56 @@
+#pragma once
+
+#include "catalog/catalog_store.h"
+#include "platform/command_window.h"
+#include "ui/progress_dialog.h"
+
+namespace astrivo {
+
+// The three star catalogues the program can build and load.
+enum class Catalogue { BrightStar, Hipparcos, Tycho };
+
+// Results of the reference-file loads: each a reader's result, −1 when the
+// file was not found.
+struct ReferenceLoadResults {
+    int constellationLines = 0;
+    int constellationNames = 0;
+    int starNames = 0;
+};
+
+// What the user sees around catalogue builds and loads: notices, file
+// selections, the progress dialog and the window title. Each file selection
+// remembers the filter last chosen at its own call site.
+class CatalogFlows {
+  public:
+    CatalogFlows(CatalogStore& store, CommandWindow& window, ProgressDialog& progress);
+
+    // Loads the catalogue's condensed file, asking for another when it is
+    // missing; returns the loader's result, −2 when no file was chosen, −3
+    // when the chosen file cannot be opened. Sets the title.
+    int load(Catalogue catalogue);
+
+    // Reads the constellation lines, constellation names and star names, in
+    // this order, with a notice for each file that is not found.
+    ReferenceLoadResults loadReferenceFiles();
+
+    // Builds the catalogue's condensed file from the published file: a
+    // notice, the input and output selections, the builder under the progress
+    // dialog, and the result in a notice "Finished, ret =%d".
+    void build(Catalogue catalogue);
+
+  private:
+    struct Remembered {
+        int load = 0;
+        int buildInput = 0;
+        int buildOutput = 0;
+    };
+
+    bool choose(FileSelection& selection, int& remembered, bool save);
+
+    CatalogStore& store_;
+    CommandWindow& window_;
+    ProgressDialog& progress_;
+    Remembered remembered_[3];
+};
+
+}  // namespace astrivo

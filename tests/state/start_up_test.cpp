@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "core/command_ids.h"
+#include "window_rig.h"
+
+namespace astrivo {
+namespace {
+
+using testing::WindowRig;
+
+TEST(StartUp, WithTheShippedDataPlotsTheSouthernSkyNow) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    const SkyState& s = sky.state();
+
+    EXPECT_TRUE(rig.window.notices().empty());
+    EXPECT_EQ(rig.window.title(), "Bright Star");
+    EXPECT_TRUE(rig.window.isPaneShown(Pane::GeoView));
+    EXPECT_FALSE(rig.window.isPaneShown(Pane::SkyView));
+    EXPECT_EQ(sky.store().catalogueMode(), kCatalogueBrightStar);
+    EXPECT_EQ(sky.store().starCount(), 9110);
+    EXPECT_GT(sky.store().constellationLineCount(), 0);
+
+    char gmt[16], julian[32];
+    std::snprintf(gmt, sizeof gmt, "%2d:%02d", static_cast<int>(s.hour),
+                  static_cast<int>(s.minute));
+    std::snprintf(julian, sizeof julian, "%10.2f", s.julianDate);
+    EXPECT_EQ(rig.window.readText(cmd::GmtEntry), gmt);
+    EXPECT_EQ(rig.window.readText(cmd::JulianEntry), julian);
+    EXPECT_GT(s.julianDate, 2460000.0);  // the first plot's date, not the 0 of before
+
+    EXPECT_EQ(rig.screenPlots(), 1);
+    EXPECT_GT(sky.store().plottedStarCount(), 100);
+    EXPECT_EQ(rig.window.statusText().rfind("Stars Plotted:", 0), 0u);
+    EXPECT_DOUBLE_EQ(s.centreAz, 180.0);
+    EXPECT_DOUBLE_EQ(s.centreAlt, 45.0);
+    EXPECT_FLOAT_EQ(s.viewAngle, 90.0f);
+}
+
+TEST(StartUp, WithoutTheBrightStarFileAsksForItAndWaitsForPlot) {
+    WindowRig rig({"ConLines.dat", "ConNames.dat", "StarNames.dat"});
+    SkyWindow& sky = rig.start();
+    EXPECT_EQ(rig.window.notices(),
+              (std::vector<std::string>{"File Not Found!\nBrowse to Location or Cancel",
+                                        "No file name input."}));
+    ASSERT_EQ(rig.window.fileRequests().size(), 1u);
+    EXPECT_EQ(rig.window.fileRequests()[0].selection.caption, "Open file");
+    EXPECT_EQ(sky.store().catalogueMode(), kCatalogueNone);
+    EXPECT_EQ(rig.window.statusText(), "Press Plot to RePlot");
+    EXPECT_EQ(rig.screenPlots(), 0);
+    EXPECT_EQ(rig.window.title(), "None");
+}
+
+TEST(StartUp, WithoutStarNamesSaysSoAndPlots) {
+    WindowRig rig({"BS_catalog_cond.dat", "ConLines.dat", "ConNames.dat"});
+    SkyWindow& sky = rig.start();
+    EXPECT_EQ(rig.window.notices(), std::vector<std::string>{"StarNames.dat Not Found!"});
+    EXPECT_EQ(sky.store().starNameCount(), 0);
+    EXPECT_EQ(rig.screenPlots(), 1);
+}
+
+TEST(StartUp, ABrightStarFileChosenInTheSelectionIsLoaded) {
+    WindowRig rig(std::vector<std::string>{});
+    std::filesystem::path elsewhere = rig.folder() / "elsewhere.dat";
+    std::filesystem::copy_file(std::filesystem::path(ASTRIVO_DATADIR) / "BS_catalog_cond.dat",
+                               elsewhere);
+    rig.window.scriptFileChoice({elsewhere.string()});
+    SkyWindow& sky = rig.start();
+    EXPECT_EQ(sky.store().starCount(), 9110);
+    EXPECT_EQ(sky.store().fileName(FileName::BrightStarCondensed), elsewhere.string());
+    EXPECT_EQ(rig.screenPlots(), 1);
+}
+
+TEST(Shutdown, StopsTheTimeLapseTimer) {
+    WindowRig rig;
+    rig.dialogs.scriptModalAnswer({cmd::OkButton, {}});
+    rig.start();
+    rig.window.issueCommand(cmd::TimeLapse);
+    ASSERT_FALSE(rig.window.timers().empty());
+    EXPECT_TRUE(rig.window.timers()[0]->isRunning());
+    rig.sky.reset();
+    EXPECT_EQ(rig.window.tickTimers(), 0);
+}
+
+}  // namespace
+}  // namespace astrivo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless_command_window.h"
+#include "platform/headless_dialog_host.h"
+#include "platform/recording_surface.h"
+#include "state/sky_window.h"
+#include "ui/window_tables.h"
+
+namespace astrivo::testing {
+
+// A sky window on the headless window system, started in a scratch working
+// folder that holds the chosen shipped data files. Scripts (file choices,
+// dialog answers) can be set before start().
+class WindowRig {
+  public:
+    explicit WindowRig(const std::vector<std::string>& dataFiles = {"BS_catalog_cond.dat",
+                                                                    "ConLines.dat", "ConNames.dat",
+                                                                    "StarNames.dat"}) {
+        namespace fs = std::filesystem;
+        folder_ =
+            fs::temp_directory_path() / ("astrivo_window_" + std::to_string(::getpid()) + "_" +
+                                         std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        for (const std::string& name : dataFiles) {
+            fs::copy_file(fs::path(ASTRIVO_DATADIR) / name, folder_ / name);
+        }
+        previous_ = fs::current_path();
+        fs::current_path(folder_);
+    }
+
+    ~WindowRig() {
+        sky.reset();
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(folder_);
+    }
+
+    // Runs the start-up sequence.
+    SkyWindow& start() {
+        sky = std::make_unique<SkyWindow>(window, dialogs,
+                                          CanvasSurfaces{&screen, &buffer, &printer, 600, 500});
+        return *sky;
+    }
+
+    // Number of times a plot has been copied to the window so far.
+    int screenPlots() const {
+        int copies = 0;
+        for (const SurfaceCall& call : screen.calls()) copies += call.op == SurfaceOp::CopyFrom;
+        return copies;
+    }
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+    HeadlessCommandWindow window{skyWindowLayout(), "None"};
+    HeadlessDialogHost dialogs;
+    RecordingSurface screen{600, 500};
+    RecordingSurface buffer{1600, 1200};
+    RecordingSurface printer{630, 891};
+    std::unique_ptr<SkyWindow> sky;
+
+  private:
+    std::filesystem::path folder_;
+    std::filesystem::path previous_;
+};
+
+}  // namespace astrivo::testing
