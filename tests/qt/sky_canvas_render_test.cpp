@@ -82,6 +82,18 @@ TEST_F(SkyCanvasRender, BlackOnWhiteDrawsBlackLinesOnWhite) {
     EXPECT_EQ(pixel(buffer, 303, 250), (Colour{255, 255, 255}));
 }
 
+TEST_F(SkyCanvasRender, AScreenLargerThanTheBufferShowsThePlotInItsTopLeftCorner) {
+    QImageSurface screen(2000, 1300), buffer(1600, 1200), page(400, 300);
+    SkyCanvas canvas(&screen, &buffer, &page);
+    canvas.setSize(2000, 1300);
+    canvas.setView(0.0f, 0.0f, 0.0f, 90.0f, 3);
+    canvas.clearCanvas();
+    canvas.showBuffer();
+    EXPECT_EQ(pixel(screen, 1599, 1199), (Colour{255, 255, 255}));
+    EXPECT_EQ(pixel(screen, 1600, 0), (Colour{0, 0, 0}));
+    EXPECT_EQ(pixel(screen, 0, 1200), (Colour{0, 0, 0}));
+}
+
 TEST_F(SkyCanvasRender, ThePrinterSurfaceTakesThePlotWhenSelected) {
     QImageSurface screen(600, 500), buffer(1600, 1200), page(400, 300);
     SkyCanvas canvas(&screen, &buffer, &page);
