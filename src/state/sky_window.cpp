@@ -8,9 +8,10 @@ namespace astrivo {
 
 SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
                      const std::string& name)
-    : window_(window), canvas_(surfaces.screen, surfaces.buffer, surfaces.printer) {
+    : window_(window), canvas_(surfaces.screen, surfaces.buffer, &surfaces.printer->pageSurface()) {
     window_.setCommandSink(this);
     canvas_.setSize(surfaces.width, surfaces.height);
+    canvas_.setPrinter(surfaces.printer);
 
     state_.timeLapseRunning = 0;
     state_.timeLapsePeriodMs = 2000;

@@ -10,6 +10,7 @@
 #include "platform/command_window.h"
 #include "platform/dialog_host.h"
 #include "platform/drawing_surface.h"
+#include "platform/printer.h"
 #include "platform/timer.h"
 #include "ui/catalog_flows.h"
 #include "ui/info_box.h"
@@ -23,12 +24,13 @@
 namespace astrivo {
 
 // What the window system gives the sky window for its canvas: the pane's
-// screen surface, the 1600 × 1200 off-screen buffer, the printer's page
-// surface, and the pane's size in pixels at start.
+// screen surface, the 1600 × 1200 off-screen buffer, the printer (whose page
+// surface is the canvas's printer surface), and the pane's size in pixels at
+// start. None may be null; all outlive the window.
 struct CanvasSurfaces {
     DrawingSurface* screen = nullptr;
     DrawingSurface* buffer = nullptr;
-    DrawingSurface* printer = nullptr;
+    Printer* printer = nullptr;
     int width = 600;
     int height = 500;
 };

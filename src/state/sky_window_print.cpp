@@ -1,7 +1,102 @@
+#include <cstdio>
+#include <string>
+
 #include "state/sky_window.h"
 
 namespace astrivo {
+namespace {
 
-void SkyWindow::printSky() {}
+// Page layout in printer units (a third of a millimetre).
+constexpr int kMapWidth = 400;    // width of the printed map
+constexpr int kTopMargin = 100;   // page top to map top
+constexpr int kCaptionGap = 15;   // map bottom to the caption's bottom edge
+constexpr int kBlackOnWhite = 3;  // the colour scheme of every printout
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kBlack{0, 0, 0};
+
+// Height in printer units of the map of a width x height pixel canvas drawn
+// kMapWidth units wide: the canvas's aspect ratio (taken in single
+// precision), truncated, and at most the page height less twice the top
+// margin. A canvas without width (no finite ratio) takes that largest height.
+int mapHeight(int width, int height, int pageHeight) {
+    const int tallest = pageHeight - 2 * kTopMargin;
+    const float mapH = kMapWidth * (static_cast<float>(height) / static_cast<float>(width));
+    // trunc(mapH) > tallest exactly when mapH >= tallest + 1.
+    if (!(mapH < static_cast<float>(tallest) + 1.0f)) return tallest;
+    return static_cast<int>(mapH);
+}
+
+void setInk(DrawingSurface& page, Colour colour) {
+    page.setPen(colour);
+    page.setBrush(colour);
+}
+
+// Paints white over everything of the page outside the map, which the plot
+// drew from (left, kTopMargin): symbols, labels and lines that ran over the
+// map's edges are removed.
+void blankOutsideMap(DrawingSurface& page, int left, int mapH) {
+    const int pageW = page.width();
+    const int pageH = page.height();
+    setInk(page, kWhite);
+    page.setTranslation(0, 0);
+    page.drawRectangle(0, 0, pageW, kTopMargin);
+    page.drawRectangle(0, 0, left, pageH);
+    page.drawRectangle(left + kMapWidth, 0, pageW - left, pageH);
+    page.drawRectangle(0, mapH + kTopMargin, pageW, pageH);
+}
+
+// Draws the black frame round the map.
+void drawFrame(DrawingSurface& page, int left, int mapH) {
+    setInk(page, kBlack);
+    page.setTranslation(left, kTopMargin);
+    page.drawLine(0, 0, kMapWidth, 0);
+    page.drawLine(kMapWidth, 0, kMapWidth, mapH);
+    page.drawLine(kMapWidth, mapH, 0, mapH);
+    page.drawLine(0, mapH, 0, 0);
+}
+
+// The caption under the map: the view centre the plot used, in GeoView also
+// its altitude and azimuth, and the view angle.
+std::string captionText(const SkyState& s, const AstroEngine& engine) {
+    std::string caption = "View Center:RA=" + engine.formatHours(s.centreRaDegrees()) +
+                          " Dec=" + engine.formatDegrees(s.centreDec);
+    char text[128];
+    if (s.viewMode == GeoView) {
+        std::snprintf(text, sizeof text, " Alt=%6.2f Az=%6.2f", s.centreAlt, s.centreAz);
+        caption += text;
+    }
+    std::snprintf(text, sizeof text, " View Angle=%5.2f", s.viewAngle);
+    caption += text;
+    return caption;
+}
+
+}  // namespace
+
+void SkyWindow::printSky() {
+    if (!canvas_.beginPrint()) return;
+    const int width = canvas_.view().width;
+    const int height = canvas_.view().height;
+    DrawingSurface& page = canvas_.printerSurface();
+    const int mapH = mapHeight(width, height, page.height());
+    const int left = (page.width() - kMapWidth) / 2;
+
+    // The plot fills a kMapWidth x mapH map, black on white, placed on the page.
+    const int scheme = state_.colourScheme;
+    state_.colourScheme = kBlackOnWhite;
+    canvas_.setSize(kMapWidth, mapH);
+    page.setTranslation(left, kTopMargin);
+    PlotContext context = plotContext();
+    plotSky(context, PlotTarget::Printer);
+
+    blankOutsideMap(page, left, mapH);
+    drawFrame(page, left, mapH);
+    page.setTranslation(0, 0);
+    page.setFont("Arial", 10);
+    page.drawText(left, mapH + kTopMargin + kCaptionGap, captionText(state_, engine_));
+    canvas_.endPrint();
+
+    state_.colourScheme = scheme;
+    canvas_.setSize(width, height);
+}
 
 }  // namespace astrivo

@@ -10,6 +10,8 @@
 
 namespace astrivo {
 
+class Printer;
+
 // The sky map pane: keeps the geometry of the current view, chooses colours
 // from the colour scheme, and offers one drawing operation per kind of thing
 // on the map. Every operation draws on the current surface, one of three
@@ -119,6 +121,23 @@ class SkyCanvas {
     // 10 degrees under it, in the current colour.
     void drawCompass(SkyPoint zenith);
 
+    // ---- begin: print (sky_canvas_print.cpp) ----
+
+    // Gives the canvas its printer (not owned, outliving the canvas): the
+    // printer's page becomes the printer surface. Null leaves no printer.
+    void setPrinter(Printer* printer);
+    // Runs the printer set-up with the output file name "test.ps" and, when
+    // the user confirms, starts the document and its first page; returns
+    // true when printing has begun, false when the set-up is cancelled,
+    // there is no printer or printing cannot begin.
+    bool beginPrint();
+    // Ends the page and the document begun by beginPrint.
+    void endPrint();
+    // Returns the printer surface: the page, in printer units.
+    DrawingSurface& printerSurface() { return *printer_; }
+
+    // ---- end: print ----
+
   private:
     // Sets pen and brush of the current surface to one colour.
     void setInk(Colour colour);
@@ -138,6 +157,10 @@ class SkyCanvas {
     DrawingSurface* buffer_;
     DrawingSurface* printer_;
     DrawingSurface* surface_;
+
+    // ---- begin: print members ----
+    Printer* printerDevice_ = nullptr;
+    // ---- end: print members ----
 };
 
 }  // namespace astrivo

@@ -9,6 +9,7 @@
 
 #include "platform/headless_command_window.h"
 #include "platform/headless_dialog_host.h"
+#include "platform/headless_printer.h"
 #include "platform/recording_surface.h"
 #include "state/sky_window.h"
 #include "ui/window_tables.h"
@@ -62,7 +63,7 @@ class WindowRig {
     HeadlessDialogHost dialogs;
     RecordingSurface screen{600, 500};
     RecordingSurface buffer{1600, 1200};
-    RecordingSurface printer{630, 891};
+    HeadlessPrinter printer;  // an A4 page of 630 x 891 printer units
     std::unique_ptr<SkyWindow> sky;
 
   private:
