@@ -28,6 +28,8 @@ class HeadlessPrinter : public Printer {
     int pageHeight() const override { return page_.height(); }
     DrawingSurface& pageSurface() override { return page_; }
 
+    // Gives the page a new size in printer units; the recorded calls are dropped.
+    void setPageSize(int width, int height) { page_ = RecordingSurface(width, height); }
     // Scripts the answer of the next set-up (answered in order; with none
     // left a set-up is confirmed).
     void scriptSetUp(bool confirmed) { answers_.push_back(confirmed); }

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/command_ids.h"
+#include "window_rig.h"
+
+namespace astrivo {
+namespace {
+
+using testing::WindowRig;
+
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kRed{255, 0, 0};
+
+std::string colourText(Colour c) {
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d,%d,%d)", c.r, c.g, c.b);
+    return text;
+}
+
+std::string translation(int dx, int dy) {
+    return "translate " + std::to_string(dx) + " " + std::to_string(dy);
+}
+
+// One page call as text: the operation, its arguments and, for the drawing
+// operations, the pen and brush it drew with.
+std::string describe(const SurfaceCall& call) {
+    char args[64];
+    std::snprintf(args, sizeof args, " %d %d %d %d", call.a, call.b, call.c, call.d);
+    switch (call.op) {
+        case SurfaceOp::SetPen:
+            return "pen " + colourText(call.pen);
+        case SurfaceOp::SetBrush:
+            return "brush " + colourText(call.brush);
+        case SurfaceOp::SetTranslation:
+            return translation(call.a, call.b);
+        case SurfaceOp::SetFont:
+            return "font " + call.fontFamily + " " + std::to_string(call.fontPoints);
+        case SurfaceOp::Rectangle:
+            return "rectangle" + std::string(args) + " " + colourText(call.pen) +
+                   colourText(call.brush);
+        case SurfaceOp::Line:
+            return "line" + std::string(args) + " " + colourText(call.pen);
+        case SurfaceOp::Text:
+            return "text " + std::to_string(call.a) + " " + std::to_string(call.b) + " " +
+                   colourText(call.pen) + " on " + colourText(call.background);
+        default:
+            return "other";
+    }
+}
+
+// The last n page calls, described.
+std::vector<std::string> tail(const RecordingSurface& page, std::size_t n) {
+    const std::vector<SurfaceCall>& calls = page.calls();
+    std::vector<std::string> out;
+    for (std::size_t i = calls.size() > n ? calls.size() - n : 0; i < calls.size(); ++i) {
+        out.push_back(describe(calls[i]));
+    }
+    return out;
+}
+
+std::string rectangle(int x, int y, int w, int h) {
+    char text[64];
+    std::snprintf(text, sizeof text, "rectangle %d %d %d %d ", x, y, w, h);
+    return text + colourText(kWhite) + colourText(kWhite);
+}
+
+std::string line(int x1, int y1, int x2, int y2) {
+    char text[64];
+    std::snprintf(text, sizeof text, "line %d %d %d %d ", x1, y1, x2, y2);
+    return text + colourText(kBlack);
+}
+
+// The star count at the head of the status bar's plot summary, or -1.
+int statusStarCount(const std::string& status) {
+    int count = -1;
+    return std::sscanf(status.c_str(), "Stars Plotted:%d", &count) == 1 ? count : -1;
+}
+
+// The page layout of one print: page and canvas sizes and where the map
+// and the caption land, in printer units.
+struct LayoutCase {
+    const char* name;
+    int pageWidth, pageHeight;
+    int canvasWidth, canvasHeight;
+    int mapHeight, left, captionBottom;
+};
+
+class PrintLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(PrintLayout, PlacesMapFrameAndCaptionAndBlanksTheRest) {
+    const LayoutCase& c = GetParam();
+    WindowRig rig;
+    rig.printer.setPageSize(c.pageWidth, c.pageHeight);
+    SkyWindow& sky = rig.start();
+    sky.canvas().onResize(c.canvasWidth, c.canvasHeight);
+    rig.window.issueCommand(cmd::Print);
+
+    EXPECT_EQ(rig.printer.setUpFileNames(), std::vector<std::string>{"test.ps"});
+    EXPECT_EQ(rig.printer.beginCount(), 1);
+    EXPECT_EQ(rig.printer.endCount(), 1);
+    const std::vector<SurfaceCall>& calls = rig.printer.page().calls();
+    ASSERT_FALSE(calls.empty());
+    // The map's translation comes before anything is drawn.
+    EXPECT_EQ(describe(calls.front()), translation(c.left, 100));
+
+    const int pw = c.pageWidth, ph = c.pageHeight, mh = c.mapHeight, l = c.left;
+    const std::vector<std::string> expected = {
+        "pen " + colourText(kWhite),
+        "brush " + colourText(kWhite),
+        translation(0, 0),
+        rectangle(0, 0, pw, 100),
+        rectangle(0, 0, l, ph),
+        rectangle(l + 400, 0, pw - l, ph),
+        rectangle(0, mh + 100, pw, ph),
+        "pen " + colourText(kBlack),
+        "brush " + colourText(kBlack),
+        translation(l, 100),
+        line(0, 0, 400, 0),
+        line(400, 0, 400, mh),
+        line(400, mh, 0, mh),
+        line(0, mh, 0, 0),
+        translation(0, 0),
+        "font Arial 10",
+        "text " + std::to_string(l) + " " + std::to_string(c.captionBottom) + " " +
+            colourText(kBlack) + " on " + colourText(kWhite),
+    };
+    EXPECT_EQ(tail(rig.printer.page(), expected.size()), expected);
+
+    // The plot filled a 400 x mapHeight map: what it recorded lies inside it.
+    ASSERT_GT(sky.store().plottedStarCount(), 0);
+    int rightmost = 0, lowest = 0;
+    for (int i = 1; i <= sky.store().plottedStarCount(); ++i) {
+        const PlottedStar star = sky.store().plottedStar(i);
+        rightmost = std::max(rightmost, star.x);
+        lowest = std::max(lowest, star.y);
+    }
+    EXPECT_LT(rightmost, 400);
+    EXPECT_LT(lowest, c.mapHeight);
+    EXPECT_GT(rightmost, 300);  // the stars spread over the map's width
+    // The status bar sums up the printed plot.
+    EXPECT_EQ(statusStarCount(rig.window.statusText()), sky.store().plottedStarCount());
+    // The canvas returns to its size.
+    EXPECT_EQ(sky.canvas().view().width, c.canvasWidth);
+    EXPECT_EQ(sky.canvas().view().height, c.canvasHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PrintLayout,
+                         ::testing::Values(
+                             // A4 printable area 210 x 297 mm: map 400 x trunc(400 x 400/600).
+                             LayoutCase{"A4", 630, 891, 600, 400, 266, 115, 381},
+                             // A page too short for the map: the map is the page height less 200.
+                             LayoutCase{"ShortPage", 630, 400, 600, 500, 200, 115, 315},
+                             // A square canvas on a wider page.
+                             LayoutCase{"Square", 700, 891, 500, 500, 400, 150, 515},
+                             // A canvas without width has no aspect ratio: the map takes the page.
+                             LayoutCase{"NoWidth", 630, 891, 0, 0, 691, 115, 806}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(Print, RedOnBlackPrintsBlackOnWhiteAndTheScreenStaysRed) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    rig.window.issueCommand(cmd::ColourRedOnBlack);
+    ASSERT_EQ(sky.state().colourScheme, 2);
+    const int screenPlots = rig.screenPlots();
+    rig.buffer.forget();
+
+    rig.window.issueCommand(cmd::Print);
+
+    const std::vector<SurfaceCall>& page = rig.printer.page().calls();
+    ASSERT_GT(page.size(), 100u);
+    for (const SurfaceCall& call : page) {
+        if (call.op == SurfaceOp::SetPen || call.op == SurfaceOp::SetBrush ||
+            call.op == SurfaceOp::Clear) {
+            EXPECT_TRUE(call.pen == kBlack || call.pen == kWhite) << colourText(call.pen);
+            EXPECT_TRUE(call.brush == kBlack || call.brush == kWhite) << colourText(call.brush);
+        }
+        if (call.op == SurfaceOp::Clear) {
+            EXPECT_EQ(call.background, kWhite);
+        }
+    }
+    // The screen and its buffer are untouched, and the scheme comes back.
+    EXPECT_TRUE(rig.buffer.calls().empty());
+    EXPECT_EQ(rig.screenPlots(), screenPlots);
+    EXPECT_EQ(sky.state().colourScheme, 2);
+
+    rig.window.issueCommand(cmd::PlotButton);
+    const std::vector<SurfaceCall>& buffer = rig.buffer.calls();
+    EXPECT_TRUE(std::any_of(buffer.begin(), buffer.end(), [](const SurfaceCall& call) {
+        return call.op == SurfaceOp::SetPen && call.pen == kRed;
+    }));
+    EXPECT_TRUE(std::none_of(buffer.begin(), buffer.end(), [](const SurfaceCall& call) {
+        return call.op == SurfaceOp::SetPen && call.pen == kBlack;
+    }));
+}
+
+std::string caption(const RecordingSurface& page) {
+    return page.calls().empty() ? std::string() : page.calls().back().text;
+}
+
+TEST(Print, TheGeoViewCaptionGivesTheCentreAltitudeAzimuthAndViewAngle) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    rig.window.issueCommand(cmd::Print);
+    // The equatorial centre is the one the printed plot derived from the
+    // altitude and azimuth at the current time.
+    const std::string expected =
+        "View Center:RA=" + sky.engine().formatHours(sky.state().centreRaDegrees()) +
+        " Dec=" + sky.engine().formatDegrees(sky.state().centreDec) +
+        " Alt= 45.00 Az=180.00 View Angle=90.00";
+    EXPECT_EQ(caption(rig.printer.page()), expected);
+}
+
+TEST(Print, TheSkyViewCaptionHasNoAltitudeOrAzimuth) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    rig.window.issueCommand(cmd::SkyView);
+    sky.state().centreRaHours = 6.0f;
+    sky.state().centreRaMinutes = 45.0f;
+    sky.state().centreDec = -16.5f;
+    sky.state().viewAngle = 30.0f;
+    rig.window.issueCommand(cmd::Print);
+    EXPECT_EQ(caption(rig.printer.page()),
+              "View Center:RA= 6:45:0.00 Dec=-16:30:0.0 View Angle=30.00");
+}
+
+struct RefusalCase {
+    const char* name;
+    bool confirmed;  // the set-up's answer
+    bool canBegin;   // whether the printer can begin
+};
+
+class PrintRefused : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(PrintRefused, PrintsNothingAndSaysNothing) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    rig.printer.scriptSetUp(GetParam().confirmed);
+    rig.printer.setCanBegin(GetParam().canBegin);
+    const std::string status = rig.window.statusText();
+    const int plots = rig.screenPlots();
+
+    rig.window.issueCommand(cmd::Print);
+
+    EXPECT_EQ(rig.printer.setUpFileNames().size(), 1u);
+    EXPECT_EQ(rig.printer.endCount(), 0);
+    EXPECT_TRUE(rig.printer.page().calls().empty());
+    EXPECT_TRUE(rig.window.notices().empty());
+    EXPECT_EQ(rig.window.statusText(), status);
+    EXPECT_EQ(rig.screenPlots(), plots);
+    EXPECT_EQ(sky.canvas().view().width, 600);
+    EXPECT_EQ(sky.canvas().view().height, 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(SetUps, PrintRefused,
+                         ::testing::Values(RefusalCase{"SetUpCancelled", false, true},
+                                           RefusalCase{"PrinterCannotBegin", true, false}),
+                         [](const ::testing::TestParamInfo<RefusalCase>& info) {
+                             return info.param.name;
+                         });
+
+}  // namespace
+}  // namespace astrivo
