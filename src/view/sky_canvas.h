@@ -4,8 +4,10 @@
 
 #include "core/sky_point.h"
 #include "platform/colour.h"
+#include "platform/command_sink.h"
 #include "platform/drawing_surface.h"
 #include "view/astro_engine.h"
+#include "view/pointer_gesture.h"
 #include "view/projection.h"
 
 namespace astrivo {
@@ -138,6 +140,27 @@ class SkyCanvas {
 
     // ---- end: print ----
 
+    // ---- begin: pointer (sky_canvas_pointer.cpp) ----
+
+    // Symbol style of the highlight cross drawn over an identified star.
+    static constexpr int kHighlightCrossStyle = 10;
+
+    // Sets the receiver of cmd::CanvasAction after every button release
+    // (null: none). It must outlive the canvas or be reset first.
+    void setCommandSink(CommandSink* sink) { sink_ = sink; }
+    // Button press at pixel (x, y): starts a gesture and remembers the sky point under it.
+    void onButtonPress(int x, int y, int button);
+    // Motion to pixel (x, y) with a button held: moves the drag circle on the
+    // screen, shown while the pointer is beyond 10 pixels from the press.
+    void onMotion(int x, int y, int button);
+    // Button release at pixel (x, y): removes the drag circle, resolves the
+    // gesture's action and sends cmd::CanvasAction to the command sink.
+    void onButtonRelease(int x, int y, int button);
+    // The last gesture: pixels, buttons, sky points (degrees) and its action.
+    const PointerGesture& pointer() const { return pointer_; }
+
+    // ---- end: pointer ----
+
   private:
     // Sets pen and brush of the current surface to one colour.
     void setInk(Colour colour);
@@ -161,6 +184,14 @@ class SkyCanvas {
     // ---- begin: print members ----
     Printer* printerDevice_ = nullptr;
     // ---- end: print members ----
+
+    // ---- begin: pointer members ----
+    // Draws the drag circle's box as a rubber ellipse on the screen surface.
+    void toggleDragCircle();
+
+    PointerGesture pointer_;
+    CommandSink* sink_ = nullptr;
+    // ---- end: pointer members ----
 };
 
 }  // namespace astrivo

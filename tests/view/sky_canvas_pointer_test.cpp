@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "canvas_rig.h"
+#include "core/command_ids.h"
+#include "view/sky_canvas.h"
+
+namespace astrivo {
+namespace {
+
+using testing::CanvasRig;
+using testing::Quad;
+using testing::quadsOf;
+
+// Records the commands the canvas sends.
+struct RecordingSink : CommandSink {
+    struct Command {
+        int id, value, type;
+    };
+    std::vector<Command> commands;
+    void handleCommand(int id, int value, int type) override {
+        commands.push_back({id, value, type});
+    }
+};
+
+struct PointerRig : CanvasRig {
+    RecordingSink sink;
+    PointerRig() : CanvasRig(600, 500) { canvas.setCommandSink(&sink); }
+};
+
+struct GestureCase {
+    const char* name;
+    int dx, dy;  // release pixel minus press pixel
+    int button;
+    int action;
+};
+
+class GestureActionTest : public ::testing::TestWithParam<GestureCase> {};
+
+TEST_P(GestureActionTest, ReleaseResolvesTheActionAndSendsTheCanvasCommand) {
+    const GestureCase& c = GetParam();
+    PointerRig rig;
+    rig.canvas.onButtonPress(300, 250, c.button);
+    rig.canvas.onButtonRelease(300 + c.dx, 250 + c.dy, c.button);
+    EXPECT_EQ(rig.canvas.pointer().action, c.action);
+    ASSERT_EQ(rig.sink.commands.size(), 1u);
+    EXPECT_EQ(rig.sink.commands[0].id, cmd::CanvasAction);
+    EXPECT_EQ(rig.sink.commands[0].type, ProgramCommand);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, GestureActionTest,
+    ::testing::Values(GestureCase{"LeftClickRecentres", 0, 0, 1, Recentre},
+                      GestureCase{"RightClickIdentifies", 0, 0, 3, Identify},
+                      GestureCase{"MiddleClickDoesNothing", 0, 0, 2, NoPointerAction},
+                      GestureCase{"OnePixelLeftMoveDoesNothing", 1, 0, 1, NoPointerAction},
+                      GestureCase{"OnePixelRightMoveDoesNothing", 0, -1, 3, NoPointerAction},
+                      GestureCase{"FifteenPixelDragDoesNothing", 15, 0, 1, NoPointerAction},
+                      GestureCase{"TwentyPixelDragDoesNothing", 12, 16, 1, NoPointerAction},
+                      GestureCase{"JustOverTwentyZooms", 20, 1, 1, ZoomToCircle},
+                      GestureCase{"RightDragZoomsToo", -21, 0, 3, ZoomToCircle},
+                      GestureCase{"LongDragUpLeftZooms", -30, -40, 1, ZoomToCircle}),
+    [](const ::testing::TestParamInfo<GestureCase>& info) { return info.param.name; });
+
+TEST(SkyCanvasPointer, PressAndReleaseRememberPixelsButtonsAndSkyPoints) {
+    PointerRig rig;
+    rig.canvas.onButtonPress(10, 20, 3);
+    rig.canvas.onButtonRelease(40, 60, 1);
+    rig.canvas.onButtonPress(200, 150, 1);
+    const PointerGesture& g = rig.canvas.pointer();
+    EXPECT_EQ(g.pressX, 200);
+    EXPECT_EQ(g.pressY, 150);
+    EXPECT_EQ(g.pressButton, 1);
+    EXPECT_EQ(g.releaseX, 0);  // a new press forgets the last release pixel
+    EXPECT_EQ(g.releaseY, 0);
+    const SkyPoint expected = rig.canvas.pixelToSky(200, 150);
+    EXPECT_FLOAT_EQ(g.pressSky.ra, expected.ra);
+    EXPECT_FLOAT_EQ(g.pressSky.dec, expected.dec);
+
+    rig.canvas.onButtonRelease(230, 190, 3);
+    EXPECT_EQ(g.releaseX, 230);
+    EXPECT_EQ(g.releaseY, 190);
+    EXPECT_EQ(g.releaseButton, 3);
+    const SkyPoint released = rig.canvas.pixelToSky(230, 190);
+    EXPECT_FLOAT_EQ(g.releaseSky.ra, released.ra);
+    EXPECT_FLOAT_EQ(g.releaseSky.dec, released.dec);
+}
+
+TEST(SkyCanvasPointer, DragCircleAppearsBeyondTenPixelsAndIsRemovedByDrawingItAgain) {
+    PointerRig rig;
+    rig.canvas.onButtonPress(100, 100, 1);
+    rig.canvas.onMotion(105, 100, 1);  // 5 px
+    rig.canvas.onMotion(106, 108, 1);  // exactly 10 px: not yet
+    EXPECT_TRUE(quadsOf(rig.screen, SurfaceOp::RubberEllipse).empty());
+    EXPECT_FALSE(rig.canvas.pointer().circleShown);
+
+    rig.canvas.onMotion(112, 100, 1);  // 12 px: shown
+    EXPECT_TRUE(rig.canvas.pointer().circleShown);
+    rig.canvas.onMotion(111, 104, 1);  // 11.70 px: moved; size is trunc(2d), not 2 trunc(d)
+    rig.canvas.onMotion(103, 100, 1);  // back within 10 px: removed only
+    EXPECT_FALSE(rig.canvas.pointer().circleShown);
+    rig.canvas.onMotion(115, 100, 1);  // shown again
+    rig.canvas.onButtonRelease(115, 100, 1);
+    EXPECT_FALSE(rig.canvas.pointer().circleShown);
+
+    EXPECT_EQ(quadsOf(rig.screen, SurfaceOp::RubberEllipse), (std::vector<Quad>{{88, 88, 24, 24},
+                                                                                {88, 88, 24, 24},
+                                                                                {89, 89, 23, 23},
+                                                                                {89, 89, 23, 23},
+                                                                                {85, 85, 30, 30},
+                                                                                {85, 85, 30, 30}}));
+    EXPECT_TRUE(rig.buffer.calls().empty());  // the picture in the buffer is never touched
+}
+
+TEST(SkyCanvasPointer, WithoutACommandSinkAReleaseStillResolvesItsAction) {
+    CanvasRig rig(600, 500);
+    rig.canvas.onButtonPress(300, 250, 1);
+    rig.canvas.onButtonRelease(300, 250, 1);
+    EXPECT_EQ(rig.canvas.pointer().action, Recentre);
+}
+
+}  // namespace
+}  // namespace astrivo
