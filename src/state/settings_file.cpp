@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -77,6 +78,20 @@ mode_t modeFor(const std::string& path) {
     mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+// Whether a save may put a new file at the path: nothing stands there yet,
+// or a regular file that could be opened for writing as it stands. The probe
+// opens it without truncating, so a refused save leaves it intact; anything
+// but a regular file (a folder, a device, a pipe) is never replaced.
+bool mayReplace(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    if (!S_ISREG(st.st_mode)) return false;
+    int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (probe < 0) return false;
+    ::close(probe);
+    return true;
 }
 
 // Scans numbers out of text the way the C library's "%d" and "%f"
@@ -178,7 +193,7 @@ bool writeSettingsFile(const std::string& path, const SkyState& state,
     std::error_code ec;
     std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
     if (ec || target.empty()) target = path;
-    if (std::filesystem::is_directory(target, ec)) return false;
+    if (!mayReplace(target.string())) return false;
 
     std::string temporary = target.string() + ".XXXXXX";
     int fd = ::mkstemp(temporary.data());

@@ -1,9 +1,13 @@
 #include "state/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -95,6 +99,24 @@ void expectViewValuesEqual(const SkyState& a, const SkyState& b) {
     EXPECT_EQ(a.centreAlt, static_cast<double>(static_cast<float>(b.centreAlt)));
     EXPECT_EQ(a.centreAz, static_cast<double>(static_cast<float>(b.centreAz)));
     EXPECT_EQ(a.minute, static_cast<double>(static_cast<float>(b.minute)));
+}
+
+// Runs `body` as the unprivileged user "nobody" in a child process when the
+// tests run as root, for whom every file is writable; otherwise runs it here.
+// Returns 0 when body returned true, 1 when false, 2 when the child could
+// not give up its privileges.
+int runUnprivileged(const std::function<bool()>& body) {
+    if (::geteuid() != 0) return body() ? 0 : 1;
+    const pid_t child = ::fork();
+    if (child < 0) return 2;
+    if (child == 0) {
+        constexpr int kNobody = 65534;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 2;
+    return WEXITSTATUS(status);
 }
 
 class SettingsFile : public ::testing::Test {
@@ -225,6 +247,29 @@ TEST_F(SettingsFile, SavingReplacesTheOldFileWholeAndLeavesNothingBeside) {
     std::size_t entries = 0;
     for (auto it = fs::directory_iterator(dir_); it != fs::directory_iterator(); ++it) ++entries;
     EXPECT_EQ(entries, 1u);
+}
+
+TEST_F(SettingsFile, AReadOnlyFileIsNotReplaced) {
+    // The folder is open to all, so only the file's own mode stands in the way.
+    fs::permissions(dir_, fs::perms::all);
+    fs::path file = dir_ / "locked.sky";
+    writeText(file, "old contents\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int result = runUnprivileged(
+        [&] { return !writeSettingsFile(file.string(), changedState(), sampleNames()); });
+    ASSERT_NE(result, 2) << "could not run as an unprivileged user";
+    EXPECT_EQ(result, 0) << "the save was not refused";
+    EXPECT_EQ(readText(file), "old contents\n");
+    std::size_t entries = 0;
+    for (auto it = fs::directory_iterator(dir_); it != fs::directory_iterator(); ++it) ++entries;
+    EXPECT_EQ(entries, 1u);
+}
+
+TEST_F(SettingsFile, NothingButARegularFileIsReplaced) {
+    fs::path pipe = dir_ / "pipe.sky";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    EXPECT_FALSE(writeSettingsFile(pipe.string(), changedState(), sampleNames()));
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 TEST_F(SettingsFile, HugeFilesAreReadOnlyAsFarAsTheValues) {
