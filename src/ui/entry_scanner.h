@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace astrivo {
@@ -13,6 +14,7 @@ namespace astrivo {
 // numbers are taken.
 class EntryScanner {
   public:
+    // Keeps a copy of the text, so a temporary may be passed.
     explicit EntryScanner(std::string_view text) : text_(text) {}
 
     // Reads a number of at most maxWidth characters ("%Nf"; 0 means no
@@ -27,7 +29,7 @@ class EntryScanner {
     bool literal(char c);
 
   private:
-    std::string_view text_;
+    std::string text_;
     std::size_t pos_ = 0;
     bool failed_ = false;
 };
