@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/command_ids.h"
+#include "window_rig.h"
+
+namespace astrivo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::WindowRig;
+
+std::vector<std::string> fileLines(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Saves the window's view to `path` through "&Save Settings".
+void save(WindowRig& rig, const fs::path& path) {
+    rig.window.scriptFileChoice({path.string()});
+    rig.window.issueCommand(cmd::SaveSettings);
+}
+
+// Loads `path` through "&Open Settings".
+void load(WindowRig& rig, const fs::path& path) {
+    rig.window.scriptFileChoice({path.string()});
+    rig.window.issueCommand(cmd::OpenSettings);
+}
+
+// Gives every value a settings file holds a value unlike its default, in
+// SkyView, whose plot leaves the centre as it is.
+void setSkyView(WindowRig& rig) {
+    rig.window.issueCommand(cmd::SkyView);
+    SkyState& s = rig.sky->state();
+    s.latitude = -33.9f;
+    s.longitude = 151.2f;
+    s.colourScheme = 2;
+    s.showConLines = 0;
+    s.showLegend = 1;
+    s.showAltAzGrid = 0;
+    s.showTarget = 1;
+    s.showConNames = 1;
+    s.showStarNames = 1;
+    s.centreRaHours = 5.0f;
+    s.centreRaMinutes = 34.5f;
+    s.centreDec = -22.25f;
+    s.rotation = 12.5f;
+    s.viewAngle = 40.0f;
+    s.magLimit = 5.0f;
+    s.day = 29;
+    s.month = 2;
+    s.year = 2000;
+    s.hour = 23.0;
+    s.centreAlt = 12.345678;
+    s.centreAz = 271.5;
+    s.minute = 59.987654;
+}
+
+TEST(SettingsFlow, SavingWritesTheViewAndTheFileNamesAndKeepsTheChosenName) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    const fs::path file = rig.folder() / "view.sky";
+    save(rig, file);
+
+    EXPECT_TRUE(rig.window.notices().empty());
+    ASSERT_EQ(rig.window.fileRequests().size(), 1u);
+    const FileRequest& request = rig.window.fileRequests()[0];
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(request.selection.caption, "Open file");
+    EXPECT_EQ(request.selection.filters, (std::vector<std::string>{"*.sky", "*"}));
+    EXPECT_EQ(request.selection.name, (rig.folder() / "Sky1.sky").string());
+
+    const std::vector<std::string> lines = fileLines(file);
+    ASSERT_EQ(lines.size(), 36u);
+    EXPECT_EQ(lines[0], "ZaraDevoSettings");
+    EXPECT_EQ(lines[1], "42.330002");
+    EXPECT_EQ(lines[2], "-83.049202");
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(lines[26 + i], sky.store().fileName(static_cast<FileName>(i)))
+            << "line " << 27 + i;
+    }
+    EXPECT_EQ(lines[35], file.string());
+    EXPECT_EQ(sky.store().fileName(FileName::Settings), file.string());
+}
+
+TEST(SettingsFlow, SavingThenLoadingBringsTheViewBack) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    setSkyView(rig);
+    const SkyState saved = sky.state();
+    const fs::path file = rig.folder() / "round.sky";
+    save(rig, file);
+
+    rig.window.issueCommand(cmd::GeoView);
+    sky.state() = SkyState{};
+    load(rig, file);
+
+    const SkyState& s = sky.state();
+    EXPECT_TRUE(rig.window.notices().empty());
+    EXPECT_FLOAT_EQ(s.latitude, saved.latitude);
+    EXPECT_FLOAT_EQ(s.longitude, saved.longitude);
+    EXPECT_EQ(s.viewMode, SkyView);
+    EXPECT_EQ(s.colourScheme, saved.colourScheme);
+    EXPECT_EQ(s.showConLines, saved.showConLines);
+    EXPECT_EQ(s.showLegend, saved.showLegend);
+    EXPECT_EQ(s.showRaDecGrid, saved.showRaDecGrid);
+    EXPECT_EQ(s.showAltAzGrid, saved.showAltAzGrid);
+    EXPECT_EQ(s.reservedFlag, saved.reservedFlag);
+    EXPECT_EQ(s.showTarget, saved.showTarget);
+    EXPECT_EQ(s.showConNames, saved.showConNames);
+    EXPECT_EQ(s.showStarNames, saved.showStarNames);
+    EXPECT_FLOAT_EQ(s.centreRaHours, saved.centreRaHours);
+    EXPECT_FLOAT_EQ(s.centreRaMinutes, saved.centreRaMinutes);
+    EXPECT_FLOAT_EQ(s.centreDec, saved.centreDec);
+    EXPECT_FLOAT_EQ(s.rotation, saved.rotation);
+    EXPECT_FLOAT_EQ(s.viewAngle, saved.viewAngle);
+    EXPECT_FLOAT_EQ(s.magLimit, saved.magLimit);
+    EXPECT_EQ(s.day, saved.day);
+    EXPECT_EQ(s.month, saved.month);
+    EXPECT_EQ(s.year, saved.year);
+    // The doubles of lines 23 to 26 come back through single precision.
+    EXPECT_FLOAT_EQ(static_cast<float>(s.hour), static_cast<float>(saved.hour));
+    EXPECT_FLOAT_EQ(static_cast<float>(s.centreAlt), static_cast<float>(saved.centreAlt));
+    EXPECT_FLOAT_EQ(static_cast<float>(s.centreAz), static_cast<float>(saved.centreAz));
+    EXPECT_FLOAT_EQ(static_cast<float>(s.minute), static_cast<float>(saved.minute));
+    EXPECT_EQ(sky.store().fileName(FileName::Settings), file.string());
+}
+
+TEST(SettingsFlow, ASkyViewFileLoadedInGeoViewKeepsThePaneAndCheckMarksAndPlotsSkyView) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    setSkyView(rig);
+    const fs::path file = rig.folder() / "sky.sky";
+    save(rig, file);
+    rig.window.issueCommand(cmd::GeoView);
+    const std::string altitude = rig.window.readText(cmd::AltitudeEntry);
+    const std::string gmt = rig.window.readText(cmd::GmtEntry);
+    const double julianDate = sky.state().julianDate;
+    const int plots = rig.screenPlots();
+
+    load(rig, file);
+
+    EXPECT_EQ(sky.state().viewMode, SkyView);
+    EXPECT_TRUE(rig.window.isPaneShown(Pane::GeoView));
+    EXPECT_FALSE(rig.window.isPaneShown(Pane::SkyView));
+    EXPECT_TRUE(rig.window.isChecked(cmd::GeoView));
+    EXPECT_FALSE(rig.window.isChecked(cmd::SkyView));
+    // The GeoView pane keeps its old texts; the SkyView pane shows the file's centre.
+    EXPECT_EQ(rig.window.readText(cmd::AltitudeEntry), altitude);
+    EXPECT_EQ(rig.window.readText(cmd::GmtEntry), gmt);
+    EXPECT_EQ(rig.window.readText(cmd::RaEntry), sky.engine().formatHours(5.0 * 15 + 34.5 * 0.25));
+    // The plot that followed was a SkyView plot: the file's centre stands,
+    // the Julian date is not recomputed, and the summary has no Alt/Az.
+    EXPECT_EQ(rig.screenPlots(), plots + 1);
+    EXPECT_FLOAT_EQ(sky.state().centreRaHours, 5.0f);
+    EXPECT_FLOAT_EQ(sky.state().centreDec, -22.25f);
+    EXPECT_EQ(sky.state().julianDate, julianDate);
+    EXPECT_EQ(sky.infoBox().infoText().find("Alt="), std::string::npos);
+}
+
+TEST(SettingsFlow, ACancelledSaveSaysSoAndChangesNothing) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    const std::string stored = sky.store().fileName(FileName::Settings);
+    const int plots = rig.screenPlots();
+    rig.window.issueCommand(cmd::SaveSettings);  // no scripted choice: cancelled
+    EXPECT_EQ(rig.window.notices(), std::vector<std::string>{"No file name input."});
+    EXPECT_EQ(sky.store().fileName(FileName::Settings), stored);
+    EXPECT_EQ(rig.screenPlots(), plots);
+    EXPECT_FALSE(fs::exists(stored));
+}
+
+TEST(SettingsFlow, ACancelledLoadSaysSoRewritesTheToolbarAndReplots) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    const std::string altitude = rig.window.readText(cmd::AltitudeEntry);
+    rig.window.type(cmd::AltitudeEntry, "typed");
+    const int plots = rig.screenPlots();
+    rig.window.issueCommand(cmd::OpenSettings);
+    EXPECT_EQ(rig.window.notices(), std::vector<std::string>{"No file name input."});
+    EXPECT_EQ(rig.window.readText(cmd::AltitudeEntry), altitude);
+    EXPECT_EQ(rig.screenPlots(), plots + 1);
+    EXPECT_EQ(sky.store().fileName(FileName::Settings), (rig.folder() / "Sky1.sky").string());
+}
+
+TEST(SettingsFlow, AFailedLoadRewritesTheToolbarEvenWithoutAPlot) {
+    // No catalogue and a limit above 6: the command's autoReplot draws
+    // nothing, so only the load itself can have rewritten the entry.
+    WindowRig rig({"ConLines.dat", "ConNames.dat", "StarNames.dat"});
+    rig.start();
+    rig.window.type(cmd::AltitudeEntry, "typed");
+    rig.window.issueCommand(cmd::OpenSettings);
+    EXPECT_EQ(rig.window.readText(cmd::AltitudeEntry), " 45.00");
+    EXPECT_EQ(rig.window.statusText(), "Press Plot to RePlot");
+}
+
+TEST(SettingsFlow, AnUnwritableTargetSaysNoSuchFile) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    const std::string stored = sky.store().fileName(FileName::Settings);
+    writeText(rig.folder() / "plain.txt", "a file, not a folder\n");
+    save(rig, rig.folder() / "plain.txt" / "view.sky");
+    EXPECT_EQ(rig.window.notices(), std::vector<std::string>{"No Such File!"});
+    EXPECT_EQ(sky.store().fileName(FileName::Settings), stored);
+}
+
+struct HostileCase {
+    const char* name;
+    std::string content;
+};
+
+class SettingsFlowHostile : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(SettingsFlowHostile, TakesWhatItCanSaysNothingAndReplots) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    const fs::path file = rig.folder() / "hostile.sky";
+    writeText(file, GetParam().content);
+    const int plots = rig.screenPlots();
+    const int year = sky.state().year;
+    load(rig, file);
+    EXPECT_TRUE(rig.window.notices().empty());
+    EXPECT_EQ(sky.state().year, year);
+    EXPECT_EQ(sky.state().viewMode, GeoView);
+    EXPECT_DOUBLE_EQ(sky.state().centreAz, 180.0);
+    EXPECT_EQ(rig.screenPlots(), plots + 1);
+    EXPECT_EQ(sky.store().fileName(FileName::Settings), file.string());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFlowHostile,
+    ::testing::Values(HostileCase{"Empty", ""}, HostileCase{"HeaderOnly", "ZaraDevoSettings\n"},
+                      HostileCase{"Binary", std::string("\x7f"
+                                                        "ELF\x02\x01\x01\0\0\xff\xfe",
+                                                        11)},
+                      HostileCase{"EndsAfterLine10",
+                                  "ZaraDevoSettings\n42.33\n-83.05\n1\n0\n1\n0\n0\n1\n0\n"}),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
+
+TEST(SettingsFlow, AFileNameLongerThanTheStoredNamesSeventyNineCharactersIsKeptWhole) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    const fs::path file = rig.folder() / (std::string(120, 'n') + ".sky");
+    ASSERT_GT(file.string().size(), 79u);
+    save(rig, file);
+    EXPECT_TRUE(rig.window.notices().empty());
+    EXPECT_EQ(sky.store().fileName(FileName::Settings), file.string());
+    EXPECT_EQ(fileLines(file).back(), file.string());
+    load(rig, file);
+    EXPECT_TRUE(rig.window.notices().empty());
+    EXPECT_EQ(sky.store().fileName(FileName::Settings), file.string());
+}
+
+TEST(FileMenu, ExitAsksTheApplicationToExit) {
+    WindowRig rig;
+    rig.start();
+    rig.window.issueCommand(cmd::Exit);
+    EXPECT_EQ(rig.window.exitRequests(), 1);
+}
+
+}  // namespace
+}  // namespace astrivo
