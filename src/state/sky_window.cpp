@@ -10,6 +10,7 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
                      const std::string& name)
     : window_(window), canvas_(surfaces.screen, surfaces.buffer, &surfaces.printer->pageSurface()) {
     window_.setCommandSink(this);
+    canvas_.setCommandSink(this);
     canvas_.setSize(surfaces.width, surfaces.height);
     canvas_.setPrinter(surfaces.printer);
 

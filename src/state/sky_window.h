@@ -109,6 +109,9 @@ class SkyWindow : public CommandSink, private PlotHost {
 
     // Pointer actions on the canvas (sky_window_pointer.cpp).
     void handlePointerAction();
+    void centreViewOn(SkyPoint p);
+    void identify(const PointerGesture& gesture);
+    void showStarRecord(int index);
 
     // Printing (sky_window_print.cpp).
     void printSky();

@@ -1,0 +1,82 @@
+#include "view/identification_text.h"
+
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+
+#include "solar/body_index.h"
+
+namespace astrivo {
+namespace {
+
+constexpr std::array<const char*, kBodyCount> kBodyNames{
+    "Sun\n",    "Mercury\n", "Venus\n",   "Earth\n", "Mars\n", "Jupiter\n",
+    "Saturn\n", "Uranus\n",  "Neptune\n", "Pluto\n", "Moon\n"};
+
+// Appends printf-formatted text.
+[[gnu::format(printf, 2, 3)]] void appendf(std::string& out, const char* format, ...) {
+    char buffer[128];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    out += buffer;
+}
+
+void appendPlace(std::string& out, const AstroEngine& engine, double ra, double dec) {
+    out += "RA=" + engine.formatHours(ra) + "\n";
+    out += "Dec=" + engine.formatDegrees(dec) + "\n";
+}
+
+void appendAltAz(std::string& out, const SkyState& s, const AstroEngine& engine, double ra,
+                 double dec) {
+    double altitude = 0.0, azimuth = 0.0;
+    engine.equatorialToAltAz(s.latitude, s.longitude, s.julianDate, ra, dec, altitude, azimuth);
+    appendf(out, "Alt=%-6.2f\nAz=%-6.2f\n", altitude, azimuth);
+}
+
+void appendPointerDegrees(std::string& out, const SkyState& s, SkyPoint pointer) {
+    if (s.extraInfo != 1) return;
+    out += "\nPos(RAdeg,Dec)=\n";
+    appendf(out, "%-6.2f %-6.2f\n", static_cast<double>(pointer.ra),
+            static_cast<double>(pointer.dec));
+}
+
+}  // namespace
+
+std::string starIdentificationText(const SkyState& state, const AstroEngine& engine, int32_t starId,
+                                   SkyPoint star, SkyPoint pointer) {
+    std::string text;
+    appendf(text, "Star id=%d\n", static_cast<int>(starId));
+    appendPlace(text, engine, star.ra, star.dec);
+    appendf(text, "Mag=%-6.2f\n", static_cast<double>(star.mag));
+    if (state.viewMode == GeoView) appendAltAz(text, state, engine, star.ra, star.dec);
+    appendPointerDegrees(text, state, pointer);
+    return text;
+}
+
+std::string bodyIdentificationText(const SkyState& state, const AstroEngine& engine, int body,
+                                   const BodyRecord& record) {
+    std::string text = body >= 0 && body < kBodyCount ? kBodyNames[body] : "\n";
+    appendPlace(text, engine, record.ra, record.dec);
+    appendAltAz(text, state, engine, record.ra, record.dec);
+    appendf(text, "\nDist=%6.3f AU\n", record.distance);
+    appendf(text, "Dia=%6.3f Deg\n", record.diameter);
+    if (state.extraInfo == 1) {
+        text += "\nHeliocentric:\n";
+        appendf(text, "L=%8.5f\nB=%8.5f\nR=%8.5f\n", record.helioLongitude, record.helioLatitude,
+                record.helioRadius);
+    }
+    return text;
+}
+
+std::string pointerPositionText(const SkyState& state, const AstroEngine& engine,
+                                SkyPoint pointer) {
+    std::string text = "Pointer Position:\n";
+    appendPlace(text, engine, pointer.ra, pointer.dec);
+    if (state.viewMode == GeoView) appendAltAz(text, state, engine, pointer.ra, pointer.dec);
+    appendPointerDegrees(text, state, pointer);
+    return text;
+}
+
+}  // namespace astrivo
