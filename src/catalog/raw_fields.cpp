@@ -43,12 +43,14 @@ float fieldToFloat(const char* text, int n) {
 
 bool readIntFrom(std::string_view line, int column, int32_t& value) {
     if (column < 1 || static_cast<std::size_t>(column - 1) >= line.size()) return false;
-    return readIntField(line.substr(static_cast<std::size_t>(column - 1)), value);
+    const char* p = line.data() + (column - 1);
+    return readInt(p, line.data() + line.size(), value);
 }
 
 bool readFloatFrom(std::string_view line, int column, float& value) {
     if (column < 1 || static_cast<std::size_t>(column - 1) >= line.size()) return false;
-    return readFloatField(line.substr(static_cast<std::size_t>(column - 1)), value);
+    const char* p = line.data() + (column - 1);
+    return readFloat(p, line.data() + line.size(), value);
 }
 
 double raDegreesFromHms(double hours, double minutes, double seconds) {
