@@ -1,0 +1,510 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/command_ids.h"
+#include "sky_fixtures.h"
+#include "solar/body_index.h"
+#include "ui/location_dialog.h"
+#include "window_rig.h"
+
+namespace astrivo {
+namespace {
+
+using testing::plotAt;
+using testing::WindowRig;
+
+// Every field of the sky state, for whole-state comparisons.
+#define SKY_STATE_FIELDS(X)                                                                      \
+    X(zenith.ra)                                                                                 \
+    X(zenith.dec) X(centreRaHours) X(centreRaMinutes) X(centreDec) X(rotation) X(viewAngle)      \
+        X(magLimit) X(day) X(month) X(year) X(hour) X(centreAlt) X(centreAz) X(julianDate)       \
+            X(minute) X(latitude) X(longitude) X(showConLines) X(showRaDecGrid) X(showAltAzGrid) \
+                X(reservedFlag) X(showLegend) X(viewMode) X(showTarget) X(showConNames)          \
+                    X(showStarNames) X(recordMode) X(starStyle) X(autoStarSize) X(targetStyle)   \
+                        X(showPlanets) X(showPlanetLabels) X(equinoxMode) X(colourScheme)        \
+                            X(topocentric) X(lockOnBody) X(lockedBody) X(timeLapseRunning)       \
+                                X(timeLapsePeriodMs) X(timeLapseStepDays) X(extraInfo)           \
+                                    X(statusBarShown)
+
+void expectSameState(const SkyState& actual, const SkyState& expected) {
+#define EXPECT_FIELD(field) EXPECT_EQ(actual.field, expected.field) << #field;
+    SKY_STATE_FIELDS(EXPECT_FIELD)
+#undef EXPECT_FIELD
+}
+
+std::vector<int> magLimitsBut(int chosen) {
+    std::vector<int> others;
+    for (int id = cmd::MagLimit3; id <= cmd::MagLimit13; ++id) {
+        if (id != chosen) others.push_back(id);
+    }
+    return others;
+}
+
+// One menu command: the state it starts from (changes to the start-up state
+// plotted at a fixed instant), the change it makes, the check marks it sets
+// and clears, and whether it plots.
+struct CommandRow {
+    const char* name;
+    int id;
+    void (*arrange)(SkyState&);
+    void (*change)(SkyState&);
+    std::vector<int> checked;
+    std::vector<int> cleared;
+    bool plots;
+};
+
+void noChange(SkyState&) {}
+
+class CommandTable : public ::testing::TestWithParam<CommandRow> {};
+
+TEST_P(CommandTable, ChangesItsFieldsAndCheckMarksAndPlotsAsItsRowSays) {
+    const CommandRow& row = GetParam();
+    WindowRig rig;
+    rig.start();
+    plotAt(rig, 2000, 1, 1, 3.0, 0.0);
+    row.arrange(rig.sky->state());
+    SkyState expected = rig.sky->state();
+    row.change(expected);
+    const int plots = rig.screenPlots();
+
+    rig.window.issueCommand(row.id);
+
+    expectSameState(rig.sky->state(), expected);
+    for (int id : row.checked) EXPECT_TRUE(rig.window.isChecked(id)) << "item " << id;
+    for (int id : row.cleared) EXPECT_FALSE(rig.window.isChecked(id)) << "item " << id;
+    EXPECT_EQ(rig.screenPlots(), plots + (row.plots ? 1 : 0));
+}
+
+// clang-format off
+const CommandRow kCommandRows[] = {
+    // View
+    {"GeoView", cmd::GeoView, [](SkyState& s) { s.viewMode = SkyView; },
+     [](SkyState& s) { s.viewMode = GeoView; }, {cmd::GeoView}, {cmd::SkyView}, true},
+    {"SkyView", cmd::SkyView, noChange,
+     [](SkyState& s) { s.viewMode = SkyView; s.rotation = 0.0f; s.showRaDecGrid = 1; },
+     {cmd::SkyView, cmd::RaDecGrid}, {cmd::GeoView}, true},
+    {"RaDecGridOn", cmd::RaDecGrid, noChange, [](SkyState& s) { s.showRaDecGrid = 1; },
+     {cmd::RaDecGrid}, {}, true},
+    {"AltAzGridOff", cmd::AltAzGrid, noChange, [](SkyState& s) { s.showAltAzGrid = 0; },
+     {}, {cmd::AltAzGrid}, true},
+    {"LegendOn", cmd::Legend, noChange, [](SkyState& s) { s.showLegend = 1; },
+     {cmd::Legend}, {}, true},
+    {"ConLinesOff", cmd::ConLines, noChange, [](SkyState& s) { s.showConLines = 0; },
+     {}, {cmd::ConLines}, true},
+    {"ConNamesOn", cmd::ConNames, noChange, [](SkyState& s) { s.showConNames = 1; },
+     {cmd::ConNames}, {}, true},
+    {"StarNamesOn", cmd::StarNames, noChange, [](SkyState& s) { s.showStarNames = 1; },
+     {cmd::StarNames}, {}, true},
+    {"PlanetLabelsOff", cmd::PlanetLabels, noChange,
+     [](SkyState& s) { s.showPlanetLabels = 0; }, {}, {cmd::PlanetLabels}, false},
+    {"PlanetLabelsFromZero", cmd::PlanetLabels, [](SkyState& s) { s.showPlanetLabels = 0; },
+     [](SkyState& s) { s.showPlanetLabels = 1; }, {cmd::PlanetLabels}, {}, false},
+    {"PlanetLabelsPlainToggleTurnsTwoOff", cmd::PlanetLabels,
+     [](SkyState& s) { s.showPlanetLabels = 2; }, [](SkyState& s) { s.showPlanetLabels = 0; },
+     {}, {cmd::PlanetLabels}, false},
+    {"ShowTargetOn", cmd::ShowTarget, noChange, [](SkyState& s) { s.showTarget = 1; },
+     {cmd::ShowTarget}, {}, true},
+    {"Target5Deg", cmd::Target5Deg, noChange, [](SkyState& s) { s.targetStyle = 5.0f; },
+     {cmd::Target5Deg}, {cmd::TargetRing, cmd::Target7Deg, cmd::Target10Deg}, true},
+    {"Target7Deg", cmd::Target7Deg, noChange, [](SkyState& s) { s.targetStyle = 7.0f; },
+     {cmd::Target7Deg}, {cmd::TargetRing, cmd::Target5Deg, cmd::Target10Deg}, true},
+    {"Target10DegAgain", cmd::Target10Deg, noChange, noChange,
+     {cmd::Target10Deg}, {cmd::TargetRing, cmd::Target5Deg, cmd::Target7Deg}, true},
+    {"TargetRing", cmd::TargetRing, noChange, [](SkyState& s) { s.targetStyle = -1.0f; },
+     {cmd::TargetRing}, {cmd::Target5Deg, cmd::Target7Deg, cmd::Target10Deg}, true},
+    {"ColourNormal", cmd::ColourNormal, [](SkyState& s) { s.colourScheme = 2; },
+     [](SkyState& s) { s.colourScheme = 0; }, {cmd::ColourNormal},
+     {cmd::ColourBlackOnWhite, cmd::ColourWhiteOnBlack, cmd::ColourRedOnBlack}, true},
+    {"ColourBlackOnWhite", cmd::ColourBlackOnWhite, noChange,
+     [](SkyState& s) { s.colourScheme = 3; }, {cmd::ColourBlackOnWhite},
+     {cmd::ColourNormal, cmd::ColourWhiteOnBlack, cmd::ColourRedOnBlack}, true},
+    {"ColourWhiteOnBlack", cmd::ColourWhiteOnBlack, noChange,
+     [](SkyState& s) { s.colourScheme = 1; }, {cmd::ColourWhiteOnBlack},
+     {cmd::ColourNormal, cmd::ColourBlackOnWhite, cmd::ColourRedOnBlack}, true},
+    {"ColourRedOnBlack", cmd::ColourRedOnBlack, noChange,
+     [](SkyState& s) { s.colourScheme = 2; }, {cmd::ColourRedOnBlack},
+     {cmd::ColourNormal, cmd::ColourBlackOnWhite, cmd::ColourWhiteOnBlack}, true},
+    // Objects
+    {"Dots", cmd::StarDots, noChange,
+     [](SkyState& s) { s.starStyle = 0; s.autoStarSize = 0; },
+     {cmd::StarDots}, {cmd::StarTicks, cmd::StarBlobs}, true},
+    {"Ticks", cmd::StarTicks, noChange,
+     [](SkyState& s) { s.starStyle = 1; s.autoStarSize = 0; },
+     {cmd::StarTicks}, {cmd::StarDots, cmd::StarBlobs}, true},
+    {"BlobsWhileCheckedKeepsTheDiscLevel", cmd::StarBlobs,
+     [](SkyState& s) { s.starStyle = 4; }, [](SkyState& s) { s.autoStarSize = 0; },
+     {}, {cmd::StarBlobs}, false},
+    {"BlobsFromTicks", cmd::StarBlobs,
+     [](SkyState& s) { s.autoStarSize = 0; s.starStyle = 1; },
+     [](SkyState& s) { s.autoStarSize = 1; s.starStyle = 2; },
+     {cmd::StarBlobs}, {cmd::StarDots, cmd::StarTicks}, false},
+    {"Mag3", cmd::MagLimit3, noChange, [](SkyState& s) { s.magLimit = 3.0f; },
+     {cmd::MagLimit3}, magLimitsBut(cmd::MagLimit3), true},
+    {"Mag9", 161, noChange, [](SkyState& s) { s.magLimit = 9.0f; },
+     {161}, magLimitsBut(161), true},
+    {"Mag13", cmd::MagLimit13, noChange, [](SkyState& s) { s.magLimit = 13.0f; },
+     {cmd::MagLimit13}, magLimitsBut(cmd::MagLimit13), true},
+    {"PlanetsOff", cmd::Planets, noChange, [](SkyState& s) { s.showPlanets = 0; },
+     {}, {cmd::Planets}, true},
+    // Nav
+    {"Plot", cmd::Plot, noChange, noChange, {}, {}, true},
+    {"ZoomIn", cmd::ZoomIn, noChange, [](SkyState& s) { s.viewAngle = 60.0f; }, {}, {}, true},
+    {"ZoomOut", cmd::ZoomOut, noChange, [](SkyState& s) { s.viewAngle = 135.0f; }, {}, {}, true},
+    {"Zoom90", cmd::Zoom90, [](SkyState& s) { s.viewAngle = 30.0f; },
+     [](SkyState& s) { s.viewAngle = 90.0f; }, {}, {}, true},
+    {"Zoom45", cmd::Zoom45, noChange, [](SkyState& s) { s.viewAngle = 45.0f; }, {}, {}, true},
+    // Time (the steps, "&Now" and the time lapse have tests of their own)
+    {"TimeLapseCancelled", cmd::TimeLapse, noChange, noChange, {}, {}, false},
+    {"StopTimeLapse", cmd::StopTimeLapse, [](SkyState& s) { s.timeLapseRunning = 1; },
+     [](SkyState& s) { s.timeLapseRunning = 0; }, {}, {}, false},
+    {"Unlock", cmd::Unlock, [](SkyState& s) { s.lockOnBody = 1; },
+     [](SkyState& s) { s.lockOnBody = 0; }, {}, {}, false},
+    // Loc
+    {"SetLocationCancelled", cmd::SetLocation, noChange, noChange, {}, {}, false},
+    // Cat
+    {"ShowRecordFromZero", cmd::ShowRecord, noChange, [](SkyState& s) { s.recordMode = 1; },
+     {cmd::ShowRecord}, {cmd::ShowRawRecord}, false},
+    {"ShowRecordFromRaw", cmd::ShowRecord, [](SkyState& s) { s.recordMode = 2; },
+     [](SkyState& s) { s.recordMode = 1; }, {cmd::ShowRecord}, {cmd::ShowRawRecord}, false},
+    {"ShowRecordAgainReturnsToZero", cmd::ShowRecord, [](SkyState& s) { s.recordMode = 1; },
+     [](SkyState& s) { s.recordMode = 0; }, {}, {cmd::ShowRecord, cmd::ShowRawRecord}, false},
+    {"ShowRecordLeavesThree", cmd::ShowRecord, [](SkyState& s) { s.recordMode = 3; },
+     noChange, {}, {}, false},
+    {"ShowRawRecordFromZero", cmd::ShowRawRecord, noChange,
+     [](SkyState& s) { s.recordMode = 2; }, {cmd::ShowRawRecord}, {cmd::ShowRecord}, false},
+    {"ShowRawRecordFromRecord", cmd::ShowRawRecord, [](SkyState& s) { s.recordMode = 1; },
+     [](SkyState& s) { s.recordMode = 2; }, {cmd::ShowRawRecord}, {cmd::ShowRecord}, false},
+    {"ShowRawRecordAgainReturnsToZero", cmd::ShowRawRecord,
+     [](SkyState& s) { s.recordMode = 2; }, [](SkyState& s) { s.recordMode = 0; },
+     {}, {cmd::ShowRecord, cmd::ShowRawRecord}, false},
+    {"PlanetInfo", cmd::PlanetInfo, noChange, noChange, {}, {}, false},
+    // Options
+    {"ShowInfoBox", cmd::ShowInfoBox, noChange, noChange, {}, {}, false},
+    {"HideStatusBar", cmd::HideStatusBar, noChange, [](SkyState& s) { s.statusBarShown = 0; },
+     {cmd::HideStatusBar}, {}, false},
+    {"ShowStatusBarAgain", cmd::HideStatusBar, [](SkyState& s) { s.statusBarShown = 0; },
+     [](SkyState& s) { s.statusBarShown = 1; }, {}, {cmd::HideStatusBar}, false},
+    {"HideStatusBarLeavesTwo", cmd::HideStatusBar, [](SkyState& s) { s.statusBarShown = 2; },
+     noChange, {}, {}, false},
+    {"EquinoxOfDate", cmd::EquinoxOfDate, noChange, [](SkyState& s) { s.equinoxMode = 0; },
+     {cmd::EquinoxOfDate}, {cmd::EquinoxJ2000}, false},
+    {"EquinoxJ2000", cmd::EquinoxJ2000, [](SkyState& s) { s.equinoxMode = 0; },
+     [](SkyState& s) { s.equinoxMode = 1; }, {cmd::EquinoxJ2000}, {cmd::EquinoxOfDate}, false},
+    {"Geocentric", cmd::Geocentric, noChange, [](SkyState& s) { s.topocentric = 0; },
+     {cmd::Geocentric}, {cmd::Topocentric}, false},
+    {"TopocentricAgain", cmd::Topocentric, noChange, noChange,
+     {cmd::Topocentric}, {cmd::Geocentric}, false},
+    {"ExtraOn", cmd::Extra, noChange, [](SkyState& s) { s.extraInfo = 1; },
+     {cmd::Extra}, {}, false},
+    {"ExtraPlainToggleTurnsTwoOff", cmd::Extra, [](SkyState& s) { s.extraInfo = 2; },
+     [](SkyState& s) { s.extraInfo = 0; }, {}, {cmd::Extra}, false},
+    // Help
+    {"GettingStarted", cmd::GettingStarted, noChange, noChange, {}, {}, false},
+    {"Catalogs", cmd::Catalogs, noChange, noChange, {}, {}, false},
+    {"About", cmd::About, noChange, noChange, {}, {}, false},
+    // Submenus and unknown ids reach the window system, not the sky
+    {"GotoSubmenu", cmd::GotoMenu, noChange, noChange, {}, {}, false},
+    {"UnknownId", 4242, noChange, noChange, {}, {}, false},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Menu, CommandTable, ::testing::ValuesIn(kCommandRows),
+                         [](const ::testing::TestParamInfo<CommandRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// ---- The edge cases of the view commands ----
+
+class CommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rig.start();
+        plotAt(rig, 2000, 1, 1, 3.0, 0.0);
+    }
+    SkyState& state() { return rig.sky->state(); }
+
+    WindowRig rig;
+};
+
+TEST_F(CommandTest, SkyViewResetsRotationAndGridEvenWhenAlreadyInSkyView) {
+    rig.window.issueCommand(cmd::SkyView);
+    EXPECT_TRUE(rig.window.isPaneShown(Pane::SkyView));
+    EXPECT_FALSE(rig.window.isPaneShown(Pane::GeoView));
+    rig.window.type(cmd::RotationEntry, "30");
+    rig.window.issueCommand(cmd::PlotButton);
+    ASSERT_EQ(state().rotation, 30.0f);
+    rig.window.issueCommand(cmd::RaDecGrid);
+    ASSERT_EQ(state().showRaDecGrid, 0);
+
+    rig.window.issueCommand(cmd::SkyView);
+    EXPECT_EQ(state().rotation, 0.0f);
+    EXPECT_EQ(state().showRaDecGrid, 1);
+    EXPECT_TRUE(rig.window.isChecked(cmd::RaDecGrid));
+    EXPECT_EQ(rig.window.readText(cmd::RotationEntry), "   0");
+}
+
+TEST_F(CommandTest, SkyViewKeepsTheCentreOfTheLastGeoViewPlot) {
+    const float ra = state().centreRaDegrees(), dec = state().centreDec;
+    rig.window.issueCommand(cmd::SkyView);
+    EXPECT_EQ(state().centreRaDegrees(), ra);
+    EXPECT_EQ(state().centreDec, dec);
+    rig.window.issueCommand(cmd::GeoView);
+    EXPECT_TRUE(rig.window.isPaneShown(Pane::GeoView));
+    EXPECT_FALSE(rig.window.isPaneShown(Pane::SkyView));
+}
+
+TEST_F(CommandTest, ZoomInFrom90Gives60Then40AndZoomOutGives135) {
+    rig.window.issueCommand(cmd::ZoomIn);
+    EXPECT_FLOAT_EQ(state().viewAngle, 60.0f);
+    rig.window.issueCommand(cmd::ZoomIn);
+    EXPECT_FLOAT_EQ(state().viewAngle, 40.0f);
+    rig.window.issueCommand(cmd::Zoom90);
+    rig.window.issueCommand(cmd::ZoomOut);
+    EXPECT_FLOAT_EQ(state().viewAngle, 135.0f);
+}
+
+TEST_F(CommandTest, ZoomTakesWhatIsTypedInTheToolbarFirst) {
+    rig.window.type(cmd::AltitudeEntry, "30");
+    rig.window.type(cmd::AzimuthEntry, "0");
+    rig.window.issueCommand(cmd::Zoom45);
+    EXPECT_EQ(state().centreAlt, 30.0);
+    EXPECT_EQ(state().centreAz, 0.01);
+    EXPECT_EQ(rig.window.readText(cmd::AltitudeEntry), " 30.00");
+}
+
+TEST_F(CommandTest, PlotButtonInGeoViewTakesTheTimeAndDateTyped) {
+    rig.window.type(cmd::GmtEntry, "1230");  // no colon: the hour only
+    rig.window.type(cmd::DateEntry, "12/31/1999");
+    state().minute = 17.0;
+    rig.window.issueCommand(cmd::PlotButton);
+    EXPECT_EQ(state().hour, 12.0);
+    EXPECT_EQ(state().minute, 17.0);
+    EXPECT_EQ(state().month, 12);
+    EXPECT_EQ(state().day, 31);
+    EXPECT_EQ(state().year, 1999);
+    EXPECT_EQ(rig.window.readText(cmd::GmtEntry), "12:17");
+}
+
+TEST_F(CommandTest, WithALargeCatalogueAndLimit7OnlyPlotAndThePlotButtonPlot) {
+    testing::loadSmallHipparcos(rig);
+    ASSERT_EQ(rig.sky->store().catalogueMode(), kCatalogueHipparcos);
+    ASSERT_EQ(state().magLimit, 7.0f);
+    const int plots = rig.screenPlots();
+    for (int id : {cmd::GeoView,    cmd::SkyView,    cmd::RaDecGrid,        cmd::AltAzGrid,
+                   cmd::Legend,     cmd::ConLines,   cmd::ConNames,         cmd::StarNames,
+                   cmd::ShowTarget, cmd::Target5Deg, cmd::ColourRedOnBlack, cmd::StarDots,
+                   cmd::StarTicks,  cmd::Planets,    cmd::ZoomIn,           cmd::ZoomOut,
+                   cmd::Zoom90,     cmd::Zoom45,     cmd::GotoMoon,         cmd::GotoSun,
+                   cmd::Now,        cmd::PlusHour,   cmd::MinusDay,         cmd::LockSun,
+                   cmd::LockMoon}) {
+        rig.window.setText(cmd::StatusField, "");
+        rig.window.issueCommand(id);
+        EXPECT_EQ(rig.window.statusText(), "Press Plot to RePlot") << "command " << id;
+    }
+    EXPECT_EQ(rig.screenPlots(), plots);
+
+    rig.window.issueCommand(cmd::Plot);
+    EXPECT_EQ(rig.screenPlots(), plots + 1);
+    rig.window.issueCommand(cmd::PlotButton);
+    EXPECT_EQ(rig.screenPlots(), plots + 2);
+
+    // A limit of 6 plots again at once.
+    rig.window.issueCommand(cmd::MagLimit3 + 3);
+    EXPECT_EQ(rig.screenPlots(), plots + 3);
+}
+
+struct StrictToggle {
+    int id;
+    int SkyState::*flag;
+};
+
+TEST_F(CommandTest, StrictTogglesLeaveAValueOfTwoAndItsCheckMarkAloneButReplot) {
+    for (const StrictToggle& toggle : {StrictToggle{cmd::RaDecGrid, &SkyState::showRaDecGrid},
+                                       StrictToggle{cmd::AltAzGrid, &SkyState::showAltAzGrid},
+                                       StrictToggle{cmd::Legend, &SkyState::showLegend},
+                                       StrictToggle{cmd::ConLines, &SkyState::showConLines},
+                                       StrictToggle{cmd::ConNames, &SkyState::showConNames},
+                                       StrictToggle{cmd::StarNames, &SkyState::showStarNames},
+                                       StrictToggle{cmd::ShowTarget, &SkyState::showTarget},
+                                       StrictToggle{cmd::Planets, &SkyState::showPlanets}}) {
+        state().*toggle.flag = 2;
+        const bool checked = rig.window.isChecked(toggle.id);
+        const int plots = rig.screenPlots();
+        rig.window.issueCommand(toggle.id);
+        EXPECT_EQ(state().*toggle.flag, 2) << "command " << toggle.id;
+        EXPECT_EQ(rig.window.isChecked(toggle.id), checked) << "command " << toggle.id;
+        EXPECT_EQ(rig.screenPlots(), plots + 1) << "command " << toggle.id;
+    }
+}
+
+TEST_F(CommandTest, SetLocationClampsTheLatitudeAndKeepsAnyLongitude) {
+    using Dialog = LocationDialog;
+    rig.dialogs.scriptModalAnswer(
+        {cmd::OkButton, {{Dialog::kLatitudeId, "95"}, {Dialog::kLongitudeId, "400"}}});
+    const int plots = rig.screenPlots();
+    rig.window.issueCommand(cmd::SetLocation);
+    EXPECT_EQ(state().latitude, 89.99f);
+    EXPECT_EQ(state().longitude, 400.0f);
+    EXPECT_EQ(rig.screenPlots(), plots);
+
+    rig.dialogs.scriptModalAnswer(
+        {cmd::OkButton, {{Dialog::kLatitudeId, "-95.5"}, {Dialog::kLongitudeId, "-7.25"}}});
+    rig.window.issueCommand(cmd::SetLocation);
+    EXPECT_EQ(state().latitude, -89.99f);
+    EXPECT_EQ(state().longitude, -7.25f);
+
+    rig.dialogs.scriptModalAnswer({cmd::CancelButton, {{Dialog::kLatitudeId, "10"}}});
+    rig.window.issueCommand(cmd::SetLocation);
+    EXPECT_EQ(state().latitude, -89.99f);
+}
+
+struct GotoCase {
+    int id;
+    int body;
+};
+
+class GotoTest : public ::testing::TestWithParam<GotoCase> {};
+
+TEST_P(GotoTest, CentresOnTheBodyInBothViewModes) {
+    const GotoCase& c = GetParam();
+    WindowRig rig;
+    rig.start();
+    plotAt(rig, 2000, 1, 1, 3.0, 0.0);
+    const BodyRecord body = rig.sky->engine().bodyRecord(c.body);
+    const int plots = rig.screenPlots();
+    rig.window.issueCommand(c.id);
+    EXPECT_EQ(rig.screenPlots(), plots + 1);
+    // GeoView stores altitude and azimuth; the plot turns them back into the centre.
+    EXPECT_NEAR(rig.sky->state().centreRaDegrees(), body.ra, 0.01);
+    EXPECT_NEAR(rig.sky->state().centreDec, body.dec, 0.01);
+
+    rig.window.issueCommand(cmd::SkyView);
+    rig.window.issueCommand(cmd::Zoom90);
+    rig.window.issueCommand(c.id);
+    SkyState expected;
+    expected.setCentreRa(static_cast<float>(body.ra));
+    EXPECT_EQ(rig.sky->state().centreDec, static_cast<float>(body.dec));
+    EXPECT_EQ(rig.sky->state().centreRaHours, expected.centreRaHours);
+    EXPECT_EQ(rig.sky->state().centreRaMinutes, expected.centreRaMinutes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, GotoTest,
+    ::testing::Values(GotoCase{cmd::GotoMoon, kMoon}, GotoCase{cmd::GotoSun, kSun},
+                      GotoCase{cmd::GotoMercury, kMercury}, GotoCase{cmd::GotoVenus, kVenus},
+                      GotoCase{cmd::GotoMars, kMars}, GotoCase{cmd::GotoJupiter, kJupiter},
+                      GotoCase{cmd::GotoSaturn, kSaturn}, GotoCase{cmd::GotoUranus, kUranus},
+                      GotoCase{cmd::GotoNeptune, kNeptune}, GotoCase{cmd::GotoPluto, kPluto}));
+
+TEST_F(CommandTest, LockingOnABodyPlotsCentredOnItAndUnlockWaitsForTheNextPlot) {
+    for (auto [id, body] : {std::pair{cmd::LockMoon, kMoon}, std::pair{cmd::LockSun, kSun}}) {
+        const int plots = rig.screenPlots();
+        rig.window.issueCommand(id);
+        EXPECT_EQ(state().lockOnBody, 1);
+        EXPECT_EQ(state().lockedBody, body);
+        EXPECT_EQ(rig.screenPlots(), plots + 1);
+        const BodyRecord record = rig.sky->engine().bodyRecord(body);
+        EXPECT_NEAR(state().centreRaDegrees(), record.ra, 0.01);
+        EXPECT_NEAR(state().centreDec, record.dec, 0.01);
+    }
+    const int plots = rig.screenPlots();
+    rig.window.issueCommand(cmd::Unlock);
+    EXPECT_EQ(state().lockOnBody, 0);
+    EXPECT_EQ(rig.screenPlots(), plots);
+}
+
+TEST_F(CommandTest, OptionsShowTheInfoBoxAndHideTheStatusBar) {
+    ASSERT_FALSE(rig.sky->infoBox().isShown());
+    rig.window.issueCommand(cmd::ShowInfoBox);
+    EXPECT_TRUE(rig.sky->infoBox().isShown());
+    rig.window.issueCommand(cmd::HideStatusBar);
+    EXPECT_FALSE(rig.window.isPaneShown(Pane::StatusBar));
+    rig.window.issueCommand(cmd::HideStatusBar);
+    EXPECT_TRUE(rig.window.isPaneShown(Pane::StatusBar));
+}
+
+TEST_F(CommandTest, PlanetInfoShowsTheBodyListingInANotice) {
+    rig.window.issueCommand(cmd::PlanetInfo);
+    ASSERT_EQ(rig.window.notices().size(), 1u);
+    EXPECT_EQ(rig.window.notices()[0], rig.sky->engine().planetListing());
+    EXPECT_NE(rig.window.notices()[0].find("Mercury"), std::string::npos);
+}
+
+// ---- Help ----
+
+std::string joined(std::initializer_list<const char*> lines, bool lastEnds) {
+    std::string text;
+    for (const char* line : lines) text += std::string(line) + "\n";
+    if (!lastEnds) text.pop_back();
+    return text;
+}
+
+TEST_F(CommandTest, GettingStartedShowsTheGuideWithoutAFinalLineEnd) {
+    rig.window.issueCommand(cmd::GettingStarted);
+    ASSERT_EQ(rig.window.notices().size(), 1u);
+    EXPECT_EQ(
+        rig.window.notices()[0],
+        joined(
+            {"Getting Started:", "- Point and Left Click to Center View",
+             "  and navagate around sky.", "- Drag Circle Area to Zoom In or Out. Drag",
+             "  from center to corner to zoom out somewhat.",
+             "- Point and Right Click at a Star or Oject", "  to identify and get info",
+             "- [Nav][Zoom90] for wide view", "- [View][ConNames] to show constellation names",
+             "- [View][RADecGrid] to show equatorial grid", "- [Object][Goto>][Moon] to find moon.",
+             "- [Time][+Hour] to advance time 1 Hour.", "- To set Time and Date, Enter in Toolbar",
+             "  and press Plot Button", "- [Loc][Set Location] to set Geographic Location"},
+            false));
+}
+
+TEST_F(CommandTest, CatalogsShowsTheCatalogMenuText) {
+    rig.window.issueCommand(cmd::Catalogs);
+    ASSERT_EQ(rig.window.notices().size(), 1u);
+    const std::string& text = rig.window.notices()[0];
+    const std::string head = joined(
+        {"Catalog Menu:", "", "- [Show Record] Shows catalog record data",
+         "  when a star is selected by right clicking.",
+         "- [Show Raw Record] Show catalog raw record", "  string for selected star.",
+         "- [Load xxxx cat] loads selected catalog", "  Condensed data file.",
+         "- [Util][Build xx_cond_cat] builds condensed data", "  file from the catalog file", "",
+         "  Note: The condensed catalog files must be present to load.",
+         "  These files can be built after downloading the catalogs.",
+         "  Also, the catalog files must be present to show data records.",
+         "  See readme file for details.", "", "  To get the Hipparcos and Tycho Catalogs, goto:"},
+        true);
+    ASSERT_EQ(text.substr(0, head.size()), head);
+    // The archive's host is ours to choose; its directories are not.
+    const std::string rest = text.substr(head.size());
+    const std::size_t hipLine = rest.find('\n');
+    ASSERT_NE(hipLine, std::string::npos);
+    EXPECT_EQ(rest.rfind("  ftp://", 0), 0u);
+    EXPECT_TRUE(rest.substr(0, hipLine).ends_with("/pub/adc/archives/catalogs/1/1239/"));
+    const std::string middle =
+        joined({"    And Get: hip_main.dat.gz", "             tyc_main.dat.gz", "",
+                "  To get the Bright Star Catalog, goto:"},
+               true);
+    ASSERT_EQ(rest.substr(hipLine + 1, middle.size()), middle);
+    const std::string last = rest.substr(hipLine + 1 + middle.size());
+    const std::size_t bscLine = last.find('\n');
+    ASSERT_NE(bscLine, std::string::npos);
+    EXPECT_EQ(last.rfind("  ftp://", 0), 0u);
+    EXPECT_TRUE(last.substr(0, bscLine).ends_with("/pub/adc/archives/catalogs/5/5050/"));
+    EXPECT_EQ(last.substr(bscLine + 1),
+              joined({"    And Get: catalog.dat.gz", "",
+                      "  Ucompress the catalog files and put into the directory",
+                      "  containing Astrivo, then build the condensed data files."},
+                     true));
+}
+
+TEST_F(CommandTest, AboutNamesTheProgramAndVersionFirstThenThreeLines) {
+    rig.window.issueCommand(cmd::About);
+    ASSERT_EQ(rig.window.notices().size(), 1u);
+    const std::string& text = rig.window.notices()[0];
+    EXPECT_EQ(text.rfind("astrivo 0.93\n", 0), 0u);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+    EXPECT_NE(text.back(), '\n');
+}
+
+}  // namespace
+}  // namespace astrivo
