@@ -43,10 +43,11 @@ class WindowRig {
         std::filesystem::remove_all(folder_);
     }
 
-    // Runs the start-up sequence.
-    SkyWindow& start() {
+    // Runs the start-up sequence, printing on `otherPrinter` when one is given.
+    SkyWindow& start(Printer* otherPrinter = nullptr) {
+        Printer* device = otherPrinter != nullptr ? otherPrinter : &printer;
         sky = std::make_unique<SkyWindow>(window, dialogs,
-                                          CanvasSurfaces{&screen, &buffer, &printer, 600, 500});
+                                          CanvasSurfaces{&screen, &buffer, device, 600, 500});
         return *sky;
     }
 

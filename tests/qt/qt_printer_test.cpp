@@ -1,0 +1,127 @@
+#include "qt/qt_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFile>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QTemporaryDir>
+#include <QTransform>
+#include <filesystem>
+
+#include "core/command_ids.h"
+#include "qt_application.h"
+#include "qt_test_helpers.h"
+#include "state/window_rig.h"
+
+namespace astrivo {
+namespace {
+
+class QtPrinterTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { testing::ensureQtApplication(); }
+
+    // An A4 page with the given margin on every side, in millimetres.
+    static void setA4(QtPrinter& printer, double marginMm) {
+        printer.device().setPageSize(QPageSize(QPageSize::A4));
+        printer.device().setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                                        QPageLayout::Millimeter);
+    }
+
+    static QByteArray readAll(const std::filesystem::path& path) {
+        QFile file(QString::fromStdString(path.string()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+struct PageCase {
+    double marginMm;
+    int width, height;  // printer units
+};
+
+TEST_F(QtPrinterTest, PageUnitsAreThirdsOfAMillimetreOfThePrintableArea) {
+    const PageCase cases[] = {{0.0, 630, 891}, {10.0, 570, 831}, {15.0, 540, 801}};
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.marginMm);
+        QtPrinter printer;
+        setA4(printer, c.marginMm);
+        EXPECT_EQ(printer.pageWidth(), c.width);
+        EXPECT_EQ(printer.pageHeight(), c.height);
+    }
+}
+
+TEST_F(QtPrinterTest, ThePageMapsPrinterUnitsWithOneScaleAndKeepsFontsInPoints) {
+    QtPrinter printer;
+    setA4(printer, 0.0);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath("page.pdf");
+    printer.skipDialogAndPrintTo(pdf);
+    ASSERT_TRUE(printer.setUp("test.ps"));
+    ASSERT_TRUE(printer.begin());
+    auto& page = static_cast<PageSurface&>(printer.pageSurface());
+    EXPECT_EQ(page.width(), 630);
+    EXPECT_EQ(page.height(), 891);
+
+    // Device pixels per printer unit: the resolution over 3 units per millimetre.
+    const double scale = printer.device().resolution() / 76.2;
+    page.setTranslation(115, 100);
+    const QTransform t = page.painter().worldTransform();
+    EXPECT_DOUBLE_EQ(t.m11(), scale);
+    EXPECT_DOUBLE_EQ(t.m22(), scale);
+    EXPECT_DOUBLE_EQ(t.m12(), 0.0);
+    EXPECT_DOUBLE_EQ(t.dx(), 115 * scale);
+    EXPECT_DOUBLE_EQ(t.dy(), 100 * scale);
+    page.setFont("Arial", 10);
+    EXPECT_NEAR(page.painter().font().pointSizeF() * scale, 10.0, 1e-3);
+
+    printer.end();
+    EXPECT_EQ(page.width(), 0);
+    EXPECT_FALSE(page.painter().isActive());
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST_F(QtPrinterTest, TheDialogCancelledIsASetUpNotConfirmed) {
+    QtPrinter printer;
+    testing::answerNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_FALSE(printer.setUp("test.ps"));
+    EXPECT_EQ(printer.device().docName(), "test.ps");
+}
+
+TEST_F(QtPrinterTest, PrintingTheViewWritesAOnePagePdf) {
+    testing::WindowRig rig;
+    QtPrinter printer;
+    setA4(printer, 0.0);
+    const std::filesystem::path pdf = rig.folder() / "sky.pdf";
+    printer.skipDialogAndPrintTo(QString::fromStdString(pdf.string()));
+    SkyWindow& sky = rig.start(&printer);
+    sky.canvas().onResize(600, 400);
+
+    rig.window.issueCommand(cmd::Print);
+
+    const QByteArray bytes = readAll(pdf);
+    ASSERT_GT(bytes.size(), 1000);
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_EQ(bytes.count("/Type /Page\n"), 1);
+    EXPECT_EQ(printer.pageSurface().width(), 0);  // the job has ended
+    EXPECT_EQ(sky.state().colourScheme, 0);
+}
+
+TEST_F(QtPrinterTest, AnOutputFileThatCannotBeWrittenPrintsNothing) {
+    testing::WindowRig rig;
+    QtPrinter printer;
+    const std::filesystem::path pdf = rig.folder() / "no" / "such" / "folder.pdf";
+    printer.skipDialogAndPrintTo(QString::fromStdString(pdf.string()));
+    SkyWindow& sky = rig.start(&printer);
+    const std::string status = rig.window.statusText();
+
+    rig.window.issueCommand(cmd::Print);
+
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_EQ(rig.window.statusText(), status);
+    EXPECT_EQ(sky.canvas().view().width, 600);
+}
+
+}  // namespace
+}  // namespace astrivo
