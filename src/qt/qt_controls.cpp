@@ -105,6 +105,7 @@ QWidget* createControl(const CommandObject& control, QWidget* parent,
 void setControlText(QWidget* control, const QString& text) {
     if (auto* entry = qobject_cast<QLineEdit*>(control)) {
         entry->setText(text);
+        entry->setCursorPosition(0);  // a narrow entry shows the start of its text
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(text);
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {

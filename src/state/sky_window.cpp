@@ -1,5 +1,6 @@
 #include "state/sky_window.h"
 
+#include "catalog/data_folders.h"
 #include "core/command_ids.h"
 #include "state/time_control.h"
 #include "ui/toolbar.h"
@@ -7,8 +8,9 @@
 namespace astrivo {
 
 SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
-                     const std::string& name)
+                     const std::string& name, const std::vector<std::string>& dataFolders)
     : window_(window), canvas_(surfaces.screen, surfaces.buffer, &surfaces.printer->pageSurface()) {
+    preferDataFolders(store_, dataFolders);
     window_.setCommandSink(this);
     canvas_.setCommandSink(this);
     canvas_.setSize(surfaces.width, surfaces.height);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalog/catalog_store.h"
 #include "core/sky_state.h"
@@ -42,9 +43,11 @@ struct CanvasSurfaces {
 class SkyWindow : public CommandSink, private PlotHost {
   public:
     // Builds the window on the given window system and surfaces, loads the
-    // Bright Star catalogue and the reference files, and plots.
+    // Bright Star catalogue and the reference files, and plots. Data files
+    // missing from the working folder are taken from the first of
+    // `dataFolders` that has them.
     SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
-              const std::string& name = "None");
+              const std::string& name = "None", const std::vector<std::string>& dataFolders = {});
     // The shutdown sequence: stops the timer and takes the parts down.
     ~SkyWindow() override;
     SkyWindow(const SkyWindow&) = delete;

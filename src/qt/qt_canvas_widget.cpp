@@ -1,0 +1,84 @@
+#include "qt/qt_canvas_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "view/sky_canvas.h"
+
+namespace astrivo {
+namespace {
+
+// Button numbers of the canvas: 1 left, 2 middle, 3 right.
+int buttonNumber(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return 1;
+        case Qt::MiddleButton:
+            return 2;
+        case Qt::RightButton:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+int heldButton(Qt::MouseButtons buttons) {
+    if (buttons & Qt::LeftButton) return 1;
+    if (buttons & Qt::MiddleButton) return 2;
+    if (buttons & Qt::RightButton) return 3;
+    return 0;
+}
+
+}  // namespace
+
+QtCanvasWidget::QtCanvasWidget(int width, int height, QWidget* parent)
+    : QWidget(parent), screen_(width, height, [this] { surfaceChanged(); }) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(50, 50);
+    resize(width, height);
+}
+
+QSize QtCanvasWidget::sizeHint() const {
+    return QSize(600, 500);
+}
+
+void QtCanvasWidget::surfaceChanged() {
+    repaintForDrawing_ = true;
+    update();
+}
+
+void QtCanvasWidget::paintEvent(QPaintEvent* event) {
+    if (canvas_ != nullptr && !repaintForDrawing_) {
+        canvas_->onRedraw(0, 0, width(), height());
+    }
+    repaintForDrawing_ = false;
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.drawImage(area, *screen_.image(), area);
+}
+
+void QtCanvasWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    screen_.resize(width(), height());
+    if (canvas_ != nullptr) canvas_->onResize(width(), height());
+}
+
+void QtCanvasWidget::mousePressEvent(QMouseEvent* event) {
+    if (canvas_ == nullptr) return;
+    QPoint at = event->position().toPoint();
+    canvas_->onButtonPress(at.x(), at.y(), buttonNumber(event->button()));
+}
+
+void QtCanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (canvas_ == nullptr || event->buttons() == Qt::NoButton) return;
+    QPoint at = event->position().toPoint();
+    canvas_->onMotion(at.x(), at.y(), heldButton(event->buttons()));
+}
+
+void QtCanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (canvas_ == nullptr) return;
+    QPoint at = event->position().toPoint();
+    canvas_->onButtonRelease(at.x(), at.y(), buttonNumber(event->button()));
+}
+
+}  // namespace astrivo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <functional>
+
+#include "qt/painter_surface.h"
+
+namespace astrivo {
+
+// The canvas pane's surface on the screen: an image as large as the pane,
+// which the pane paints. Whatever is drawn on it asks the pane to repaint.
+class ScreenSurface : public PainterSurface {
+  public:
+    // A black surface of width x height pixels; `changed` is called after
+    // every drawing operation.
+    ScreenSurface(int width, int height, std::function<void()> changed);
+    ~ScreenSurface() override;
+
+    // Resizes the image, keeping what it shows in the common area.
+    void resize(int width, int height);
+    // The image painted on.
+    const QImage* image() const override { return &image_; }
+
+    void clear() override;
+    void drawPoint(int x, int y) override;
+    void drawLine(int x1, int y1, int x2, int y2) override;
+    void drawEllipse(int x, int y, int width, int height) override;
+    void drawRectangle(int x, int y, int width, int height) override;
+    void drawText(int x, int y, std::string_view text) override;
+    void drawRubberEllipse(int x, int y, int width, int height) override;
+    void copyFrom(const DrawingSurface& source) override;
+
+  private:
+    QImage image_;
+    std::function<void()> changed_;
+};
+
+}  // namespace astrivo

@@ -1,0 +1,46 @@
+#include "catalog/data_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace astrivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DataFolders, MissingFilesComeFromTheFirstFolderThatHasThem) {
+    fs::path root = fs::temp_directory_path() / "astrivo_data_folders";
+    fs::remove_all(root);
+    fs::create_directories(root / "work");
+    fs::create_directories(root / "first");
+    fs::create_directories(root / "second");
+    std::ofstream(root / "work" / "ConNames.dat") << "local\n";
+    std::ofstream(root / "first" / "ConLines.dat") << "x\n";
+    std::ofstream(root / "second" / "ConLines.dat") << "y\n";
+    std::ofstream(root / "second" / "ConNames.dat") << "y\n";
+    std::ofstream(root / "second" / "StarNames.dat") << "y\n";
+
+    fs::path previous = fs::current_path();
+    fs::current_path(root / "work");
+    {
+        CatalogStore store;
+        preferDataFolders(store, {(root / "first").string(), (root / "second").string()});
+        EXPECT_EQ(store.fileName(FileName::ConstellationLines),
+                  (root / "first" / "ConLines.dat").string());
+        EXPECT_EQ(store.fileName(FileName::StarNames),
+                  (root / "second" / "StarNames.dat").string());
+        // A file present in the working folder is the user's: it stays.
+        EXPECT_EQ(fs::path(store.fileName(FileName::ConstellationNames)).parent_path(),
+                  fs::canonical(root / "work"));
+        // Files that exist nowhere stay in the working folder.
+        EXPECT_EQ(fs::path(store.fileName(FileName::Settings)).parent_path(),
+                  fs::canonical(root / "work"));
+    }
+    fs::current_path(previous);
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace astrivo
