@@ -24,8 +24,10 @@ LineReader::~LineReader() {
 bool LineReader::open(const std::string& path) {
     if (file_ != nullptr) std::fclose(file_);
     file_ = nullptr;
-    if (!buffer_) buffer_.reset(new (std::nothrow) char[kChunkBytes]);
-    if (!longLine_) longLine_.reset(new (std::nothrow) char[maxLineChars_ + 1]);
+    // Room behind a full buffer and behind a kept line head for the NUL and
+    // the padding.
+    if (!buffer_) buffer_.reset(new (std::nothrow) char[kChunkBytes + kLinePadding]());
+    if (!longLine_) longLine_.reset(new (std::nothrow) char[maxLineChars_ + kLinePadding]());
     if (!buffer_ || !longLine_) return false;
     file_ = std::fopen(path.c_str(), "rb");
     if (file_ == nullptr) return false;
@@ -67,18 +69,12 @@ bool LineReader::nextAcrossChunks(std::string_view& line) {
     if (file_ == nullptr) return false;
     for (;;) {
         const std::size_t available = static_cast<std::size_t>(end_ - begin_);
-        const void* found = std::memchr(begin_, '\n', available);
-        if (found != nullptr) {
-            const char* lineBreak = static_cast<const char*>(found);
-            const std::size_t length = static_cast<std::size_t>(lineBreak - begin_);
-            line = std::string_view(begin_, std::min(length, maxLineChars_));
-            begin_ += length + 1;
-            return true;
-        }
+        if (std::memchr(begin_, '\n', available) != nullptr) return next(line);
         if (available > maxLineChars_) {
             // Longer than we keep and its break not yet in the buffer: keep
             // its head aside and skip the rest.
             std::memcpy(longLine_.get(), begin_, maxLineChars_);
+            longLine_[maxLineChars_] = '\0';
             begin_ += maxLineChars_;
             skipPastLineBreak();
             line = std::string_view(longLine_.get(), maxLineChars_);
@@ -88,6 +84,7 @@ bool LineReader::nextAcrossChunks(std::string_view& line) {
             if (begin_ == end_) return false;
             // The last line has no line break.
             line = std::string_view(begin_, available);
+            *end_ = '\0';
             begin_ = end_;
             return true;
         }

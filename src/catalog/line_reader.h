@@ -16,8 +16,16 @@ namespace astrivo {
 // rest of a longer line is skipped. The file is opened read-only and read in
 // large chunks into one buffer that is reused, so reading allocates nothing
 // per line.
+//
+// Every line handed out is followed in memory by a NUL byte and then at
+// least kLinePadding - 1 more readable bytes. A number reader may therefore
+// take `line.data() + line.size() + kLinePadding` as its bound and read
+// eight bytes at a time up to the line's end: no number goes past the NUL.
 class LineReader {
   public:
+    // Readable bytes after the last character of a line, the NUL included.
+    static constexpr std::size_t kLinePadding = 16;
+
     // Lines are cut to at most this many characters.
     explicit LineReader(std::size_t maxLineChars);
     ~LineReader();
@@ -34,9 +42,10 @@ class LineReader {
         // The common case inline: the whole line is in the buffer.
         const void* found = begin_ < end_ ? std::memchr(begin_, '\n', end_ - begin_) : nullptr;
         if (found == nullptr) return nextAcrossChunks(line);
-        const char* lineBreak = static_cast<const char*>(found);
+        char* lineBreak = static_cast<char*>(const_cast<void*>(found));
         line = std::string_view(begin_, std::min<std::size_t>(lineBreak - begin_, maxLineChars_));
-        begin_ = const_cast<char*>(lineBreak) + 1;
+        begin_[line.size()] = '\0';
+        begin_ = lineBreak + 1;
         return true;
     }
 

@@ -103,7 +103,7 @@ inline bool readInt(const char*& p, const char* end, int32_t& value) {
     // one below it.
     const uint64_t limit = negative ? uint64_t{2147483648} : uint64_t{2147483647};
     uint64_t magnitude = 0;
-    for (int n = 8; n == 8;) {
+    for (int n = 8; n == 8 && q < end && isDigit(*q);) {
         n = number_reader_detail::takeDigits(q, end, magnitude);
         q += n;
         if (magnitude > limit) return false;
@@ -123,6 +123,7 @@ inline bool readInt(const char*& p, const char* end, int32_t& value) {
 // is correct unless it fell exactly on the midpoint between two floats; that
 // case, and every other number, goes to std::from_chars.
 inline bool readFloat(const char*& p, const char* end, float& value) {
+    using number_reader_detail::isDigit;
     const char* const start = skipWhiteSpace(p, end);
     const char* q = start;
     bool negative = false;
@@ -134,14 +135,12 @@ inline bool readFloat(const char*& p, const char* end, float& value) {
     int digitCount = 0;
     int fractionDigits = 0;
     // Beyond 15 digits the number goes to from_chars, so `digits` may wrap.
-    for (int n = 8; n == 8;) {
-        n = number_reader_detail::takeDigits(q, end, digits);
-        q += n;
-        digitCount += n;
-    }
+    // The whole part is short (a few digits) and read one by one; the
+    // fraction, eight at a time.
+    for (; q < end && isDigit(*q); ++q, ++digitCount) digits = digits * 10 + uint64_t(*q - '0');
     if (q < end && *q == '.') {
         ++q;
-        for (int n = 8; n == 8;) {
+        for (int n = 8; n == 8 && q < end && isDigit(*q);) {
             n = number_reader_detail::takeDigits(q, end, digits);
             q += n;
             digitCount += n;

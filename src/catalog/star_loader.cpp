@@ -41,9 +41,11 @@ struct CondensedStar {
     SkyPoint point{0.0f, 0.0f, kNeverDrawnMagnitude};
 };
 
+// `line` comes from a LineReader: it is followed by a NUL and padding, so
+// the numbers are read eight bytes at a time right up to its end.
 CondensedStar parseCondensedLine(std::string_view line, bool magnitudeFirst) {
     const char* p = line.data();
-    const char* end = p + line.size();
+    const char* end = p + line.size() + LineReader::kLinePadding;
     int32_t id = 0;
     float first = 0.0f;
     float second = 0.0f;

@@ -17,7 +17,12 @@ std::vector<std::string> readAll(const std::string& path, std::size_t maxChars) 
     std::vector<std::string> lines;
     if (!reader.open(path)) return lines;
     std::string_view line;
-    while (reader.next(line)) lines.emplace_back(line);
+    while (reader.next(line)) {
+        lines.emplace_back(line);
+        // Each line is followed by a NUL and padding that may be read.
+        EXPECT_EQ(line.data()[line.size()], '\0');
+        EXPECT_GE(LineReader::kLinePadding, 8u);
+    }
     return lines;
 }
 
