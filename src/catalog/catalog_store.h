@@ -31,10 +31,6 @@ enum class FileName : int {
 // Number of entries in the file-name table.
 inline constexpr int kFileNameCount = 10;
 
-// Width of a file-name field in the original fixed layout (79 characters
-// and the terminator). Names are kept whole even when longer.
-inline constexpr int kFileNameField = 80;
-
 // Which catalogue the star store holds.
 inline constexpr int32_t kCatalogueNone = 0;
 inline constexpr int32_t kCatalogueBrightStar = 1;
