@@ -1,0 +1,9 @@
+// libFuzzer program: the Hipparcos builder on any raw catalogue file.
+#include "catalog_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace astrivo;
+    fuzz::buildCondensed(data, size, "build_hipparcos", FileName::HipparcosRaw,
+                         FileName::HipparcosCondensed, &CatalogStore::buildHipparcos);
+    return 0;
+}

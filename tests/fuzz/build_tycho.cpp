@@ -1,0 +1,9 @@
+// libFuzzer program: the Tycho builder on any raw catalogue file.
+#include "catalog_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace astrivo;
+    fuzz::buildCondensed(data, size, "build_tycho", FileName::TychoRaw, FileName::TychoCondensed,
+                         &CatalogStore::buildTycho);
+    return 0;
+}

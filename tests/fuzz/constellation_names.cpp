@@ -1,0 +1,10 @@
+// libFuzzer program: the constellation-names reader on any file.
+#include "catalog_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace astrivo;
+    fuzz::loadNames(data, size, "constellation_names", FileName::ConstellationNames,
+                    &CatalogStore::loadConstellationNames, &CatalogStore::constellationName,
+                    &CatalogStore::constellationNameCount);
+    return 0;
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+// Shared pieces of the libFuzzer programs: the scratch file each input is
+// written to, a progress reporter that never cancels, and a plot of a sky
+// state on recording surfaces, so that values a reader lets through are
+// also drawn and shown.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "catalog/catalog_store.h"
+#include "core/sky_state.h"
+#include "platform/headless_command_window.h"
+#include "platform/progress_reporter.h"
+#include "platform/recording_surface.h"
+#include "ui/toolbar.h"
+#include "ui/window_tables.h"
+#include "view/astro_engine.h"
+#include "view/plot_pipeline.h"
+#include "view/sky_canvas.h"
+
+namespace astrivo::fuzz {
+
+// Stops the run as a finding when a reader broke one of its promises.
+inline void require(bool promise, const char* what) {
+    if (promise) return;
+    std::fprintf(stderr, "broken promise: %s\n", what);
+    std::abort();
+}
+
+// A file of this process in the temporary folder, named after the reader.
+inline std::string scratchFile(const char* reader) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("astrivo_fuzz_" + std::string(reader) + "_" +
+                                                  std::to_string(static_cast<long>(::getpid())));
+    return path.string();
+}
+
+// Replaces the file's contents with the bytes; false when it cannot be written.
+inline bool writeFile(const std::string& path, const uint8_t* data, std::size_t size) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr) return false;
+    const bool written = size == 0 || std::fwrite(data, 1, size, out) == size;
+    return std::fclose(out) == 0 && written;
+}
+
+// Returns the file's contents (empty when it cannot be read).
+inline std::string readFile(const std::string& path) {
+    std::string text;
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) return text;
+    char chunk[65536];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, in)) > 0;) {
+        text.append(chunk, got);
+    }
+    std::fclose(in);
+    return text;
+}
+
+// A progress reporter that never cancels.
+class NoProgress : public ProgressReporter {
+  public:
+    void setProgress(int) override {}
+    int isRunning() override { return 1; }
+};
+
+// A plot host that keeps nothing but writes the toolbar of a headless window.
+class QuietHost : public PlotHost {
+  public:
+    QuietHost(const SkyState& state, const AstroEngine& engine, CommandWindow& window)
+        : state_(state), engine_(engine), window_(window) {}
+    void showStatus(std::string_view) override {}
+    void setInfoText(std::string_view) override {}
+    void processPendingEvents() override {}
+    void writeToolbar() override { astrivo::writeToolbar(state_, engine_, window_); }
+
+  private:
+    const SkyState& state_;
+    const AstroEngine& engine_;
+    CommandWindow& window_;
+};
+
+// A store holding a handful of bright stars spread over the sky, built once.
+inline CatalogStore& fewStars() {
+    static CatalogStore* store = [] {
+        auto* made = new CatalogStore;
+        const std::string path = scratchFile("few_stars");
+        std::string lines;
+        for (int i = 0; i < 48; ++i) {
+            char line[64];
+            std::snprintf(line, sizeof line, "%4d %5.2f %8.5f %7.4f     \n", i + 1, -1.0 + (i % 8),
+                          i * 7.5, -80.0 + (i % 17) * 10.0);
+            lines += line;
+        }
+        writeFile(path, reinterpret_cast<const uint8_t*>(lines.data()), lines.size());
+        made->setFileName(FileName::BrightStarCondensed, path);
+        NoProgress progress;
+        made->loadBrightStar(progress);
+        return made;
+    }();
+    return *store;
+}
+
+// Draws the sky state with the store's stars on recording surfaces of a
+// 600 x 500 canvas and writes the toolbar of a headless window, as the sky
+// window does after a settings load, a toolbar Plot or a dialog's OK.
+inline void plotState(SkyState& state, CatalogStore& store) {
+    RecordingSurface screen{600, 500};
+    RecordingSurface buffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
+    RecordingSurface printer{630, 891};
+    SkyCanvas canvas{&screen, &buffer, &printer};
+    canvas.setSize(600, 500);
+    AstroEngine engine;
+    HeadlessCommandWindow window{skyWindowLayout(), "None"};
+    QuietHost host{state, engine, window};
+    PlotContext plot{state, store, engine, canvas, host};
+    plotSky(plot, PlotTarget::Screen);
+}
+
+}  // namespace astrivo::fuzz

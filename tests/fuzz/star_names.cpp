@@ -1,0 +1,9 @@
+// libFuzzer program: the star-names reader on any file.
+#include "catalog_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace astrivo;
+    fuzz::loadNames(data, size, "star_names", FileName::StarNames, &CatalogStore::loadStarNames,
+                    &CatalogStore::starName, &CatalogStore::starNameCount);
+    return 0;
+}

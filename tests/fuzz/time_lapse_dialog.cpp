@@ -1,0 +1,41 @@
+// libFuzzer program: the time-lapse dialog's four entries as the user may
+// type them (the input split at line breaks), then the timer period and
+// three steps of the time lapse with the step they give, each written to
+// the GeoView pane, as "Time Lapse..." and its ticks do.
+#include "ui/time_lapse_dialog.h"
+
+#include "core/command_ids.h"
+#include "fuzz_support.h"
+#include "platform/headless_dialog_host.h"
+#include "state/time_control.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace astrivo;
+    std::string_view typed(reinterpret_cast<const char*>(data), size);
+    ModalAnswer answer{cmd::OkButton, {}};
+    for (int id : {TimeLapseDialog::kDaysId, TimeLapseDialog::kHoursId, TimeLapseDialog::kMinutesId,
+                   TimeLapseDialog::kSecondsId}) {
+        const std::size_t end = std::min(typed.find('\n'), typed.size());
+        answer.typed.emplace_back(id, std::string(typed.substr(0, end)));
+        typed.remove_prefix(std::min(end + 1, typed.size()));
+    }
+    HeadlessDialogHost host;
+    TimeLapseDialog dialog(host, "None");
+    host.scriptModalAnswer(answer);
+    fuzz::require(dialog.edit(), "Go accepts");
+
+    SkyState state;
+    state.timeLapsePeriodMs = timeLapsePeriodMs(dialog.intervalSeconds());
+    fuzz::require(state.timeLapsePeriodMs >= 200, "the timer period is at least 200 ms");
+    state.timeLapseStepDays =
+        timeLapseStepDays(dialog.stepDays(), dialog.stepHours(), dialog.stepMinutes());
+    AstroEngine engine;
+    HeadlessCommandWindow window{skyWindowLayout(), "None"};
+    state.julianDate = 2451545.0;
+    for (int tick = 0; tick < 3; ++tick) {
+        stepTime(state, engine.novas(), state.timeLapseStepDays);
+        writeToolbar(state, engine, window);
+    }
+    fuzz::plotState(state, fuzz::fewStars());
+    return 0;
+}
