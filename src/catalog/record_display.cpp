@@ -26,7 +26,7 @@ constexpr int32_t kTychoRecordBytes = 351;
 
 void setText(RecordText& field, std::string_view text) {
     const std::size_t n = std::min(text.size(), field.size() - 1);
-    std::memcpy(field.data(), text.data(), n);
+    if (n > 0) std::memcpy(field.data(), text.data(), n);
     field[n] = '\0';
 }
 
@@ -35,7 +35,7 @@ void setText(RecordText& field, std::string_view text) {
 void setRawLine(RecordText& field, std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     line = line.substr(0, kRawLineChars);
-    std::memcpy(field.data(), line.data(), line.size());
+    if (!line.empty()) std::memcpy(field.data(), line.data(), line.size());
     field[line.size()] = '\n';
     field[line.size() + 1] = '\0';
 }

@@ -101,6 +101,7 @@ class BoundedText {
     void append(std::string_view text) {
         if (room_ == 0) return;
         const std::size_t n = std::min(text.size(), room_ - 1 - used_);
+        if (n == 0) return;  // an empty field may have no characters at all
         std::memcpy(out_ + used_, text.data(), n);
         used_ += n;
     }

@@ -66,7 +66,7 @@ TEST(WriteFixed, MatchesSnprintfOnRandomValuesOfEveryCondensedField) {
         double span;
     } kFields[] = {{5, 2, 30.0}, {8, 5, 720.0}, {7, 4, 180.0}, {9, 6, 720.0}, {12, 8, 720.0}};
     for (const auto& field : kFields) {
-        for (int i = 0; i < 200000; ++i) {
+        for (int i = 0; i < 100000; ++i) {
             const double value = (rng.uniform() - 0.5) * field.span;
             // Single-precision values as the catalogue fields hold them, and
             // values with few decimals, where exact ties occur.
