@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <cmath>
+
+#include "core/command_ids.h"
+#include "platform/headless_command_window.h"
+#include "platform/headless_dialog_host.h"
+#include "platform/headless_printer.h"
+#include "qt/qimage_surface.h"
+#include "qt_application.h"
+#include "state/sky_window.h"
+#include "ui/window_tables.h"
+
+namespace astrivo {
+namespace {
+
+constexpr int kFomalhaut = 8728;  // HR numbers: line n of the shipped file is HR n
+constexpr int kAltair = 7557;
+
+bool isSkyBackground(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y) == QColor(Qt::black);
+}
+
+// The default view of the shipped data on real images: GeoView of the
+// southern sky from 42.33° N, 83.0492° W on 1999 November 1, 0 h UT, 600 × 500.
+TEST(DefaultViewRender, BrightStarsLandWhereTheProjectionPutsThem) {
+    testing::ensureQtApplication();
+    HeadlessCommandWindow window(skyWindowLayout(), "None");
+    HeadlessDialogHost dialogs;
+    HeadlessPrinter printer;
+    QImageSurface screen(600, 500);
+    QImageSurface buffer(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight);
+    SkyWindow sky(window, dialogs, CanvasSurfaces{&screen, &buffer, &printer, 600, 500}, "None",
+                  {ASTRIVO_DATADIR});
+    ASSERT_EQ(sky.store().starCount(), 9110);
+
+    SkyState& s = sky.state();
+    s.year = 1999;
+    s.month = 11;
+    s.day = 1;
+    s.hour = 0.0;
+    s.minute = 0.0;
+    window.issueCommand(cmd::Plot);
+    screen.image()->save(QStringLiteral(ASTRIVO_TEST_WORKDIR "/default_view.png"));
+
+    const QImage& image = *screen.image();
+    // The first plot's frame: RA of the zenith is the local sidereal time.
+    EXPECT_NEAR(s.zenith.dec, 42.33, 0.01);
+    EXPECT_NEAR(s.julianDate, 2451483.5, 1e-9);
+
+    for (int hr : {kFomalhaut, kAltair}) {
+        SCOPED_TRACE(hr);
+        PixelPoint p = sky.canvas().skyToPixel(sky.store().starRecord(hr));
+        ASSERT_TRUE(p.inside);
+        EXPECT_FALSE(isSkyBackground(image, p.x, p.y));
+    }
+    // Every star brighter than magnitude 2 that projects inside is drawn there.
+    int checked = 0;
+    for (int i = 1; i <= sky.store().starCount(); ++i) {
+        SkyPoint star = sky.store().starRecord(i);
+        if (!(star.mag < 2.0f)) continue;
+        PixelPoint p = sky.canvas().skyToPixel(star);
+        if (!p.inside) continue;
+        ++checked;
+        EXPECT_FALSE(isSkyBackground(image, p.x, p.y)) << "HR " << i;
+    }
+    EXPECT_GE(checked, 5);
+
+    // The picture is a sky: mostly black, with stars, lines and labels.
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) lit += isSkyBackground(image, x, y) ? 0 : 1;
+    }
+    EXPECT_GT(lit, 5000);
+    EXPECT_LT(lit, 600 * 500 / 2);
+}
+
+}  // namespace
+}  // namespace astrivo
