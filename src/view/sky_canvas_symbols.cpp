@@ -41,7 +41,6 @@ constexpr int kFirstDiscStyle = 2;
 constexpr int kLastDiscStyle = 7;
 constexpr int kDotStyle = 0;
 constexpr int kTickStyle = 1;
-constexpr int kHighlightStyle = 10;
 constexpr int kTickHalf = 3;
 constexpr int kHighlightHalf = 7;
 
@@ -87,7 +86,7 @@ void SkyCanvas::drawSymbol(int x, int y, int style, int colour, float value) {
     } else if (style == kTickStyle) {
         surface_->drawLine(x - kTickHalf, y, x + kTickHalf, y);
         surface_->drawLine(x, y - kTickHalf, x, y + kTickHalf);
-    } else if (style == kHighlightStyle) {
+    } else if (style == kHighlightCrossStyle) {
         surface_->drawLine(x - kHighlightHalf, y, x + kHighlightHalf, y);
         surface_->drawLine(x, y - kHighlightHalf, x, y + kHighlightHalf);
     } else if (style >= kFirstDiscStyle && style <= kLastDiscStyle) {
