@@ -17,6 +17,9 @@ cmake --build --preset fuzz --target fuzzers -j "$(nproc)"
 programs=build/fuzz/tests/fuzz
 work=build/fuzz/fuzzing
 rm -rf "$work"
+# Each input is written to a scratch file: keep them in memory when we can.
+scratch=$(mktemp -d /dev/shm/astrivo_fuzz.XXXXXX 2>/dev/null || mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 failed=()
 for source in tests/fuzz/*.cpp; do
   reader=$(basename "$source" .cpp)
@@ -26,11 +29,11 @@ for source in tests/fuzz/*.cpp; do
     failed+=("$reader")
     continue
   fi
-  mkdir -p "$work/$reader/corpus" "$work/$reader/tmp" "build/fuzz/findings/$reader"
+  mkdir -p "$work/$reader/corpus" "$scratch/$reader" "build/fuzz/findings/$reader"
   log=$work/$reader/log
   # New inputs go to the working corpus; the seeds in the tree stay as they
-  # are. Scratch files go to a folder of this run.
-  if TMPDIR=$PWD/$work/$reader/tmp "$programs/fuzz_$reader" \
+  # are.
+  if TMPDIR=$scratch/$reader "$programs/fuzz_$reader" \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="build/fuzz/findings/$reader/" \
       "$work/$reader/corpus" "$seeds" >"$log" 2>&1; then

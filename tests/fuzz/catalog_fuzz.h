@@ -29,7 +29,7 @@ inline void loadCondensed(const uint8_t* data, std::size_t size, const char* rea
                           int32_t (CatalogStore::*load)(ProgressReporter&), int32_t catalogue) {
     static const std::string path = scratchFile(reader);
     if (!writeFile(path, data, size)) return;
-    CatalogStore store;
+    static CatalogStore store;  // made once: every reader resets what it fills
     store.setFileName(file, path);
     NoProgress progress;
     const int32_t lines = (store.*load)(progress);
@@ -52,7 +52,7 @@ inline void buildCondensed(const uint8_t* data, std::size_t size, const char* re
     static const std::string rawPath = scratchFile(reader);
     static const std::string condensedPath = rawPath + "_cond";
     if (!writeFile(rawPath, data, size)) return;
-    CatalogStore store;
+    static CatalogStore store;  // made once: every reader resets what it fills
     store.setFileName(raw, rawPath);
     store.setFileName(condensed, condensedPath);
     NoProgress progress;
@@ -73,7 +73,7 @@ inline void loadNames(const uint8_t* data, std::size_t size, const char* reader,
                       int32_t (CatalogStore::*count)() const) {
     static const std::string path = scratchFile(reader);
     if (!writeFile(path, data, size)) return;
-    CatalogStore store;
+    static CatalogStore store;  // made once: every reader resets what it fills
     store.setFileName(file, path);
     const int32_t names = (store.*load)();
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace astrivo;
     static const std::string path = fuzz::scratchFile("constellation_lines");
     if (!fuzz::writeFile(path, data, size)) return 0;
-    CatalogStore store;
+    static CatalogStore store;  // made once: every reader resets what it fills
     store.setFileName(FileName::ConstellationLines, path);
     const int32_t segments = store.loadConstellationLines();
 

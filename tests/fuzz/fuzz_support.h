@@ -2,8 +2,7 @@
 
 // Shared pieces of the libFuzzer programs: the scratch file each input is
 // written to, a progress reporter that never cancels, and a plot of a sky
-// state on recording surfaces, so that values a reader lets through are
-// also drawn and shown.
+// state, so that values a reader lets through are also drawn and shown.
 
 #include <unistd.h>
 
@@ -17,9 +16,9 @@
 
 #include "catalog/catalog_store.h"
 #include "core/sky_state.h"
+#include "platform/drawing_surface.h"
 #include "platform/headless_command_window.h"
 #include "platform/progress_reporter.h"
-#include "platform/recording_surface.h"
 #include "ui/toolbar.h"
 #include "ui/window_tables.h"
 #include "view/astro_engine.h"
@@ -71,6 +70,34 @@ class NoProgress : public ProgressReporter {
     int isRunning() override { return 1; }
 };
 
+// A drawing surface that only counts what is drawn on it: the fuzz programs
+// plot thousands of times a second and need no record of the calls.
+class CountingSurface : public DrawingSurface {
+  public:
+    CountingSurface(int width, int height) : width_(width), height_(height) {}
+    void setBackgroundColour(Colour) override {}
+    void clear() override {}
+    void setPen(Colour) override {}
+    void setBrush(Colour) override {}
+    void setFont(std::string_view, int) override {}
+    void drawPoint(int, int) override { ++drawn; }
+    void drawLine(int, int, int, int) override { ++drawn; }
+    void drawEllipse(int, int, int, int) override { ++drawn; }
+    void drawRectangle(int, int, int, int) override { ++drawn; }
+    void drawText(int, int, std::string_view) override { ++drawn; }
+    void drawRubberEllipse(int, int, int, int) override { ++drawn; }
+    void copyFrom(const DrawingSurface&) override {}
+    void setTranslation(int, int) override {}
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+
+    long drawn = 0;  // shapes and texts drawn so far
+
+  private:
+    int width_;
+    int height_;
+};
+
 // A plot host that keeps nothing but writes the toolbar of a headless window.
 class QuietHost : public PlotHost {
   public:
@@ -87,7 +114,7 @@ class QuietHost : public PlotHost {
     CommandWindow& window_;
 };
 
-// A store holding a handful of bright stars spread over the sky, built once.
+// A store holding a handful of stars spread over the sky, built once.
 inline CatalogStore& fewStars() {
     static CatalogStore* store = [] {
         auto* made = new CatalogStore;
@@ -103,24 +130,32 @@ inline CatalogStore& fewStars() {
         made->setFileName(FileName::BrightStarCondensed, path);
         NoProgress progress;
         made->loadBrightStar(progress);
+        std::remove(path.c_str());
         return made;
     }();
     return *store;
 }
 
-// Draws the sky state with the store's stars on recording surfaces of a
-// 600 x 500 canvas and writes the toolbar of a headless window, as the sky
-// window does after a settings load, a toolbar Plot or a dialog's OK.
-inline void plotState(SkyState& state, CatalogStore& store) {
-    RecordingSurface screen{600, 500};
-    RecordingSurface buffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
-    RecordingSurface printer{630, 891};
-    SkyCanvas canvas{&screen, &buffer, &printer};
-    canvas.setSize(600, 500);
-    AstroEngine engine;
-    HeadlessCommandWindow window{skyWindowLayout(), "None"};
-    QuietHost host{state, engine, window};
-    PlotContext plot{state, store, engine, canvas, host};
+// Plots the sky state with a handful of stars on a 600 x 500 canvas and
+// writes the toolbar of a headless window, as the sky window does after a
+// settings load, a toolbar Plot or a dialog's OK. The canvas, the engine and
+// the window are made once; every plot sets the whole view anew.
+inline void plotState(SkyState& state) {
+    struct Plotter {
+        CountingSurface screen{600, 500};
+        CountingSurface buffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
+        CountingSurface printer{630, 891};
+        SkyCanvas canvas{&screen, &buffer, &printer};
+        AstroEngine engine;
+        HeadlessCommandWindow window{skyWindowLayout(), "None"};
+    };
+    static Plotter* plotter = [] {
+        auto* made = new Plotter;
+        made->canvas.setSize(600, 500);
+        return made;
+    }();
+    QuietHost host{state, plotter->engine, plotter->window};
+    PlotContext plot{state, fewStars(), plotter->engine, plotter->canvas, host};
     plotSky(plot, PlotTarget::Screen);
 }
 

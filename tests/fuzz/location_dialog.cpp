@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::require(dialog.edit(state.latitude, state.longitude), "OK accepts");
     state.latitude = dialog.latitude();
     state.longitude = dialog.longitude();
-    fuzz::plotState(state, fuzz::fewStars());
+    fuzz::plotState(state);
     return 0;
 }

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = fuzz::scratchFile("record_display");
     if (!fuzz::writeFile(path, data + 3, size - 3)) return 0;
 
-    CatalogStore store;
+    static CatalogStore store;  // made once: every reader resets what it fills
     store.setFileName(fetch.raw, path);
     const int32_t result = (store.*fetch.read)(n);
     fuzz::require(result >= -1 && result <= 1, "the result is -1, 0 or 1");

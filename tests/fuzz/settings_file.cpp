@@ -10,6 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzz::writeFile(path, data, size)) return 0;
     SkyState state;
     fuzz::require(readSettingsFile(path, state), "an existing file opens");
-    fuzz::plotState(state, fuzz::fewStars());
+    fuzz::plotState(state);
     return 0;
 }

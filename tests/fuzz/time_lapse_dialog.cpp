@@ -36,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         stepTime(state, engine.novas(), state.timeLapseStepDays);
         writeToolbar(state, engine, window);
     }
-    fuzz::plotState(state, fuzz::fewStars());
+    fuzz::plotState(state);
     return 0;
 }

@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readToolbar(state, window);
     fuzz::require(state.viewMode != GeoView || state.centreAz >= 0.01,
                   "the azimuth never goes below 0.01");
-    fuzz::plotState(state, fuzz::fewStars());
+    fuzz::plotState(state);
     return 0;
 }
