@@ -19,10 +19,6 @@ namespace astrivo {
 
 namespace {
 
-// Degree/radian factors of the sky map (pi/180 to ten significant digits).
-constexpr double kD2r = 0.0174532925;
-constexpr double kR2d = 1.0 / kD2r;
-
 // Below this length a direction vector is taken as zero.
 constexpr double kDegenerateLength = 1.0e-15;
 

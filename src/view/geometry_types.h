@@ -2,6 +2,12 @@
 
 namespace astrivo {
 
+// Degrees to radians as the sky map uses it (pi/180 to ten significant
+// digits), and its inverse. The map's geometry keeps this factor so that
+// positions land on the same pixels everywhere it is used.
+inline constexpr double kD2r = 0.0174532925;
+inline constexpr double kR2d = 1.0 / kD2r;
+
 // A Cartesian vector. In the equatorial frame x points to right ascension 0 on
 // the equator, y to right ascension 90 degrees, z to the north celestial pole;
 // in the horizon frame x points north on the horizon, y west, z to the zenith.

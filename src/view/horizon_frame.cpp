@@ -11,8 +11,6 @@ namespace astrivo {
 
 namespace {
 
-constexpr double kD2r = 0.0174532925;
-constexpr double kR2d = 1.0 / kD2r;
 constexpr double kDegenerateLength = 1.0e-12;
 
 double acosDegrees(double c) {

@@ -8,9 +8,6 @@ namespace astrivo {
 
 namespace {
 
-constexpr double kD2r = 0.0174532925;
-constexpr double kR2d = 1.0 / kD2r;
-
 // Pixel coordinates further out than this are held there: far outside any
 // canvas and far inside the range of int.
 constexpr double kPixelLimit = 1.0e7;
@@ -49,14 +46,18 @@ bool ViewGeometry::isInside(int x, int y) const {
     return x > 0 && x < width && y > 0 && y < height;
 }
 
+PixelPoint ViewGeometry::pixelAt(double x, double y) const {
+    PixelPoint pixel;
+    pixel.x = toPixel(x);
+    pixel.y = toPixel(y);
+    pixel.inside = isInside(pixel.x, pixel.y);
+    return pixel;
+}
+
 PixelPoint ViewGeometry::offsetToPixel(const SkyOffset& offset) const {
     const double t = (rotation + offset.angle) * kD2r;
     const double r = scale() * offset.distance;
-    PixelPoint pixel;
-    pixel.x = toPixel(cx - std::sin(t) * r);
-    pixel.y = toPixel(cy - std::cos(t) * r);
-    pixel.inside = isInside(pixel.x, pixel.y);
-    return pixel;
+    return pixelAt(cx - std::sin(t) * r, cy - std::cos(t) * r);
 }
 
 PixelPoint ViewGeometry::skyToPixel(const AstroEngine& engine, SkyPoint p) const {

@@ -10,9 +10,6 @@
 namespace astrivo {
 namespace {
 
-// Degrees to radians, to the ten significant digits the map has always used.
-constexpr double kD2r = 0.0174532925;
-
 // One disc of the disc symbols: drawn when the level u = value - style lies
 // below `below`, in the box (x - offset, y - offset, size, size).
 struct DiscRow {
