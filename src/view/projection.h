@@ -36,6 +36,9 @@ struct ViewGeometry {
     double scale() const;
     // True when the pixel lies strictly inside the canvas (row and column 0 are outside).
     bool isInside(int x, int y) const;
+    // Pixel at canvas coordinates (x, y), each truncated toward zero; a
+    // coordinate that is not a number lands outside the canvas.
+    PixelPoint pixelAt(double x, double y) const;
     // Pixel of a point at the given offset from the view centre.
     PixelPoint offsetToPixel(const SkyOffset& offset) const;
     // Pixel of a sky point (always written; never from a non-finite value).
