@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -43,11 +44,16 @@ constexpr BuildPlan kTychoPlan{478, 10000, 1050000, parseTychoRecord, writeTycho
 // Streams the raw file into the condensed file, one line per raw record,
 // reporting progress and stopping at a cancel. Memory stays the two fixed
 // buffers whatever the file size. Returns the number of records written, or
-// −1 when a file cannot be opened or the condensed file cannot be written.
+// −1 when a file cannot be opened, both names are the same file, or the
+// condensed file cannot be written.
 int32_t buildCondensed(const std::string& rawPath, const std::string& condensedPath,
                        const BuildPlan& plan, ProgressReporter& progress) {
     LineReader reader(plan.maxLineChars);
     if (!reader.open(rawPath)) return -1;
+    // Writing the condensed file over the raw one would destroy the
+    // catalogue while it is being read.
+    std::error_code error;
+    if (std::filesystem::equivalent(rawPath, condensedPath, error)) return -1;
     BufferedFileWriter writer;
     if (!writer.open(condensedPath)) return -1;
 

@@ -205,6 +205,14 @@ TEST_P(EveryBuilder, UnwritableCondensedFileGivesMinusOne) {
     EXPECT_EQ(build(GetParam()), -1);
 }
 
+TEST_P(EveryBuilder, RefusesToWriteTheCondensedFileOverTheRawFile) {
+    useGenerated(GetParam(), 3);
+    const std::string before = readFile(folder.file("raw.dat"));
+    store.setFileName(builderOf(GetParam()).condensed, folder.file("raw.dat"));
+    EXPECT_EQ(build(GetParam()), -1);
+    EXPECT_EQ(readFile(folder.file("raw.dat")), before);
+}
+
 TEST_P(EveryBuilder, OutputIsByteIdenticalToTheScanfReferenceBuilder) {
     useGenerated(GetParam(), GetParam() == Catalogue::BrightStar ? 9110 : 30000);
     const int32_t records = build(GetParam());
