@@ -23,16 +23,11 @@ bool readSexagesimalPosition(std::string_view line, double& ra, double& dec) {
     return true;
 }
 
-// Sets the magnitude, or marks the star unplottable at (0°, 0°) when its
-// position or magnitude is missing.
+// Sets the magnitude, or marks the star unplottable when its position or
+// magnitude is missing; a position that was read stays, one that was not is
+// (0°, 0°).
 void settle(CondensedStar& star, bool positionRead, bool magnitudeRead, float mag) {
-    if (positionRead && magnitudeRead) {
-        star.mag = mag;
-        return;
-    }
-    star.ra = 0.0;
-    star.dec = 0.0;
-    star.mag = kUnplottableMagnitude;
+    star.mag = positionRead && magnitudeRead ? mag : kUnplottableMagnitude;
 }
 
 }  // namespace

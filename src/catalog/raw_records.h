@@ -21,14 +21,15 @@ struct CondensedStar {
 // The star of one Bright Star Catalogue record (the line without its break):
 // HR from columns 1–4, the J2000 position from columns 76–90, V from
 // 103–107. A record with a blank position or magnitude (the catalogue's
-// non-stellar entries) gets position (0°, 0°) and kUnplottableMagnitude.
+// non-stellar entries) gets kUnplottableMagnitude, and position (0°, 0°)
+// when the position is the part missing.
 CondensedStar parseBrightStarRecord(std::string_view line);
 
 // The star of one Hipparcos main catalogue record: HIP read from column 3,
 // the position from the sexagesimal fields (columns 18–40), V from column
-// 42. A record whose magnitude or position does not parse gets position
-// (0°, 0°) and kUnplottableMagnitude; fields never carry over from the
-// record before.
+// 42. A record whose magnitude or position does not parse gets
+// kUnplottableMagnitude, and (0°, 0°) for a position that does not parse;
+// fields never carry over from the record before.
 CondensedStar parseHipparcosRecord(std::string_view line);
 
 // The star of one Tycho main catalogue record: TYC1, TYC2, TYC3 packed as

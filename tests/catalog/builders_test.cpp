@@ -122,7 +122,7 @@ TEST_F(BuildFixture, AFieldThatDoesNotParseNeverTakesTheRecordBefore) {
     EXPECT_EQ(build(Catalogue::Hipparcos), 2);
     EXPECT_EQ(condensed(),
               "     1 82.562500 -0.500000  9.100000     \n"
-              "     2  0.000000  0.000000 99.990000     \n");
+              "     2 10.000000 10.000000 99.990000     \n");
 }
 
 TEST_F(BuildFixture, TychoLinesCarryThePackedIdentifier) {

@@ -45,40 +45,46 @@ struct UnusableCase {
     Catalogue catalogue;
     int column;
     std::string text;
+    bool positionIntact;
 };
 
 class UnusableRecord : public ::testing::TestWithParam<UnusableCase> {};
 
 // Records the published files hold without magnitude or position: they are
-// written as never-drawn stars at (0°, 0°), whatever came before them.
-TEST_P(UnusableRecord, IsWrittenWithMagnitude99Point99AtTheOrigin) {
+// written as never-drawn stars, with the position they have or (0°, 0°),
+// never with values of the record before.
+TEST_P(UnusableRecord, IsWrittenWithMagnitude99Point99) {
     const UnusableCase& c = GetParam();
-    std::string record = c.catalogue == Catalogue::BrightStar
-                             ? hr1LikeRecord()
-                             : recordOf(c.catalogue, 7, 82.5625, -0.5, 9.10);
+    const bool brightStar = c.catalogue == Catalogue::BrightStar;
+    std::string record =
+        brightStar ? hr1LikeRecord() : recordOf(c.catalogue, 7, 82.5625, -0.5, 9.10);
     record = c.text.empty() ? record.substr(0, static_cast<std::size_t>(c.column - 1))
                             : overwritten(record, c.column, c.text);
-    const CondensedStar s = c.catalogue == Catalogue::BrightStar  ? parseBrightStarRecord(record)
+    const CondensedStar s = brightStar                            ? parseBrightStarRecord(record)
                             : c.catalogue == Catalogue::Hipparcos ? parseHipparcosRecord(record)
                                                                   : parseTychoRecord(record);
     EXPECT_EQ(s.mag, 99.99);
-    EXPECT_EQ(s.ra, 0.0);
-    EXPECT_EQ(s.dec, 0.0);
+    const double ra = !c.positionIntact ? 0.0 : brightStar ? 1.29125 : 82.5625;
+    const double dec = !c.positionIntact ? 0.0 : brightStar ? 45.0 + 13.0 / 60 + 45.0 / 3600 : -0.5;
+    EXPECT_NEAR(s.ra, ra, kDeg);
+    EXPECT_NEAR(s.dec, dec, kDeg);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, UnusableRecord,
     ::testing::Values(
-        UnusableCase{"brightStarNonStellarEntry", Catalogue::BrightStar, 61, std::string(47, ' ')},
-        UnusableCase{"brightStarBlankMagnitude", Catalogue::BrightStar, 103, "     "},
-        UnusableCase{"brightStarBlankDeclination", Catalogue::BrightStar, 85, "      "},
-        UnusableCase{"brightStarEndsBeforeMagnitude", Catalogue::BrightStar, 100, ""},
-        UnusableCase{"hipparcosBlankV", Catalogue::Hipparcos, 42, "     "},
-        UnusableCase{"hipparcosBlankRightAscension", Catalogue::Hipparcos, 18, "           "},
-        UnusableCase{"hipparcosEndsAfterPosition", Catalogue::Hipparcos, 41, ""},
-        UnusableCase{"tychoBlankV", Catalogue::Tycho, 42, "     "},
+        UnusableCase{"brightStarNonStellarEntry", Catalogue::BrightStar, 61, std::string(47, ' '),
+                     false},
+        UnusableCase{"brightStarBlankMagnitude", Catalogue::BrightStar, 103, "     ", true},
+        UnusableCase{"brightStarBlankDeclination", Catalogue::BrightStar, 85, "      ", false},
+        UnusableCase{"brightStarEndsBeforeMagnitude", Catalogue::BrightStar, 100, "", true},
+        UnusableCase{"hipparcosBlankV", Catalogue::Hipparcos, 42, "     ", true},
+        UnusableCase{"hipparcosBlankRightAscension", Catalogue::Hipparcos, 18, "           ",
+                     false},
+        UnusableCase{"hipparcosEndsAfterPosition", Catalogue::Hipparcos, 41, "", true},
+        UnusableCase{"tychoBlankV", Catalogue::Tycho, 42, "     ", true},
         UnusableCase{"tychoNoPositionAtAll", Catalogue::Tycho, 18,
-                     "           |           | 9.10| | |            |            "}),
+                     "           |           | 9.10| | |            |            ", false}),
     [](const ::testing::TestParamInfo<UnusableCase>& info) { return info.param.name; });
 
 TEST(HipparcosRecord, PositionFromTheSexagesimalFields) {

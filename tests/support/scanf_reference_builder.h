@@ -83,12 +83,9 @@ inline void writeBrightStar(std::FILE* out, const char* line) {
     const bool magnitude = scanFloatColumns(line, 103, 107, mag);
     char sign[2];
     copyColumns(line, 84, 84, sign);
-    if (position && magnitude) {
-        std::fprintf(out, kBrightStarLineFormat, hr, static_cast<double>(mag),
-                     raDegreesFromHms(rh, rm, rs), decDegreesFromDms(sign[0], dd, dm, ds));
-    } else {
-        std::fprintf(out, kBrightStarLineFormat, hr, 99.99, 0.0, 0.0);
-    }
+    const double ra = position ? raDegreesFromHms(rh, rm, rs) : 0.0;
+    const double dec = position ? decDegreesFromDms(sign[0], dd, dm, ds) : 0.0;
+    std::fprintf(out, kBrightStarLineFormat, hr, position && magnitude ? mag : 99.99, ra, dec);
 }
 
 inline void writeHipparcos(std::FILE* out, const char* line) {
@@ -99,11 +96,7 @@ inline void writeHipparcos(std::FILE* out, const char* line) {
     std::sscanf(line, "%2c%d", skip, &hip);
     const bool position = scanSexagesimal(line, ra, dec);
     const bool magnitude = std::sscanf(line, "%41c%f", skip, &mag) == 2;
-    if (position && magnitude) {
-        std::fprintf(out, kHipparcosLineFormat, hip, ra, dec, static_cast<double>(mag));
-    } else {
-        std::fprintf(out, kHipparcosLineFormat, hip, 0.0, 0.0, 99.99);
-    }
+    std::fprintf(out, kHipparcosLineFormat, hip, ra, dec, position && magnitude ? mag : 99.99);
 }
 
 inline void writeTycho(std::FILE* out, const char* line) {
@@ -123,12 +116,8 @@ inline void writeTycho(std::FILE* out, const char* line) {
         decDeg = static_cast<float>(dec);
     }
     const bool magnitude = std::sscanf(line, "%41c%f", skip, &mag) == 2;
-    if (position && magnitude) {
-        std::fprintf(out, kTychoLineFormat, id, static_cast<double>(raDeg),
-                     static_cast<double>(decDeg), static_cast<double>(mag));
-    } else {
-        std::fprintf(out, kTychoLineFormat, id, 0.0, 0.0, 99.99);
-    }
+    std::fprintf(out, kTychoLineFormat, id, static_cast<double>(raDeg), static_cast<double>(decDeg),
+                 position && magnitude ? mag : 99.99);
 }
 
 // Builds the condensed file; returns the number of records or −1 when a
