@@ -15,6 +15,8 @@ namespace {
 // Width of a text entry of size 0, in characters.
 constexpr int kDefaultEntryChars = 20;
 constexpr int kCompactEntryChars = 10;
+// Frame and inner margins of a text entry, in pixels.
+constexpr int kEntryFramePixels = 12;
 // Narrowest text box, in characters.
 constexpr int kTextBoxMinimumChars = 40;
 
@@ -28,9 +30,13 @@ QWidget* createEntry(const CommandObject& control, QWidget* parent) {
     if (chars == 0) {
         chars = (control.attributes & AttrCompact) != 0 ? kCompactEntryChars : kDefaultEntryChars;
     }
-    // Room for the characters plus the frame and margins.
+    // Entries hold numbers, so a character is a digit's width; one more
+    // leaves room for the cursor and a value one character longer than the
+    // size (the Julian date's ten in an entry of nine), and the frame and
+    // margins come on top.
     const QFontMetrics metrics(entry->font());
-    entry->setFixedWidth(chars * metrics.averageCharWidth() + 4 * metrics.horizontalAdvance(' '));
+    entry->setFixedWidth(metrics.horizontalAdvance(QString(chars + 1, QLatin1Char('0'))) +
+                         kEntryFramePixels);
     return entry;
 }
 
