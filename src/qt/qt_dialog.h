@@ -49,9 +49,6 @@ class QtDialog : public Dialog {
     std::string readText(int id) const override;
     void setValue(int id, int value) override;
 
-    // Returns the QDialog, or nullptr once Qt deleted it.
-    ControlDialog* widget() const { return dialog_; }
-
   private:
     QPointer<ControlDialog> dialog_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/command_ids.h"
@@ -25,6 +26,32 @@ class DialogTest : public ::testing::Test {
         return *dialog;
     }
 };
+
+// ---- The headless host ----
+
+TEST_F(DialogTest, HostListsLivingDialogsAndCancelsUnscriptedModalOnes) {
+    auto info = std::make_unique<InfoBox>(host, window, "None");
+    TimeLapseDialog timeLapse(host, "None");
+    ASSERT_EQ(host.dialogs().size(), 2u);
+    EXPECT_TRUE(host.dialogs()[0]->hasControl(InfoBox::kTextId));
+    EXPECT_TRUE(host.dialogs()[1]->hasControl(TimeLapseDialog::kDaysId));
+    info.reset();
+    EXPECT_EQ(host.dialogs().size(), 1u);
+    EXPECT_TRUE(host.dialogs()[0]->hasControl(TimeLapseDialog::kDaysId));
+
+    EXPECT_FALSE(timeLapse.edit());
+    EXPECT_EQ(host.unscriptedModalCount(), 1);
+}
+
+TEST_F(DialogTest, PressingAButtonOfAHiddenDialogOrAMissingButtonDoesNothing) {
+    ProgressDialog progress(host, window, "None");
+    HeadlessDialog& dialog = dialogWith(ProgressDialog::kCancelId);
+    dialog.pressButton(ProgressDialog::kCancelId);  // hidden: nobody can press it
+    progress.start("x");
+    dialog.pressButton(cmd::OkButton);  // the dialog has no such button
+    EXPECT_TRUE(progress.isShown());
+    EXPECT_EQ(progress.isRunning(), 1);
+}
 
 // ---- InfoBox ----
 
