@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -202,6 +203,13 @@ TEST_P(EveryBuilder, MissingRawFileGivesMinusOneAndLeavesTheCondensedFileAlone) 
 TEST_P(EveryBuilder, UnwritableCondensedFileGivesMinusOne) {
     useGenerated(GetParam(), 3);
     store.setFileName(builderOf(GetParam()).condensed, folder.file("no/such/folder/cond.dat"));
+    EXPECT_EQ(build(GetParam()), -1);
+}
+
+TEST_P(EveryBuilder, AWriteThatFailsGivesMinusOne) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    useGenerated(GetParam(), 3);
+    store.setFileName(builderOf(GetParam()).condensed, "/dev/full");
     EXPECT_EQ(build(GetParam()), -1);
 }
 
