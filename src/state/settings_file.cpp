@@ -207,7 +207,9 @@ bool writeSettingsFile(const std::string& path, const SkyState& state,
 }
 
 bool readSettingsFile(const std::string& path, SkyState& state) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A named pipe must not leave the program waiting for a writer; it is
+    // refused below as no regular file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

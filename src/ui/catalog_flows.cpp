@@ -37,9 +37,10 @@ const FlowTexts& textsOf(Catalogue catalogue) {
 }
 
 // True when the path names a regular file that can be opened for reading; a
-// folder or a device is not a catalogue.
+// folder or a device is not a catalogue. Opening does not wait for a writer
+// of a named pipe.
 bool opensForReading(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
     bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/command_ids.h"
+#include "support/raw_catalog_writer.h"
+#include "window_rig.h"
+
+namespace astrivo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::WindowRig;
+
+const std::string kNotFound = "File Not Found!\nBrowse to Location or Cancel";
+
+// The notices shown since the given count.
+std::vector<std::string> noticesSince(const WindowRig& rig, std::size_t from) {
+    const auto& all = rig.window.notices();
+    return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
+}
+
+TEST(CatalogueCommands, LoadBrightStarReportsStarsAndLinesWithoutPlotting) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    const int plots = rig.screenPlots();
+    rig.window.issueCommand(cmd::LoadBrightStar);
+    const std::string expected =
+        "NumStar:9110 CLines:" + std::to_string(sky.store().constellationLineCount());
+    EXPECT_EQ(rig.window.statusText(), expected);
+    EXPECT_EQ(sky.infoBox().infoText(), expected);
+    EXPECT_EQ(rig.screenPlots(), plots);
+}
+
+TEST(CatalogueCommands, CancelledTychoLoadStillNamesTheWindowTycho) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    const std::size_t before = rig.window.notices().size();
+    rig.window.issueCommand(cmd::LoadTycho);
+    EXPECT_EQ(noticesSince(rig, before),
+              (std::vector<std::string>{kNotFound, "No file name input."}));
+    EXPECT_EQ(rig.window.title(), "Tycho");
+    EXPECT_EQ(rig.window.statusText(), "Tyc Loaded, NumStar:-2 ");
+    EXPECT_EQ(sky.infoBox().infoText(), "Tyc Loaded, NumStar:-2 ");
+    EXPECT_EQ(sky.store().catalogueMode(), kCatalogueBrightStar);  // the stars stay
+}
+
+TEST(CatalogueCommands, ACondensedNameThatIsNoFileCountsAsMissing) {
+    WindowRig rig;
+    rig.start();
+    // A pipe would block a plain open for reading until someone writes to it.
+    ASSERT_EQ(::mkfifo((rig.folder() / "hip_main_cond.dat").c_str(), 0600), 0);
+    const std::size_t before = rig.window.notices().size();
+    rig.window.issueCommand(cmd::LoadHipparcos);
+    EXPECT_EQ(noticesSince(rig, before),
+              (std::vector<std::string>{kNotFound, "No file name input."}));
+    EXPECT_EQ(rig.window.statusText(), "Hip Loaded, NumStar:-2 ");
+    EXPECT_EQ(rig.window.title(), "Bright Star");
+}
+
+TEST(CatalogueCommands, CancellingABuildsFirstSelectionEndsItQuietly) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    const std::string raw = sky.store().fileName(FileName::HipparcosRaw);
+    const std::size_t before = rig.window.notices().size();
+    rig.window.issueCommand(cmd::BuildHipparcos);
+    EXPECT_EQ(noticesSince(rig, before),
+              std::vector<std::string>{"About to Build hip_main_cond.dat\nWill Take Several Min"});
+    ASSERT_FALSE(rig.window.fileRequests().empty());
+    EXPECT_EQ(rig.window.fileRequests().back().selection.caption, "Open Input file");
+    EXPECT_EQ(sky.store().fileName(FileName::HipparcosRaw), raw);
+}
+
+TEST(CatalogueCommands, BuildThenLoadHipparcosWaitsForThePlotButton) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    const fs::path raw = rig.folder() / "hip_main.dat";
+    const fs::path condensed = rig.folder() / "hip_main_cond.dat";
+    ASSERT_TRUE(rawgen::writeCatalogue(raw.string(), rawgen::Catalogue::Hipparcos, 2500, 7));
+
+    const std::size_t before = rig.window.notices().size();
+    rig.window.scriptFileChoice({raw.string()});
+    rig.window.scriptFileChoice({condensed.string()});
+    rig.window.issueCommand(cmd::BuildHipparcos);
+    EXPECT_EQ(noticesSince(rig, before),
+              (std::vector<std::string>{"About to Build hip_main_cond.dat\nWill Take Several Min",
+                                        "Finished, ret =2500"}));
+    EXPECT_EQ(rig.window.fileRequests().back().selection.caption, "Open Output file");
+    EXPECT_TRUE(rig.window.fileRequests().back().save);
+    EXPECT_EQ(sky.store().starCount(), 0);  // a Hipparcos build empties the store
+
+    rig.window.issueCommand(cmd::LoadHipparcos);
+    EXPECT_EQ(rig.window.statusText(), "Hip Loaded, NumStar:2500 ");
+    EXPECT_EQ(rig.window.title(), "Hipparcos");
+    EXPECT_EQ(sky.store().catalogueMode(), kCatalogueHipparcos);
+
+    const int plots = rig.screenPlots();
+    rig.window.issueCommand(cmd::ZoomIn);  // limit 7 with a large catalogue
+    EXPECT_EQ(rig.window.statusText(), "Press Plot to RePlot");
+    EXPECT_EQ(rig.screenPlots(), plots);
+    rig.window.issueCommand(cmd::Plot);
+    EXPECT_EQ(rig.screenPlots(), plots + 1);
+}
+
+}  // namespace
+}  // namespace astrivo
