@@ -161,8 +161,9 @@ class CatalogStore {
 
     // Writes the condensed Bright Star file from the raw catalogue file, one
     // line per raw record; returns the number of records written (also after
-    // a cancel) or −1 when either file cannot be opened or the condensed file
-    // cannot be written. Leaves the star store alone.
+    // a cancel) or −1 when either file cannot be opened, both names are the
+    // same file, or the condensed file cannot be written. Leaves the star
+    // store alone.
     int32_t buildBrightStar(ProgressReporter& progress);
     // Writes the condensed Hipparcos file like buildBrightStar; empties the
     // star store first (star count 0).
