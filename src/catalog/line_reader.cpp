@@ -1,5 +1,9 @@
 #include "catalog/line_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -13,6 +17,20 @@ namespace {
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
 }  // namespace
+
+std::FILE* openRegularFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (file == nullptr) ::close(fd);
+    return file;
+}
 
 LineReader::LineReader(std::size_t maxLineChars)
     : maxLineChars_(std::min(maxLineChars, kChunkBytes / 2)) {}
@@ -29,7 +47,7 @@ bool LineReader::open(const std::string& path) {
     if (!buffer_) buffer_.reset(new (std::nothrow) char[kChunkBytes + kLinePadding]());
     if (!longLine_) longLine_.reset(new (std::nothrow) char[maxLineChars_ + kLinePadding]());
     if (!buffer_ || !longLine_) return false;
-    file_ = std::fopen(path.c_str(), "rb");
+    file_ = openRegularFile(path);
     if (file_ == nullptr) return false;
     // Reads go straight into our own buffer.
     std::setvbuf(file_, nullptr, _IONBF, 0);

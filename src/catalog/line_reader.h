@@ -10,6 +10,13 @@
 
 namespace astrivo {
 
+// Opens a regular file for reading (binary); nullptr when it cannot be
+// opened or is no regular file. A folder (which would open as an empty
+// stream) or a device holds no records, and a named pipe must not leave the
+// program waiting for a writer, so such a path counts as one that cannot be
+// opened.
+std::FILE* openRegularFile(const std::string& path);
+
 // Reads a text file line by line for the catalogue loaders: one physical
 // line gives exactly one line, whatever its length. A line is handed out
 // without its line break and cut to the first `maxLineChars` characters; the
@@ -32,7 +39,8 @@ class LineReader {
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    // Opens the file for reading; false when it cannot be opened.
+    // Opens the file for reading; false when it cannot be opened or is not a
+    // regular file (a folder, a device, a named pipe).
     bool open(const std::string& path);
 
     // Hands out the next line (valid until the next call); false at the end

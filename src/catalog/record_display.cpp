@@ -115,7 +115,7 @@ int32_t CatalogStore::readTychoRecord(int32_t n) {
 
 int32_t CatalogStore::readFixedLengthRecord(FileName raw, int32_t n, int32_t publishedLength,
                                             const char* missingText) {
-    std::FILE* file = std::fopen(fileName(raw).c_str(), "rb");
+    std::FILE* file = openRegularFile(fileName(raw));
     if (file == nullptr) {
         setBoth(rawRecord_, formattedRecord_, missingText, "File Not Found");
         return -1;
