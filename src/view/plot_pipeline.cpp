@@ -1,5 +1,6 @@
 #include "view/plot_pipeline.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -22,6 +23,19 @@ void appendf(std::string& out, const char* format, double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format, value);
     out += buffer;
+}
+
+bool isFinite(SkyPoint p) {
+    return std::isfinite(p.ra) && std::isfinite(p.dec) && std::isfinite(p.mag);
+}
+
+// The faintest magnitude of the legend: the limit truncated. A limit from a
+// hostile settings file may lie beyond any int; the legend stops at the
+// canvas edge long before this bound.
+int legendFaintest(float magLimit) {
+    constexpr float kBound = 1.0e6f;
+    if (std::isnan(magLimit)) return 0;
+    return static_cast<int>(std::fmax(-kBound, std::fmin(kBound, magLimit)));
 }
 
 void computeBodies(PlotContext& plot) {
@@ -55,7 +69,7 @@ void drawGridLayers(PlotContext& plot) {
             canvas.drawSkyLine({line.ra1, line.dec1, 0.0f}, {line.ra2, line.dec2, 0.0f});
         }
     }
-    if (s.showLegend == 1) canvas.drawLegend(s.starStyle, static_cast<int>(s.magLimit));
+    if (s.showLegend == 1) canvas.drawLegend(s.starStyle, legendFaintest(s.magLimit));
     if (s.showTarget == 1) {
         canvas.drawTargetCircle(0.0f);
         if (s.targetStyle == -1.0f) {
@@ -84,8 +98,9 @@ StarSummary drawStars(PlotContext& plot) {
             plot.host.processPendingEvents();
         }
         SkyPoint star = plot.store.starRecord(i);
-        // Written so that a magnitude that is not a number is never drawn.
-        if (!(star.mag < plot.state.magLimit)) continue;
+        // A star with a value that is no finite number (a magnitude of −∞
+        // included) is never drawn.
+        if (!(star.mag < plot.state.magLimit) || !isFinite(star)) continue;
         if (!plot.canvas.drawStar(star, plot.state.starStyle, kStarColour)) continue;
         ++summary.drawn;
         PixelPoint pixel = plot.canvas.lastStarPixel();
