@@ -2,19 +2,20 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <vector>
+
+#include "run_unprivileged.h"
 
 namespace astrivo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::runUnprivileged;
 
 std::array<std::string, SettingsFileNameCount> sampleNames() {
     return {
@@ -99,24 +100,6 @@ void expectViewValuesEqual(const SkyState& a, const SkyState& b) {
     EXPECT_EQ(a.centreAlt, static_cast<double>(static_cast<float>(b.centreAlt)));
     EXPECT_EQ(a.centreAz, static_cast<double>(static_cast<float>(b.centreAz)));
     EXPECT_EQ(a.minute, static_cast<double>(static_cast<float>(b.minute)));
-}
-
-// Runs `body` as the unprivileged user "nobody" in a child process when the
-// tests run as root, for whom every file is writable; otherwise runs it here.
-// Returns 0 when body returned true, 1 when false, 2 when the child could
-// not give up its privileges.
-int runUnprivileged(const std::function<bool()>& body) {
-    if (::geteuid() != 0) return body() ? 0 : 1;
-    const pid_t child = ::fork();
-    if (child < 0) return 2;
-    if (child == 0) {
-        constexpr int kNobody = 65534;
-        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
-        ::_exit(body() ? 0 : 1);
-    }
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 2;
-    return WEXITSTATUS(status);
 }
 
 class SettingsFile : public ::testing::Test {
