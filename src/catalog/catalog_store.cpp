@@ -29,6 +29,7 @@ CatalogStore::~CatalogStore() = default;
 
 bool CatalogStore::allocateStars(int32_t slots) {
     ++allocationGeneration_;
+    ++starsVersion_;
     positions_.release();
     ids_.release();
     slotCount_ = 0;
@@ -46,6 +47,7 @@ bool CatalogStore::allocateStars(int32_t slots) {
 
 void CatalogStore::storeStar(int32_t index, int32_t id, float ra, float dec, float mag) {
     if (index < 0 || index >= slotCount_) return;
+    ++starsVersion_;
     positions_[index] = SkyPoint{ra, dec, mag};
     ids_[index] = id;
 }

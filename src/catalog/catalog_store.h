@@ -70,6 +70,10 @@ class CatalogStore {
     int32_t capacity() const { return capacity_; }
     // Number of slots allocated, index 0 included.
     int32_t slotCount() const { return slotCount_; }
+    // Counter that changes whenever the stars may have changed (a new
+    // allocation or a stored star); with the star count it tells a cache
+    // built from the store whether it is still valid.
+    uint32_t starsVersion() const { return starsVersion_; }
 
     // Reads the condensed Bright Star file; returns the number of lines read
     // (the new star count) or −1 when the file cannot be opened, in which
@@ -219,6 +223,7 @@ class CatalogStore {
     // Bumped by every allocation, so a load can tell that a nested command
     // replaced the arrays under it.
     uint32_t allocationGeneration_ = 0;
+    uint32_t starsVersion_ = 0;
 
     ConstellationLineTable conLines_;
     NameTable starNames_;

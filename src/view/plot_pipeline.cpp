@@ -89,6 +89,7 @@ struct StarSummary {
 StarSummary drawStars(PlotContext& plot) {
     StarSummary summary;
     const int n = plot.store.starCount() + 1;
+    plot.canvas.prepareStarLayer(plot.store);
     for (int i = 1; i <= n - 1; ++i) {
         if (i % kStarProgressInterval == 0) {
             char text[64];
@@ -96,12 +97,14 @@ StarSummary drawStars(PlotContext& plot) {
             plot.host.setInfoText(text);
             plot.host.showStatus(text);
             plot.host.processPendingEvents();
+            // A command run meanwhile may have changed the view or the store.
+            plot.canvas.prepareStarLayer(plot.store);
         }
         SkyPoint star = plot.store.starRecord(i);
         // A star with a value that is no finite number (a magnitude of −∞
         // included) is never drawn.
         if (!(star.mag < plot.state.magLimit) || !isFinite(star)) continue;
-        if (!plot.canvas.drawStar(star, plot.state.starStyle, kStarColour)) continue;
+        if (!plot.canvas.drawStoreStar(i, star, plot.state.starStyle, kStarColour)) continue;
         ++summary.drawn;
         PixelPoint pixel = plot.canvas.lastStarPixel();
         plot.store.addPlottedStar(pixel.x, pixel.y, i);

@@ -9,6 +9,7 @@
 #include "view/astro_engine.h"
 #include "view/pointer_gesture.h"
 #include "view/projection.h"
+#include "view/star_projection.h"
 
 namespace astrivo {
 
@@ -105,6 +106,22 @@ class SkyCanvas {
     // or a small cross at the centre pixel for radius 0.
     void drawTargetCircle(float radius);
 
+    // ---- Star layer of a whole store (sky_canvas_stars.cpp) ----
+
+    // How drawStoreStar projects: by the prepared frame (the default) or
+    // star by star through skyToPixel, as drawStar does.
+    enum class StarPath { Prepared, PerStar };
+    // Chooses the projection of drawStoreStar; both give the same drawing.
+    void setStarPath(StarPath path) { starPath_ = path; }
+    // Prepares drawStoreStar for the stars of `store` on the current view and
+    // surface: brings the stars' unit vectors up to date and sets up the
+    // view's frame. Call it again whenever the view, the surface, the colours
+    // or the store may have changed (after pending events were processed).
+    void prepareStarLayer(const CatalogStore& store);
+    // drawStar for star `index` of the prepared store, whose record is
+    // `star`: the same pixel, symbol and last star pixel; returns whether drawn.
+    bool drawStoreStar(int32_t index, SkyPoint star, int style, int colour);
+
     // ---- Sky lines, grids, horizon, compass (sky_canvas_grids.cpp) ----
 
     // Draws the straight segment a-b in the current colour when both points
@@ -180,6 +197,14 @@ class SkyCanvas {
     DrawingSurface* buffer_;
     DrawingSurface* printer_;
     DrawingSurface* surface_;
+
+    // Star layer: the stars' vectors, the prepared frame and the element
+    // colour last set on the surface by drawStoreStar (-1 for none since the
+    // last prepareStarLayer).
+    StarPath starPath_ = StarPath::Prepared;
+    StarVectors starVectors_;
+    StarProjector starProjector_{view_, engine_};
+    int starInk_ = -1;
 
     // ---- begin: print members ----
     Printer* printerDevice_ = nullptr;

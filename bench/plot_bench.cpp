@@ -1,0 +1,200 @@
+// plotSky on the Qt image surface, timed against the same plot with the
+// stars projected one by one through skyToPixel (two vectors from angles,
+// arc-cosines and cross products per star), in the same run:
+// (a) the shipped Bright Star catalogue at the default view;
+// (b) a Tycho-sized store of random stars at magnitude limit 13, 90° GeoView;
+// (c) the same store in a 10° GeoView.
+// Each benchmark also reports whether both plots gave the same plotted-star
+// list and the same image.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "catalog/catalog_store.h"
+#include "core/sky_state.h"
+#include "platform/recording_surface.h"
+#include "qt/qimage_surface.h"
+#include "view/plot_pipeline.h"
+
+namespace astrivo {
+namespace {
+
+constexpr int kTychoStars = 1058332;
+
+class QuietProgress : public ProgressReporter {
+  public:
+    void setProgress(int) override {}
+    int isRunning() override { return 1; }
+};
+
+class QuietHost : public PlotHost {
+  public:
+    void showStatus(std::string_view) override {}
+    void setInfoText(std::string_view) override {}
+    void processPendingEvents() override {}
+    void writeToolbar() override {}
+};
+
+QGuiApplication& application() {
+    static int argc = 1;
+    static char name[] = "astrivo_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+// Random stars over the whole sphere with a magnitude distribution like the
+// Tycho catalogue's (the count grows about 2.8 times per magnitude), all
+// fainter than -1.5 and brighter than 13, written as a condensed Tycho file.
+std::string writeTychoSizedFile() {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("astrivo_plot_bench_" + std::to_string(::getpid()) + ".dat");
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (f == nullptr) return {};
+    std::mt19937 random(2024);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    for (int i = 1; i <= kTychoStars; ++i) {
+        const double ra = 360.0 * uniform(random);
+        const double dec = std::asin(2.0 * uniform(random) - 1.0) * 180.0 / M_PI;
+        double mag = 12.99 + std::log10(1.0 - uniform(random)) / 0.45;
+        if (mag < -1.5) mag = -1.5;
+        std::fprintf(f, "%10d %12.8f %12.8f %5.2f \n", i, ra, dec, mag);
+    }
+    std::fclose(f);
+    return path.string();
+}
+
+// A sky window's plotting parts on real images: a canvas of the given size
+// drawing into a 1600 x 1200 buffer.
+struct PlotRig {
+    SkyState state;
+    CatalogStore store;
+    AstroEngine engine;
+    QImageSurface buffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
+    RecordingSurface screen{600, 500};
+    RecordingSurface printer{630, 891};
+    SkyCanvas canvas{&screen, &buffer, &printer};
+    QuietHost host;
+    PlotContext context{state, store, engine, canvas, host};
+
+    PlotRig(int width, int height) {
+        canvas.setSize(width, height);
+        state.year = 1999;
+        state.month = 11;
+        state.day = 1;
+        state.hour = 0.0;
+        state.minute = 0.0;
+    }
+
+    // Plots once by the given star path; returns the wall time in seconds.
+    double plot(SkyCanvas::StarPath path) {
+        canvas.setStarPath(path);
+        const auto start = std::chrono::steady_clock::now();
+        plotSky(context, PlotTarget::Screen);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    std::vector<PlottedStar> plotted() const {
+        std::vector<PlottedStar> list;
+        for (int i = 1; i <= store.plottedStarCount(); ++i) list.push_back(store.plottedStar(i));
+        return list;
+    }
+};
+
+bool samePlotted(const std::vector<PlottedStar>& a, const std::vector<PlottedStar>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].starIndex != b[i].starIndex || a[i].x != b[i].x || a[i].y != b[i].y) return false;
+    }
+    return true;
+}
+
+// Times our plot and the per-star plot alternately in every iteration, after
+// one plot of each that checks they draw the same.
+void comparePlots(benchmark::State& state, PlotRig& rig) {
+    rig.plot(SkyCanvas::StarPath::PerStar);
+    const QImage baselineImage = rig.buffer.image()->copy();
+    const std::vector<PlottedStar> baselineList = rig.plotted();
+    rig.plot(SkyCanvas::StarPath::Prepared);
+    const bool identical =
+        samePlotted(baselineList, rig.plotted()) && baselineImage == *rig.buffer.image();
+
+    double ours = 0.0, baseline = 0.0;
+    for (auto _ : state) {
+        const double t = rig.plot(SkyCanvas::StarPath::Prepared);
+        baseline += rig.plot(SkyCanvas::StarPath::PerStar);
+        ours += t;
+        state.SetIterationTime(t);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = 1000.0 * ours / n;
+    state.counters["per_star_ms"] = 1000.0 * baseline / n;
+    state.counters["speedup"] = baseline / ours;
+    state.counters["plotted"] = rig.store.plottedStarCount();
+    state.counters["identical"] = identical ? 1 : 0;
+    if (!identical) state.SkipWithError("the two star paths drew different skies");
+}
+
+void BM_PlotBrightStarDefaultView(benchmark::State& state) {
+    application();
+    PlotRig rig(600, 500);
+    rig.store.setFileName(FileName::BrightStarCondensed, ASTRIVO_DATADIR "/BS_catalog_cond.dat");
+    rig.store.setFileName(FileName::ConstellationLines, ASTRIVO_DATADIR "/ConLines.dat");
+    rig.store.setFileName(FileName::ConstellationNames, ASTRIVO_DATADIR "/ConNames.dat");
+    rig.store.setFileName(FileName::StarNames, ASTRIVO_DATADIR "/StarNames.dat");
+    QuietProgress progress;
+    rig.store.loadBrightStar(progress);
+    rig.store.loadConstellationLines();
+    rig.store.loadConstellationNames();
+    rig.store.loadStarNames();
+    comparePlots(state, rig);
+}
+
+// One Tycho-sized store for both views, loaded once.
+PlotRig& tychoRig() {
+    static std::unique_ptr<PlotRig> rig = [] {
+        application();
+        auto made = std::make_unique<PlotRig>(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight);
+        const std::string path = writeTychoSizedFile();
+        made->store.setFileName(FileName::TychoCondensed, path);
+        QuietProgress progress;
+        made->store.loadTycho(progress);
+        std::filesystem::remove(path);
+        made->state.magLimit = 13.0f;
+        made->state.showConLines = 0;
+        return made;
+    }();
+    return *rig;
+}
+
+void BM_PlotTychoGeoView(benchmark::State& state) {
+    PlotRig& rig = tychoRig();
+    rig.state.viewAngle = static_cast<float>(state.range(0));
+    comparePlots(state, rig);
+}
+
+BENCHMARK(BM_PlotBrightStarDefaultView)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+BENCHMARK(BM_PlotTychoGeoView)
+    ->Arg(90)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+}  // namespace
+}  // namespace astrivo

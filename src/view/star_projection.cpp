@@ -1,0 +1,107 @@
+// Projection of many stars on one view: unit vectors computed once per load,
+// the view's frame once per plot, and a one-product test that drops the stars
+// that cannot reach the canvas.
+
+#include "view/star_projection.h"
+
+#include <cmath>
+
+namespace astrivo {
+
+namespace {
+
+// Below this length a direction vector is taken as zero (as in separationAndAngle).
+constexpr double kDegenerateLength = 1.0e-15;
+// Degrees added to the canvas's half diagonal before a star is dropped, and
+// the slack on the cosine: far beyond any rounding of the distance.
+constexpr double kReachMarginDegrees = 1.0;
+constexpr double kCosineSlack = 1.0e-9;
+// Near the centre's meridian the arc-cosine of separationAndAngle loses
+// digits of the position angle (up to 1e-6 pixel on a wide map); there the
+// star goes through separationAndAngle itself, so both paths round alike.
+constexpr double kMeridianBand = 0.01;
+
+double dot(const Vec3& u, const Vec3& v) {
+    return u.x * v.x + u.y * v.y + u.z * v.z;
+}
+
+Vec3 scaled(const Vec3& v, double k) {
+    return {v.x * k, v.y * k, v.z * k};
+}
+
+double clampCosine(double c) {
+    if (c > 1.0) return 1.0;
+    if (c < -1.0) return -1.0;
+    return c;
+}
+
+}  // namespace
+
+bool StarVectors::refresh(const CatalogStore& store, const AstroEngine& engine) {
+    const int32_t count = store.starCount() > 0 ? store.starCount() : 0;
+    if (store_ == &store && version_ == store.starsVersion() && count_ == count) return true;
+    store_ = &store;
+    version_ = store.starsVersion();
+    count_ = 0;
+    const auto slots = static_cast<std::size_t>(count) + 1;
+    if (vectors_.size() != slots && !vectors_.allocate(slots)) return false;
+    for (int32_t i = 1; i <= count; ++i) {
+        const SkyPoint p = store.starRecord(i);
+        vectors_[static_cast<std::size_t>(i)] = engine.skyToVector(p.ra, p.dec);
+    }
+    count_ = count;
+    return true;
+}
+
+StarProjector::StarProjector(const ViewGeometry& view, const AstroEngine& engine)
+    : view_(view), engine_(&engine) {
+    const SkyPoint c = view.centre;
+    centre_ = engine.skyToVector(c.ra, c.dec);
+    centreLength_ = engine.vectorLength(centre_);
+    Vec3 north = engine.cross(centre_, engine.cross(Vec3{0.0, 0.0, 1.0}, centre_));
+    if (engine.vectorLength(north) < kDegenerateLength) {  // the centre lies on a pole
+        north = engine.skyToVector(c.dec > 0.0f ? c.ra + 180.0 : c.ra, 0.0);
+    }
+    north_ = scaled(north, 1.0 / engine.vectorLength(north));
+    const Vec3 east = engine.cross(north_, scaled(centre_, 1.0 / centreLength_));
+    east_ = scaled(east, 1.0 / engine.vectorLength(east));
+
+    const double rotation = view.rotation * kD2r;
+    sinRotation_ = std::sin(rotation);
+    cosRotation_ = std::cos(rotation);
+    scale_ = view.scale();
+
+    const double reach =
+        std::hypot(view.width, view.height) / std::fabs(scale_) + kReachMarginDegrees;
+    if (reach < 180.0) rejectBelow_ = std::cos(reach * kD2r) - kCosineSlack;
+}
+
+bool StarProjector::settledByRule(SkyPoint p) const {
+    const SkyPoint a = view_.centre;
+    if (std::fabs(a.ra - p.ra) < 0.0001 && std::fabs(a.dec - p.dec) < 0.0001) return true;
+    const double delta = p.ra * kD2r - a.ra * kD2r;
+    return delta == 0.0 || std::fabs(delta) >= 360.0 * kD2r;
+}
+
+PixelPoint StarProjector::project(SkyPoint p, const Vec3& v) const {
+    const double cosine = dot(centre_, v);
+    if (!(cosine >= rejectBelow_)) return PixelPoint{-1, -1, false};
+    if (settledByRule(p)) return view_.skyToPixel(*engine_, p);
+
+    const double distance =
+        std::acos(clampCosine(cosine / (centreLength_ * std::sqrt(dot(v, v))))) * kR2d;
+    const double n = dot(north_, v);
+    const double e = dot(east_, v);
+    const double rho = std::sqrt(n * n + e * e);
+    // Opposite to the centre there is no direction: north, as separationAndAngle takes it.
+    const double cosAngle = rho > 0.0 ? n / rho : 1.0;
+    const double sinAngle = rho > 0.0 ? e / rho : 0.0;
+    if (std::fabs(sinAngle) < kMeridianBand) return view_.skyToPixel(*engine_, p);
+    // The screen angle is the rotation plus the position angle.
+    const double sinT = sinRotation_ * cosAngle + cosRotation_ * sinAngle;
+    const double cosT = cosRotation_ * cosAngle - sinRotation_ * sinAngle;
+    const double r = scale_ * distance;
+    return view_.pixelAt(view_.cx - sinT * r, view_.cy - cosT * r);
+}
+
+}  // namespace astrivo

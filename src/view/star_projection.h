@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+
+#include "catalog/catalog_store.h"
+#include "catalog/large_array.h"
+#include "core/sky_point.h"
+#include "view/astro_engine.h"
+#include "view/geometry_types.h"
+#include "view/projection.h"
+
+namespace astrivo {
+
+// Unit vectors of the stars of a store, computed with AstroEngine::skyToVector
+// from the stored single-precision angles in double precision, once for each
+// state of the store (a load, a stored star, a new star count).
+class StarVectors {
+  public:
+    // Brings the vectors in line with the store's stars 1 to its count;
+    // returns false, and holds none, when memory is short.
+    bool refresh(const CatalogStore& store, const AstroEngine& engine);
+    // Number of stars whose vectors are held (indices 1 to this count).
+    int32_t count() const { return count_; }
+    // Unit vector of star `index`, 1 to count(); equatorial frame.
+    const Vec3& operator[](int32_t index) const {
+        return vectors_[static_cast<std::size_t>(index)];
+    }
+
+  private:
+    LargeArray<Vec3> vectors_;
+    int32_t count_ = 0;
+    const CatalogStore* store_ = nullptr;
+    uint32_t version_ = 0;
+};
+
+// The projection of ViewGeometry::skyToPixel prepared once for many stars: the
+// centre's vector and its north and east directions. A star that cannot reach
+// the canvas is rejected with one scalar product before any trigonometry; the
+// others get the distance by the same arc-cosine as separationAndAngle and the
+// position angle from the star's vector in the centre's basis, so every pixel
+// is the one skyToPixel gives, up to a last-bit difference that only shows
+// where the exact coordinate lies within 1e-9 of a whole pixel. Stars that
+// separationAndAngle settles by its own rules, or that lie near the centre's
+// meridian where its arc-cosine loses digits, go through it.
+class StarProjector {
+  public:
+    // Prepares the current view of `view`; the engine must outlive the projector.
+    StarProjector(const ViewGeometry& view, const AstroEngine& engine);
+    // Pixel of star p whose unit vector (from skyToVector) is v; a rejected
+    // star is outside with pixel (-1, -1).
+    PixelPoint project(SkyPoint p, const Vec3& v) const;
+
+  private:
+    // True for the cases that separationAndAngle settles by its own rules:
+    // p within 0.0001 degree of the centre in both angles, or on its meridian.
+    bool settledByRule(SkyPoint p) const;
+
+    ViewGeometry view_;
+    const AstroEngine* engine_;
+    Vec3 centre_;
+    double centreLength_ = 1.0;
+    Vec3 north_;  // unit vector toward north at the centre
+    Vec3 east_;   // unit vector toward increasing right ascension at the centre
+    double sinRotation_ = 0.0;
+    double cosRotation_ = 1.0;
+    double scale_ = 0.0;
+    double rejectBelow_ = -2.0;  // stars whose cosine of distance is lower never reach the canvas
+};
+
+}  // namespace astrivo

@@ -1,0 +1,325 @@
+// The prepared star projection against the straightforward one: the same
+// pixels for every star of the shipped catalogue and of 100,000 random stars
+// in both view modes, except where the exact coordinate lies within 1e-9 of
+// a whole pixel; and plots by both star paths that draw the same.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/sky_state.h"
+#include "view/canvas_rig.h"
+#include "view/horizon_frame.h"
+#include "view/plot_pipeline.h"
+#include "view/star_projection.h"
+
+namespace astrivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRandomStars = 100000;
+constexpr double kNearWhole = 1e-9;
+
+class NoProgress : public ProgressReporter {
+  public:
+    void setProgress(int) override {}
+    int isRunning() override { return 1; }
+};
+
+class QuietHost : public PlotHost {
+  public:
+    void showStatus(std::string_view) override {}
+    void setInfoText(std::string_view) override {}
+    void processPendingEvents() override {}
+    void writeToolbar() override {}
+};
+
+// A view of either mode: SkyView takes the centre and rotation as given,
+// GeoView takes them as altitude and azimuth at 42.33° N on 1999-11-01 0h UT
+// and derives the equatorial centre and the rotation by the horizon frame.
+struct ViewCase {
+    const char* name;
+    int mode;
+    double first;    // SkyView: right ascension; GeoView: altitude (degrees)
+    double second;   // SkyView: declination; GeoView: azimuth (degrees)
+    float rotation;  // SkyView only
+    float viewAngle;
+    int width;
+    int height;
+};
+
+std::ostream& operator<<(std::ostream& out, const ViewCase& c) {
+    return out << c.name;
+}
+
+ViewGeometry viewOf(const ViewCase& c, const AstroEngine& engine) {
+    SkyState s;
+    s.viewMode = c.mode;
+    s.viewAngle = c.viewAngle;
+    if (c.mode == GeoView) {
+        s.year = 1999;
+        s.month = 11;
+        s.day = 1;
+        s.hour = 0.0;
+        s.minute = 0.0;
+        s.centreAlt = c.first;
+        s.centreAz = c.second;
+        updateHorizonFrame(s, engine);
+    } else {
+        s.setCentreRa(static_cast<float>(c.first));
+        s.centreDec = static_cast<float>(c.second);
+        s.rotation = c.rotation;
+    }
+    ViewGeometry view;
+    view.setView(s.centreRaDegrees(), s.centreDec, s.rotation, s.viewAngle);
+    view.setSize(c.width, c.height);
+    return view;
+}
+
+// Whether x lies within kNearWhole of a whole number.
+bool nearWhole(double x) {
+    return std::fabs(x - std::nearbyint(x)) < kNearWhole;
+}
+
+// The canvas coordinates of a star before truncation, in long double by
+// well-conditioned formulas (arc-tangents of the star's vector in the
+// centre's basis), with the map's own degree factor.
+struct ExactPixel {
+    double x;
+    double y;
+};
+
+ExactPixel exactPixel(const ViewGeometry& view, SkyPoint p) {
+    using Real = long double;
+    const Real d2r = kD2r;
+    auto unit = [&](Real ra, Real dec) {
+        const Real a = ra * d2r;
+        const Real c = (90.0L - std::fabs(dec)) * d2r;
+        const Real z = std::cos(c);
+        return std::array<Real, 3>{std::cos(a) * std::sin(c), std::sin(a) * std::sin(c),
+                                   dec < 0 ? -z : z};
+    };
+    const auto c = unit(view.centre.ra, view.centre.dec);
+    const auto v = unit(p.ra, p.dec);
+    const Real ca = view.centre.ra * d2r;
+    const Real cd = (90.0L - std::fabs(Real{view.centre.dec})) * d2r;
+    // North and east at the centre; at a pole north is taken as the geometry does.
+    std::array<Real, 3> north{-std::cos(ca) * std::cos(cd), -std::sin(ca) * std::cos(cd),
+                              std::sin(cd)};
+    if (view.centre.dec < 0)
+        north = {std::cos(ca) * std::cos(cd), std::sin(ca) * std::cos(cd), std::sin(cd)};
+    if (std::fabs(view.centre.dec) == 90.0f) {
+        const auto toward = unit(view.centre.dec > 0 ? view.centre.ra + 180.0L : view.centre.ra, 0);
+        north = toward;
+    }
+    const std::array<Real, 3> east{north[1] * c[2] - north[2] * c[1],
+                                   north[2] * c[0] - north[0] * c[2],
+                                   north[0] * c[1] - north[1] * c[0]};
+    const Real n = north[0] * v[0] + north[1] * v[1] + north[2] * v[2];
+    const Real e = east[0] * v[0] + east[1] * v[1] + east[2] * v[2];
+    const Real along = c[0] * v[0] + c[1] * v[1] + c[2] * v[2];
+    const Real distance = std::atan2(std::sqrt(n * n + e * e), along) / d2r;
+    const Real t = view.rotation * d2r + std::atan2(e, n);
+    const Real r = static_cast<Real>(view.cy) / static_cast<Real>(view.halfViewAngle) * distance;
+    return {static_cast<double>(view.cx - std::sin(t) * r),
+            static_cast<double>(view.cy - std::cos(t) * r)};
+}
+
+// Fills the store from a condensed Hipparcos file of the given stars.
+void loadStars(CatalogStore& store, const std::vector<SkyPoint>& stars) {
+    const fs::path file = fs::temp_directory_path() /
+                          ("astrivo_fast_projection_" + std::to_string(stars.size()) + ".dat");
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    int id = 0;
+    for (const SkyPoint& s : stars) {
+        std::fprintf(out, "%6d %9.6f %9.6f %9.6f     \n", ++id, s.ra, s.dec, s.mag);
+    }
+    std::fclose(out);
+    store.setFileName(FileName::HipparcosCondensed, file.string());
+    NoProgress progress;
+    ASSERT_EQ(store.loadHipparcos(progress), static_cast<int32_t>(stars.size()));
+    fs::remove(file);
+}
+
+// Uniform over the sphere, with a few stars on the poles, on the meridians
+// of common view centres and at the centres themselves.
+std::vector<SkyPoint> randomStars() {
+    std::mt19937 random(31415);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    std::vector<SkyPoint> stars;
+    for (int i = 0; i < kRandomStars; ++i) {
+        const double ra = 360.0 * uniform(random);
+        const double dec = std::asin(2.0 * uniform(random) - 1.0) * 180.0 / M_PI;
+        stars.push_back({static_cast<float>(ra), static_cast<float>(dec),
+                         static_cast<float>(13.0 * uniform(random))});
+    }
+    for (float dec : {90.0f, -90.0f, 0.0f, 45.0f, 89.99f}) {
+        for (float ra : {0.0f, 90.0f, 180.0f, 359.99f}) stars.push_back({ra, dec, 5.0f});
+    }
+    return stars;
+}
+
+class FastProjection : public ::testing::TestWithParam<ViewCase> {
+  protected:
+    // Projects every star of the store both ways and checks the pixels.
+    void expectSamePixels(const CatalogStore& store, int minimumInside) {
+        const ViewGeometry view = viewOf(GetParam(), engine);
+        StarVectors vectors;
+        ASSERT_TRUE(vectors.refresh(store, engine));
+        ASSERT_EQ(vectors.count(), store.starCount());
+        const StarProjector projector(view, engine);
+        int inside = 0;
+        int nearWholeDifferences = 0;
+        for (int32_t i = 1; i <= store.starCount(); ++i) {
+            const SkyPoint p = store.starRecord(i);
+            const PixelPoint fast = projector.project(p, vectors[i]);
+            const PixelPoint plain = view.skyToPixel(engine, p);
+            inside += plain.inside ? 1 : 0;
+            if (fast.inside == plain.inside &&
+                (!plain.inside || (fast.x == plain.x && fast.y == plain.y))) {
+                continue;
+            }
+            const ExactPixel exact = exactPixel(view, p);
+            const double x = exact.x;
+            const double y = exact.y;
+            const bool xExcused =
+                fast.x == plain.x || (nearWhole(x) && std::abs(fast.x - plain.x) == 1);
+            const bool yExcused =
+                fast.y == plain.y || (nearWhole(y) && std::abs(fast.y - plain.y) == 1);
+            EXPECT_TRUE(xExcused && yExcused)
+                << "star " << i << " at (" << p.ra << ", " << p.dec << "): fast (" << fast.x << ", "
+                << fast.y << ", " << fast.inside << "), plain (" << plain.x << ", " << plain.y
+                << ", " << plain.inside << "), exact (" << x << ", " << y << ")";
+            ++nearWholeDifferences;
+        }
+        EXPECT_GE(inside, minimumInside);
+        EXPECT_LE(nearWholeDifferences, 5);
+    }
+
+    AstroEngine engine;
+};
+
+TEST_P(FastProjection, ShippedCatalogueLandsOnTheSamePixels) {
+    CatalogStore store;
+    store.setFileName(FileName::BrightStarCondensed, ASTRIVO_DATADIR "/BS_catalog_cond.dat");
+    NoProgress progress;
+    ASSERT_EQ(store.loadBrightStar(progress), 9110);
+    expectSamePixels(store, 0);
+}
+
+TEST_P(FastProjection, RandomStarsLandOnTheSamePixels) {
+    CatalogStore store;
+    loadStars(store, randomStars());
+    expectSamePixels(store, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, FastProjection,
+    ::testing::Values(ViewCase{"DefaultGeoView", GeoView, 45.0, 180.0, 0.0f, 90.0f, 600, 500},
+                      ViewCase{"GeoViewZenith", GeoView, 90.0, 0.01, 0.0f, 90.0f, 1600, 1200},
+                      ViewCase{"GeoViewNorthLow", GeoView, 10.0, 0.01, 0.0f, 10.0f, 800, 600},
+                      ViewCase{"GeoViewEastNarrow", GeoView, 30.0, 95.0, 0.0f, 2.0f, 600, 500},
+                      ViewCase{"SkyViewEquinox", SkyView, 0.0, 0.0, 0.0f, 90.0f, 600, 500},
+                      ViewCase{"SkyViewRotated", SkyView, 123.4, -35.2, 37.5f, 60.0f, 700, 500},
+                      ViewCase{"SkyViewNorthPole", SkyView, 0.0, 90.0, 0.0f, 40.0f, 600, 500},
+                      ViewCase{"SkyViewNearSouthPole", SkyView, 200.0, -89.9, 300.0f, 10.0f, 600,
+                               500},
+                      ViewCase{"SkyViewWholeSky", SkyView, 90.0, 45.0, 90.0f, 360.0f, 600, 500},
+                      ViewCase{"SkyViewNarrow", SkyView, 359.99, 0.5, 180.0f, 2.0f, 600, 500}),
+    [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
+
+// The calls of a plot that put pixels on the surface, with their colours.
+std::vector<SurfaceCall> drawingCalls(const RecordingSurface& surface) {
+    std::vector<SurfaceCall> drawn;
+    for (const SurfaceCall& call : surface.calls()) {
+        switch (call.op) {
+            case SurfaceOp::Point:
+            case SurfaceOp::Line:
+            case SurfaceOp::Ellipse:
+            case SurfaceOp::Rectangle:
+            case SurfaceOp::Text:
+                drawn.push_back(call);
+                break;
+            default:
+                break;
+        }
+    }
+    return drawn;
+}
+
+TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
+    for (int mode : {SkyView, GeoView}) {
+        SCOPED_TRACE(mode);
+        testing::CanvasRig rig(800, 600);
+        CatalogStore store;
+        loadStars(store, randomStars());
+        SkyState state;
+        state.viewMode = mode;
+        state.magLimit = 13.0f;
+        state.viewAngle = 60.0f;
+        state.showConLines = 0;
+        state.showPlanets = 0;
+        AstroEngine engine;
+        QuietHost host;
+        PlotContext plot{state, store, engine, rig.canvas, host};
+
+        auto plotBy = [&](SkyCanvas::StarPath path) {
+            rig.canvas.setStarPath(path);
+            rig.buffer.forget();
+            plotSky(plot, PlotTarget::Screen);
+            std::vector<PlottedStar> list;
+            for (int i = 1; i <= store.plottedStarCount(); ++i)
+                list.push_back(store.plottedStar(i));
+            return std::make_pair(list, drawingCalls(rig.buffer));
+        };
+        const auto plain = plotBy(SkyCanvas::StarPath::PerStar);
+        const auto fast = plotBy(SkyCanvas::StarPath::Prepared);
+        ASSERT_EQ(plain.first.size(), 3000u);
+        ASSERT_EQ(fast.first.size(), plain.first.size());
+        for (std::size_t i = 0; i < plain.first.size(); ++i) {
+            EXPECT_EQ(fast.first[i].starIndex, plain.first[i].starIndex) << i;
+            EXPECT_EQ(fast.first[i].x, plain.first[i].x) << i;
+            EXPECT_EQ(fast.first[i].y, plain.first[i].y) << i;
+        }
+        ASSERT_EQ(fast.second.size(), plain.second.size());
+        for (std::size_t i = 0; i < plain.second.size(); ++i) {
+            const SurfaceCall& a = fast.second[i];
+            const SurfaceCall& b = plain.second[i];
+            EXPECT_TRUE(a.op == b.op && a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d &&
+                        a.pen == b.pen && a.brush == b.brush)
+                << "call " << i << ": op " << static_cast<int>(a.op) << "/"
+                << static_cast<int>(b.op) << " at " << a.a << "," << a.b << "/" << b.a << "," << b.b
+                << " pen " << int(a.pen.r) << "," << int(a.pen.g) << "," << int(a.pen.b) << "/"
+                << int(b.pen.r) << "," << int(b.pen.g) << "," << int(b.pen.b);
+        }
+    }
+}
+
+TEST(FastStarLayer, SeesAStarStoredAfterThePreviousPlot) {
+    testing::CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 90.0f);
+    CatalogStore store;
+    loadStars(store, {{10.0f, 10.0f, 5.0f}, {20.0f, -5.0f, 5.0f}});
+    rig.canvas.prepareStarLayer(store);
+    ASSERT_TRUE(rig.canvas.drawStoreStar(1, store.starRecord(1), 2, 0));
+    const PixelPoint before = rig.canvas.lastStarPixel();
+
+    store.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
+    rig.canvas.prepareStarLayer(store);
+    ASSERT_TRUE(rig.canvas.drawStoreStar(1, store.starRecord(1), 2, 0));
+    const PixelPoint after = rig.canvas.lastStarPixel();
+    const PixelPoint expected = rig.canvas.skyToPixel(store.starRecord(1));
+    EXPECT_NE(after.x, before.x);
+    EXPECT_EQ(after.x, expected.x);
+    EXPECT_EQ(after.y, expected.y);
+}
+
+}  // namespace
+}  // namespace astrivo
