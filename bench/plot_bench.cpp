@@ -121,6 +121,14 @@ bool samePlotted(const std::vector<PlottedStar>& a, const std::vector<PlottedSta
     return true;
 }
 
+int countDifferentPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    }
+    return count;
+}
+
 // Times our plot and the per-star plot alternately in every iteration, after
 // one plot of each that checks they draw the same.
 void comparePlots(benchmark::State& state, PlotRig& rig) {
@@ -128,8 +136,9 @@ void comparePlots(benchmark::State& state, PlotRig& rig) {
     const QImage baselineImage = rig.buffer.image()->copy();
     const std::vector<PlottedStar> baselineList = rig.plotted();
     rig.plot(SkyCanvas::StarPath::Prepared);
-    const bool identical =
-        samePlotted(baselineList, rig.plotted()) && baselineImage == *rig.buffer.image();
+    const bool sameList = samePlotted(baselineList, rig.plotted());
+    const int differentPixels = countDifferentPixels(baselineImage, *rig.buffer.image());
+    const bool identical = sameList && differentPixels == 0;
 
     double ours = 0.0, baseline = 0.0;
     for (auto _ : state) {
@@ -143,8 +152,13 @@ void comparePlots(benchmark::State& state, PlotRig& rig) {
     state.counters["per_star_ms"] = 1000.0 * baseline / n;
     state.counters["speedup"] = baseline / ours;
     state.counters["plotted"] = rig.store.plottedStarCount();
-    state.counters["identical"] = identical ? 1 : 0;
-    if (!identical) state.SkipWithError("the two star paths drew different skies");
+    state.counters["same_list"] = sameList ? 1 : 0;
+    state.counters["different_pixels"] = differentPixels;
+    if (!identical) {
+        std::fprintf(stderr, "plotted lists %s, %d pixels differ\n", sameList ? "agree" : "differ",
+                     differentPixels);
+        state.SkipWithError("the two star paths drew different skies");
+    }
 }
 
 void BM_PlotBrightStarDefaultView(benchmark::State& state) {

@@ -69,6 +69,11 @@ StarProjector::StarProjector(const ViewGeometry& view, const AstroEngine& engine
     const double rotation = view.rotation * kD2r;
     sinRotation_ = std::sin(rotation);
     cosRotation_ = std::cos(rotation);
+    // West of the centre the position angle is 360 - a degrees, and 360
+    // degrees by the map's factor is not quite a full turn: keep that turn.
+    const double westRotation = (view.rotation + 360.0) * kD2r;
+    sinWestRotation_ = std::sin(westRotation);
+    cosWestRotation_ = std::cos(westRotation);
     scale_ = view.scale();
 
     const double reach =
@@ -98,8 +103,10 @@ PixelPoint StarProjector::project(SkyPoint p, const Vec3& v) const {
     const double sinAngle = rho > 0.0 ? e / rho : 0.0;
     if (std::fabs(sinAngle) < kMeridianBand) return view_.skyToPixel(*engine_, p);
     // The screen angle is the rotation plus the position angle.
-    const double sinT = sinRotation_ * cosAngle + cosRotation_ * sinAngle;
-    const double cosT = cosRotation_ * cosAngle - sinRotation_ * sinAngle;
+    const double sinR = e < 0.0 ? sinWestRotation_ : sinRotation_;
+    const double cosR = e < 0.0 ? cosWestRotation_ : cosRotation_;
+    const double sinT = sinR * cosAngle + cosR * sinAngle;
+    const double cosT = cosR * cosAngle - sinR * sinAngle;
     const double r = scale_ * distance;
     return view_.pixelAt(view_.cx - sinT * r, view_.cy - cosT * r);
 }

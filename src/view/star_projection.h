@@ -63,6 +63,9 @@ class StarProjector {
     Vec3 east_;   // unit vector toward increasing right ascension at the centre
     double sinRotation_ = 0.0;
     double cosRotation_ = 1.0;
+    double sinWestRotation_ =
+        0.0;  // of the rotation plus 360 degrees, for stars west of the centre
+    double cosWestRotation_ = 1.0;
     double scale_ = 0.0;
     double rejectBelow_ = -2.0;  // stars whose cosine of distance is lower never reach the canvas
 };

@@ -90,7 +90,8 @@ bool nearWhole(double x) {
 
 // The canvas coordinates of a star before truncation, in long double by
 // well-conditioned formulas (arc-tangents of the star's vector in the
-// centre's basis), with the map's own degree factor.
+// centre's basis), with the map's own degree factor, also in the 360 degrees
+// from which a western position angle is taken.
 struct ExactPixel {
     double x;
     double y;
@@ -126,7 +127,9 @@ ExactPixel exactPixel(const ViewGeometry& view, SkyPoint p) {
     const Real e = east[0] * v[0] + east[1] * v[1] + east[2] * v[2];
     const Real along = c[0] * v[0] + c[1] * v[1] + c[2] * v[2];
     const Real distance = std::atan2(std::sqrt(n * n + e * e), along) / d2r;
-    const Real t = view.rotation * d2r + std::atan2(e, n);
+    // West of the centre the angle is 360 degrees less the unsigned one, by the map's factor.
+    const Real unsignedAngle = std::atan2(std::fabs(e), n);
+    const Real t = view.rotation * d2r + (e < 0 ? 360.0L * d2r - unsignedAngle : unsignedAngle);
     const Real r = static_cast<Real>(view.cy) / static_cast<Real>(view.halfViewAngle) * distance;
     return {static_cast<double>(view.cx - std::sin(t) * r),
             static_cast<double>(view.cy - std::cos(t) * r)};
