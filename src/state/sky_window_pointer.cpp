@@ -1,5 +1,4 @@
 #include "state/sky_window.h"
-#include "view/canvas_colours.h"
 #include "view/identification_text.h"
 #include "view/nearest_plotted.h"
 
@@ -48,10 +47,7 @@ void SkyWindow::identify(const PointerGesture& gesture) {
     const int nearest = nearestPlotted(store_, engine_, gesture.pressX, gesture.pressY);
     if (nearest > 0) {
         const SkyPoint star = store_.starRecord(nearest);
-        // Straight on the screen, not into the buffer: the next redraw removes it.
-        canvas_.selectSurface(SkyCanvas::kScreenSurface);
-        canvas_.drawStar(star, state_.starStyle, kHighlightElement);
-        canvas_.drawStar(star, SkyCanvas::kHighlightCrossStyle, kHighlightElement);
+        canvas_.highlightStar(star, state_.starStyle);
         if (state_.recordMode == 1 || state_.recordMode == 2) {
             showStarRecord(nearest);
             return;

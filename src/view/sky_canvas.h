@@ -162,6 +162,12 @@ class SkyCanvas {
     // Symbol style of the highlight cross drawn over an identified star.
     static constexpr int kHighlightCrossStyle = 10;
 
+    // Marks an identified star straight on the screen surface, not in the
+    // buffer, so the next redraw removes it: its symbol of `style` and the
+    // highlight cross, both in the highlight colour. The current surface and
+    // the last star pixel stay as they were, so an interrupted plot draws on.
+    void highlightStar(SkyPoint star, int style);
+
     // Sets the receiver of cmd::CanvasAction after every button release
     // (null: none). It must outlive the canvas or be reset first.
     void setCommandSink(CommandSink* sink) { sink_ = sink; }

@@ -1,4 +1,5 @@
 #include "core/command_ids.h"
+#include "view/canvas_colours.h"
 #include "view/sky_canvas.h"
 
 namespace astrivo {
@@ -10,6 +11,16 @@ int pointerActionFor(float distance, int button) {
         return NoPointerAction;
     }
     return distance > kZoomGestureBeyondPixels ? ZoomToCircle : NoPointerAction;
+}
+
+void SkyCanvas::highlightStar(SkyPoint star, int style) {
+    DrawingSurface* const current = surface_;
+    const PixelPoint lastStar = lastStar_;
+    surface_ = screen_;
+    drawStar(star, style, kHighlightElement);
+    drawStar(star, kHighlightCrossStyle, kHighlightElement);
+    surface_ = current;
+    lastStar_ = lastStar;
 }
 
 void SkyCanvas::onButtonPress(int x, int y, int button) {

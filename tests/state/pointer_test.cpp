@@ -327,6 +327,23 @@ TEST_F(PointerTest, ALeftClickDuringATimeLapseDoesNotRecentre) {
     EXPECT_EQ(state().centreAz, az);
 }
 
+TEST_F(PointerTest, ARightClickHandledWhileAPlotRunsLeavesTheRestOfThePlotInTheBuffer) {
+    const PlottedStar star = onlyPlottedStar();
+    rig.window.post([this, star] { click(star.x, star.y, 3); });
+    rig.screen.forget();
+    rig.window.issueCommand(cmd::Plot);                    // its first layer processes the click
+    ASSERT_EQ(infoText().rfind("Stars Plotted=", 0), 0u);  // the plot's summary came after
+    int screenSymbols = 0;
+    for (const SurfaceCall& call : rig.screen.calls()) {
+        const bool drawing = call.op == SurfaceOp::Point || call.op == SurfaceOp::Line ||
+                             call.op == SurfaceOp::Ellipse || call.op == SurfaceOp::Text;
+        if (drawing && !(call.pen == kYellow)) ++screenSymbols;
+    }
+    EXPECT_EQ(screenSymbols, 0);  // nothing but the highlight went to the screen
+    EXPECT_EQ(rig.screenPlots(), 1);
+    EXPECT_GT(sky().store().plottedStarCount(), 100);
+}
+
 // ---- Record display ----
 
 TEST_F(PointerTest, RecordModesSayWhenTheRawCatalogueIsMissing) {
