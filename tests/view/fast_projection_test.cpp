@@ -4,6 +4,7 @@
 // a whole pixel; and plots by both star paths that draw the same.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -137,8 +138,9 @@ ExactPixel exactPixel(const ViewGeometry& view, SkyPoint p) {
 
 // Fills the store from a condensed Hipparcos file of the given stars.
 void loadStars(CatalogStore& store, const std::vector<SkyPoint>& stars) {
-    const fs::path file = fs::temp_directory_path() /
-                          ("astrivo_fast_projection_" + std::to_string(stars.size()) + ".dat");
+    const fs::path file =
+        fs::temp_directory_path() / ("astrivo_fast_projection_" + std::to_string(::getpid()) + "_" +
+                                     std::to_string(stars.size()) + ".dat");
     std::FILE* out = std::fopen(file.c_str(), "w");
     ASSERT_NE(out, nullptr);
     int id = 0;

@@ -1,6 +1,7 @@
 #include "view/plot_pipeline.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -59,8 +60,9 @@ class PlotPipeline : public ::testing::Test {
     }
 
     void loadStars(const std::vector<Star>& stars) {
-        fs::path file = fs::temp_directory_path() /
-                        ("astrivo_plot_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        fs::path file =
+            fs::temp_directory_path() / ("astrivo_plot_" + std::to_string(::getpid()) + "_" +
+                                         std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::FILE* out = std::fopen(file.c_str(), "w");
         ASSERT_NE(out, nullptr);
         int hr = 0;
@@ -221,7 +223,8 @@ TEST_F(PlotPipeline, ScreenPlotsEndByCopyingTheBufferToTheWindow) {
 
 TEST_F(PlotPipeline, AutoReplotWaitsForThePlotButtonWithLargeCataloguesOnly) {
     NoProgress progress;
-    fs::path file = fs::temp_directory_path() / "astrivo_plot_hip.dat";
+    fs::path file =
+        fs::temp_directory_path() / ("astrivo_plot_hip_" + std::to_string(::getpid()) + ".dat");
     {
         std::FILE* out = std::fopen(file.c_str(), "w");
         std::fprintf(out, "%6d %9.6f %9.6f %9.6f     \n", 1, 1.0, 1.0, 5.0);
