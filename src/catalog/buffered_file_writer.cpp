@@ -10,20 +10,11 @@ constexpr std::size_t kBufferBytes = 256 * 1024;
 
 }  // namespace
 
-BufferedFileWriter::~BufferedFileWriter() {
-    close();
-}
-
 bool BufferedFileWriter::open(const std::string& path) {
-    close();
     if (!buffer_) buffer_.reset(new (std::nothrow) char[kBufferBytes]);
     if (!buffer_) return false;
-    file_ = std::fopen(path.c_str(), "w");
-    if (file_ == nullptr) return false;
-    std::setvbuf(file_, nullptr, _IONBF, 0);
     used_ = 0;
-    failed_ = false;
-    return true;
+    return file_.open(path);
 }
 
 char* BufferedFileWriter::reserve(std::size_t room) {
@@ -32,18 +23,14 @@ char* BufferedFileWriter::reserve(std::size_t room) {
 }
 
 void BufferedFileWriter::flush() {
-    if (file_ != nullptr && used_ > 0 && std::fwrite(buffer_.get(), 1, used_, file_) != used_) {
-        failed_ = true;
-    }
+    // A failed write is remembered by the file and reported at close.
+    if (used_ > 0) file_.write(buffer_.get(), used_);
     used_ = 0;
 }
 
 bool BufferedFileWriter::close() {
-    if (file_ == nullptr) return false;
     flush();
-    if (std::fclose(file_) != 0) failed_ = true;
-    file_ = nullptr;
-    return !failed_;
+    return file_.commit();
 }
 
 }  // namespace astrivo

@@ -43,9 +43,13 @@ constexpr BuildPlan kTychoPlan{478, 10000, 1050000, parseTychoRecord, writeTycho
 
 // Streams the raw file into the condensed file, one line per raw record,
 // reporting progress and stopping at a cancel. Memory stays the two fixed
-// buffers whatever the file size. Returns the number of records written, or
-// −1 when a file cannot be opened, both names are the same file, or the
-// condensed file cannot be written.
+// buffers whatever the file size. The lines go to a temporary file beside
+// the condensed one, which takes its place when the loop ends, finished or
+// cancelled: until then, and for good when a write fails, the old condensed
+// file stands as it was (a load during a progress report reads it whole).
+// Returns the number of records written, or −1 when a file cannot be
+// opened, both names are the same file, or the condensed file cannot be
+// written.
 int32_t buildCondensed(const std::string& rawPath, const std::string& condensedPath,
                        const BuildPlan& plan, ProgressReporter& progress) {
     LineReader reader(plan.maxLineChars);
@@ -65,9 +69,6 @@ int32_t buildCondensed(const std::string& rawPath, const std::string& condensedP
         char* out = writer.reserve(kCondensedLineRoom);
         writer.commit(plan.write(out, plan.parse(line)));
         if (records % plan.progressEvery == 0) {
-            // The file holds every line written so far while the progress
-            // report lets other commands run.
-            writer.flush();
             progress.setProgress(static_cast<int>(records * int64_t{100} / plan.progressDivisor));
             running = progress.isRunning();
         }

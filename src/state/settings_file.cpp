@@ -5,14 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
+
+#include "catalog/replacement_file.h"
 
 namespace astrivo {
 namespace {
@@ -59,39 +58,6 @@ std::string formatSettings(const SkyState& s,
         out += '\n';
     }
     return out;
-}
-
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Mode for the new file: the old file's mode when one is replaced, otherwise
-// what a plain fopen would give under the current umask.
-mode_t modeFor(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// Whether a save may put a new file at the path: nothing stands there yet,
-// or a regular file that could be opened for writing as it stands. The probe
-// opens it without truncating, so a refused save leaves it intact; anything
-// but a regular file (a folder, a device, a pipe) is never replaced.
-bool mayReplace(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
-    if (!S_ISREG(st.st_mode)) return false;
-    int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (probe < 0) return false;
-    ::close(probe);
-    return true;
 }
 
 // Scans numbers out of text the way the C library's "%d" and "%f"
@@ -190,20 +156,9 @@ std::string_view afterHeader(std::string_view text) {
 
 bool writeSettingsFile(const std::string& path, const SkyState& state,
                        const std::array<std::string, SettingsFileNameCount>& fileNames) {
-    std::error_code ec;
-    std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-    if (ec || target.empty()) target = path;
-    if (!mayReplace(target.string())) return false;
-
-    std::string temporary = target.string() + ".XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
-    ::fchmod(fd, modeFor(target.string()));
-    bool ok = writeAll(fd, formatSettings(state, fileNames)) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) std::remove(temporary.c_str());
-    return ok;
+    const std::string text = formatSettings(state, fileNames);
+    ReplacementFile file;
+    return file.open(path) && file.write(text.data(), text.size()) && file.commit();
 }
 
 bool readSettingsFile(const std::string& path, SkyState& state) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "catalog/catalog_store.h"
 #include "catalog_test_support.h"
 #include "raw_catalog_fixtures.h"
+#include "support/file_size_limit.h"
 #include "support/raw_catalog_writer.h"
 #include "support/scanf_reference_builder.h"
 
@@ -163,10 +165,16 @@ class CancelAtFirstReport : public BuildFixture,
 TEST_P(CancelAtFirstReport, StopsWithTheLinesWrittenSoFar) {
     const CancelCase& c = GetParam();
     useGenerated(c.catalogue, c.records);
+    folder.write("cond.dat", "old\n");
+    // While the build runs, the old condensed file stands whole.
+    std::string duringBuild;
     ScriptedProgress progress(1);
+    progress.onReport = [&] { duringBuild = condensed(); };
     EXPECT_EQ(build(c.catalogue, progress), c.expectedLines);
     EXPECT_EQ(progress.reports, std::vector<int>{c.expectedPercent});
+    EXPECT_EQ(duringBuild, "old\n");
     EXPECT_EQ(linesOf(folder.file("cond.dat")).size(), static_cast<std::size_t>(c.expectedLines));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"cond.dat", "raw.dat"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -206,11 +214,28 @@ TEST_P(EveryBuilder, UnwritableCondensedFileGivesMinusOne) {
     EXPECT_EQ(build(GetParam()), -1);
 }
 
-TEST_P(EveryBuilder, AWriteThatFailsGivesMinusOne) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+TEST_P(EveryBuilder, AWriteThatFailsGivesMinusOneAndLeavesTheOldFileWhole) {
+    useGenerated(GetParam(), 3000);
+    folder.write("cond.dat", "old\n");
+    // The condensed lines pass 16 KiB, where every write of the build fails.
+    const int result =
+        testing::runWithFileSizeLimit(16 * 1024, [&] { return build(GetParam()) == -1; });
+    ASSERT_NE(result, 2) << "could not limit the file size";
+    EXPECT_EQ(result, 0) << "the failed build was not reported";
+    EXPECT_EQ(condensed(), "old\n");
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"cond.dat", "raw.dat"}));
+}
+
+TEST_P(EveryBuilder, NothingButARegularFileIsWrittenAsTheCondensedFile) {
     useGenerated(GetParam(), 3);
-    store.setFileName(builderOf(GetParam()).condensed, "/dev/full");
+    const std::string pipe = folder.file("pipe.dat");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    store.setFileName(builderOf(GetParam()).condensed, pipe);
     EXPECT_EQ(build(GetParam()), -1);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    store.setFileName(builderOf(GetParam()).condensed, folder.file(""));
+    EXPECT_EQ(build(GetParam()), -1);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"pipe.dat", "raw.dat"}));
 }
 
 TEST_P(EveryBuilder, RefusesToWriteTheCondensedFileOverTheRawFile) {

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,16 +45,30 @@ class ScratchFolder {
         return path;
     }
 
+    // Names of the entries in the folder, sorted.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
   private:
     std::filesystem::path path_;
 };
 
 // A progress reporter that records every percentage and reports a cancel
-// from the given report on (1 = the first report; 0 = never).
+// from the given report on (1 = the first report; 0 = never); `onReport`,
+// when set, runs at every report.
 class ScriptedProgress : public ProgressReporter {
   public:
     explicit ScriptedProgress(int cancelAtReport = 0) : cancelAtReport_(cancelAtReport) {}
-    void setProgress(int percent) override { reports.push_back(percent); }
+    void setProgress(int percent) override {
+        reports.push_back(percent);
+        if (onReport) onReport();
+    }
     int isRunning() override {
         const bool cancelled =
             cancelAtReport_ > 0 && static_cast<int>(reports.size()) >= cancelAtReport_;
@@ -60,6 +76,7 @@ class ScriptedProgress : public ProgressReporter {
     }
 
     std::vector<int> reports;
+    std::function<void()> onReport;
 
   private:
     int cancelAtReport_;

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "run_unprivileged.h"
+#include "support/file_size_limit.h"
 
 namespace astrivo {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::runUnprivileged;
+using testing::runWithFileSizeLimit;
 
 std::array<std::string, SettingsFileNameCount> sampleNames() {
     return {
@@ -246,6 +248,30 @@ TEST_F(SettingsFile, AReadOnlyFileIsNotReplaced) {
     std::size_t entries = 0;
     for (auto it = fs::directory_iterator(dir_); it != fs::directory_iterator(); ++it) ++entries;
     EXPECT_EQ(entries, 1u);
+}
+
+TEST_F(SettingsFile, AWriteThatFailsIsReportedAndLeavesTheOldFileWhole) {
+    fs::path file = dir_ / "view.sky";
+    writeText(file, "old contents\n");
+    // The new file would pass 100 bytes, where every write fails.
+    const int result = runWithFileSizeLimit(
+        100, [&] { return !writeSettingsFile(file.string(), changedState(), sampleNames()); });
+    ASSERT_NE(result, 2) << "could not limit the file size";
+    EXPECT_EQ(result, 0) << "the failed save was reported as success";
+    EXPECT_EQ(readText(file), "old contents\n");
+    std::size_t entries = 0;
+    for (auto it = fs::directory_iterator(dir_); it != fs::directory_iterator(); ++it) ++entries;
+    EXPECT_EQ(entries, 1u);
+}
+
+TEST_F(SettingsFile, SavingThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
+    fs::path file = dir_ / "real.sky";
+    fs::path link = dir_ / "link.sky";
+    writeText(file, "old contents\n");
+    fs::create_symlink(file, link);
+    ASSERT_TRUE(writeSettingsFile(link.string(), changedState(), sampleNames()));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(lines(readText(file)).size(), 36u);
 }
 
 TEST_F(SettingsFile, NothingButARegularFileIsReplaced) {
