@@ -100,6 +100,7 @@ StarSummary drawStars(PlotContext& plot) {
             // A command run meanwhile may have changed the view or the store.
             plot.canvas.prepareStarLayer(plot.store);
         }
+        if (!plot.canvas.starMayShow(i)) continue;
         SkyPoint star = plot.store.starRecord(i);
         // A star with a value that is no finite number (a magnitude of −∞
         // included) is never drawn.

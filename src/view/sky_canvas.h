@@ -10,6 +10,7 @@
 #include "view/pointer_gesture.h"
 #include "view/projection.h"
 #include "view/star_projection.h"
+#include "view/star_zones.h"
 
 namespace astrivo {
 
@@ -118,6 +119,12 @@ class SkyCanvas {
     // view's frame. Call it again whenever the view, the surface, the colours
     // or the store may have changed (after pending events were processed).
     void prepareStarLayer(const CatalogStore& store);
+    // Whether star `index` of the prepared store may be drawn on the current
+    // view: false only for a star that drawStoreStar would not draw, found
+    // with one bit test of the sky index.
+    bool starMayShow(int32_t index) const {
+        return starPath_ == StarPath::PerStar || starZones_.mayReach(index);
+    }
     // drawStar for star `index` of the prepared store, whose record is
     // `star`: the same pixel, symbol and last star pixel; returns whether drawn.
     bool drawStoreStar(int32_t index, SkyPoint star, int style, int colour);
@@ -209,6 +216,7 @@ class SkyCanvas {
     // last prepareStarLayer).
     StarPath starPath_ = StarPath::Prepared;
     StarVectors starVectors_;
+    StarZones starZones_;
     StarProjector starProjector_{view_, engine_};
     int starInk_ = -1;
 

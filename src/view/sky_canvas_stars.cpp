@@ -1,5 +1,6 @@
-// The star layer of a plot: every star of the store through one prepared
-// frame of the view, drawn with the symbols of drawSymbol.
+// The star layer of a plot: every star of the store that the sky index
+// keeps for the view, through one prepared frame of the view, drawn with the
+// symbols of drawSymbol.
 
 #include "view/sky_canvas.h"
 
@@ -8,8 +9,13 @@ namespace astrivo {
 void SkyCanvas::prepareStarLayer(const CatalogStore& store) {
     starInk_ = -1;
     starProjector_ = StarProjector(view_, engine_);
-    // Short of memory there are no vectors, and drawStoreStar goes star by star.
-    starVectors_.refresh(store, engine_);
+    // Short of memory there are no vectors, and drawStoreStar goes star by
+    // star; without the index every star is looked at.
+    if (starVectors_.refresh(store, engine_) && starZones_.refresh(starVectors_)) {
+        starZones_.mark(starProjector_.centre(), starProjector_.reachDegrees());
+    } else {
+        starZones_.mark(starProjector_.centre(), 180.0);
+    }
 }
 
 bool SkyCanvas::drawStoreStar(int32_t index, SkyPoint star, int style, int colour) {

@@ -42,6 +42,7 @@ bool StarVectors::refresh(const CatalogStore& store, const AstroEngine& engine) 
     if (store_ == &store && version_ == store.starsVersion() && count_ == count) return true;
     store_ = &store;
     version_ = store.starsVersion();
+    ++generation_;
     count_ = 0;
     const auto slots = static_cast<std::size_t>(count) + 1;
     if (vectors_.size() != slots && !vectors_.allocate(slots)) return false;
@@ -63,7 +64,8 @@ StarProjector::StarProjector(const ViewGeometry& view, const AstroEngine& engine
         north = engine.skyToVector(c.dec > 0.0f ? c.ra + 180.0 : c.ra, 0.0);
     }
     north_ = scaled(north, 1.0 / engine.vectorLength(north));
-    const Vec3 east = engine.cross(north_, scaled(centre_, 1.0 / centreLength_));
+    unitCentre_ = scaled(centre_, 1.0 / centreLength_);
+    const Vec3 east = engine.cross(north_, unitCentre_);
     east_ = scaled(east, 1.0 / engine.vectorLength(east));
 
     const double rotation = view.rotation * kD2r;
@@ -78,7 +80,10 @@ StarProjector::StarProjector(const ViewGeometry& view, const AstroEngine& engine
 
     const double reach =
         std::hypot(view.width, view.height) / std::fabs(scale_) + kReachMarginDegrees;
-    if (reach < 180.0) rejectBelow_ = std::cos(reach * kD2r) - kCosineSlack;
+    if (reach < 180.0) {
+        rejectBelow_ = std::cos(reach * kD2r) - kCosineSlack;
+        reachDegrees_ = reach;
+    }
 }
 
 bool StarProjector::settledByRule(SkyPoint p) const {

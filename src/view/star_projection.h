@@ -21,6 +21,8 @@ class StarVectors {
     bool refresh(const CatalogStore& store, const AstroEngine& engine);
     // Number of stars whose vectors are held (indices 1 to this count).
     int32_t count() const { return count_; }
+    // Changes whenever the vectors are rebuilt.
+    uint32_t generation() const { return generation_; }
     // Unit vector of star `index`, 1 to count(); equatorial frame.
     const Vec3& operator[](int32_t index) const {
         return vectors_[static_cast<std::size_t>(index)];
@@ -31,6 +33,7 @@ class StarVectors {
     int32_t count_ = 0;
     const CatalogStore* store_ = nullptr;
     uint32_t version_ = 0;
+    uint32_t generation_ = 0;
 };
 
 // The projection of ViewGeometry::skyToPixel prepared once for many stars: the
@@ -49,6 +52,11 @@ class StarProjector {
     // Pixel of star p whose unit vector (from skyToVector) is v; a rejected
     // star is outside with pixel (-1, -1).
     PixelPoint project(SkyPoint p, const Vec3& v) const;
+    // Unit vector of the view's centre.
+    const Vec3& centre() const { return unitCentre_; }
+    // Distance in degrees beyond which a star is rejected; 180 or more when
+    // none is.
+    double reachDegrees() const { return reachDegrees_; }
 
   private:
     // True for the cases that separationAndAngle settles by its own rules:
@@ -58,7 +66,9 @@ class StarProjector {
     ViewGeometry view_;
     const AstroEngine* engine_;
     Vec3 centre_;
+    Vec3 unitCentre_;
     double centreLength_ = 1.0;
+    double reachDegrees_ = 180.0;
     Vec3 north_;  // unit vector toward north at the centre
     Vec3 east_;   // unit vector toward increasing right ascension at the centre
     double sinRotation_ = 0.0;

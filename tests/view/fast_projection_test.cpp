@@ -19,6 +19,7 @@
 #include "view/horizon_frame.h"
 #include "view/plot_pipeline.h"
 #include "view/star_projection.h"
+#include "view/star_zones.h"
 
 namespace astrivo {
 namespace {
@@ -226,6 +227,81 @@ TEST_P(FastProjection, RandomStarsLandOnTheSamePixels) {
     expectSamePixels(store, 1);
 }
 
+// The sky index may skip a star only when the prepared projection would
+// not draw it; in a narrow view it skips nearly the whole catalogue.
+TEST_P(FastProjection, TheSkyIndexKeepsEveryStarThatReachesTheCanvas) {
+    CatalogStore store;
+    loadStars(store, randomStars());
+    const ViewGeometry view = viewOf(GetParam(), engine);
+    StarVectors vectors;
+    ASSERT_TRUE(vectors.refresh(store, engine));
+    StarZones zones;
+    ASSERT_TRUE(zones.refresh(vectors));
+    const StarProjector projector(view, engine);
+    zones.mark(projector.centre(), projector.reachDegrees());
+    int drawn = 0;
+    int skipped = 0;
+    for (int32_t i = 1; i <= store.starCount(); ++i) {
+        const bool inside = projector.project(store.starRecord(i), vectors[i]).inside;
+        drawn += inside ? 1 : 0;
+        if (zones.mayReach(i)) continue;
+        ++skipped;
+        EXPECT_FALSE(inside) << "star " << i << " skipped but drawn";
+    }
+    EXPECT_GT(drawn, 0);
+    if (GetParam().viewAngle <= 10.0f) {
+        EXPECT_GT(skipped, store.starCount() * 9 / 10);
+    }
+}
+
+// The same over many random views of every width, centres near the poles
+// and the zero meridian included.
+TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
+    CatalogStore store;
+    loadStars(store, randomStars());
+    AstroEngine engine;
+    StarVectors vectors;
+    ASSERT_TRUE(vectors.refresh(store, engine));
+    StarZones zones;
+    ASSERT_TRUE(zones.refresh(vectors));
+    std::mt19937 random(2718);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    for (int k = 0; k < 40; ++k) {
+        ViewGeometry view;
+        const float dec =
+            k % 4 == 0 ? (k % 8 == 0 ? 89.5f : -89.95f)
+                       : static_cast<float>(std::asin(2.0 * uniform(random) - 1.0) * 180.0 / M_PI);
+        const float ra = k % 5 == 0 ? 359.9f : static_cast<float>(360.0 * uniform(random));
+        const float angle = static_cast<float>(std::pow(10.0, -0.5 + 2.5 * uniform(random)));
+        view.setView(ra, dec, static_cast<float>(360.0 * uniform(random)), angle);
+        view.setSize(200 + static_cast<int>(1400 * uniform(random)),
+                     200 + static_cast<int>(1000 * uniform(random)));
+        const StarProjector projector(view, engine);
+        zones.mark(projector.centre(), projector.reachDegrees());
+        int wronglySkipped = 0;
+        for (int32_t i = 1; i <= store.starCount(); ++i) {
+            if (!zones.mayReach(i) && projector.project(store.starRecord(i), vectors[i]).inside) {
+                ++wronglySkipped;
+            }
+        }
+        EXPECT_EQ(wronglySkipped, 0)
+            << "view at " << ra << ", " << dec << " of " << angle << " degrees";
+    }
+}
+
+TEST(SkyIndex, FollowsAStarStoredAfterThePreviousPlot) {
+    testing::CanvasRig rig(500, 500, 350.0f, 20.0f, 0.0f, 5.0f);
+    CatalogStore store;
+    loadStars(store, {{10.0f, 10.0f, 5.0f}, {20.0f, -5.0f, 5.0f}});
+    rig.canvas.prepareStarLayer(store);
+    EXPECT_FALSE(rig.canvas.starMayShow(1));
+    store.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
+    rig.canvas.prepareStarLayer(store);
+    EXPECT_TRUE(rig.canvas.starMayShow(1));
+    EXPECT_TRUE(rig.canvas.drawStoreStar(1, store.starRecord(1), 2, 0));
+    EXPECT_FALSE(rig.canvas.starMayShow(2));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Views, FastProjection,
     ::testing::Values(ViewCase{"DefaultGeoView", GeoView, 45.0, 180.0, 0.0f, 90.0f, 600, 500},
@@ -261,15 +337,22 @@ std::vector<SurfaceCall> drawingCalls(const RecordingSurface& surface) {
 }
 
 TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
-    for (int mode : {SkyView, GeoView}) {
-        SCOPED_TRACE(mode);
+    struct LayerCase {
+        int mode;
+        float viewAngle;
+        std::size_t plotted;  // at least this many stars are plotted
+    };
+    for (const LayerCase& c : {LayerCase{SkyView, 60.0f, 3000}, LayerCase{GeoView, 60.0f, 3000},
+                               LayerCase{SkyView, 8.0f, 50}, LayerCase{GeoView, 8.0f, 50}}) {
+        const int mode = c.mode;
+        SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(c.viewAngle));
         testing::CanvasRig rig(800, 600);
         CatalogStore store;
         loadStars(store, randomStars());
         SkyState state;
         state.viewMode = mode;
         state.magLimit = 13.0f;
-        state.viewAngle = 60.0f;
+        state.viewAngle = c.viewAngle;
         state.showConLines = 0;
         state.showPlanets = 0;
         AstroEngine engine;
@@ -287,7 +370,7 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
         };
         const auto plain = plotBy(SkyCanvas::StarPath::PerStar);
         const auto fast = plotBy(SkyCanvas::StarPath::Prepared);
-        ASSERT_EQ(plain.first.size(), 3000u);
+        ASSERT_GE(plain.first.size(), c.plotted);
         ASSERT_EQ(fast.first.size(), plain.first.size());
         for (std::size_t i = 0; i < plain.first.size(); ++i) {
             EXPECT_EQ(fast.first[i].starIndex, plain.first[i].starIndex) << i;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "catalog/large_array.h"
+#include "view/geometry_types.h"
+#include "view/star_projection.h"
+
+namespace astrivo {
+
+// A sky index of the stars: the sphere cut into zones of about two degrees
+// (declination bands, each cut into right-ascension sectors, a cap at each
+// pole), each holding its stars in index order. For a view it marks the
+// stars of every zone that may reach the canvas, so that a narrow view skips
+// the rest of the catalogue with one bit test per star while the stars it
+// keeps are still visited in index order.
+class StarZones {
+  public:
+    StarZones();
+
+    // Brings the index in line with the vectors (rebuilt when they changed);
+    // false, with no index held, when memory is short.
+    bool refresh(const StarVectors& vectors);
+    // Marks the stars that may lie within `reachDegrees` of the unit vector
+    // `centre` (every star when the reach covers the sphere or no index is
+    // held). Marking the same view again costs nothing.
+    void mark(const Vec3& centre, double reachDegrees);
+    // Whether star `index` may reach the canvas of the last marked view: a
+    // star not marked lies farther from the centre than the reach.
+    bool mayReach(int32_t index) const {
+        if (everyStar_ || index < 1 || index > count_) return true;
+        const auto i = static_cast<uint32_t>(index);
+        return (marks_[i >> 6] >> (i & 63u)) & 1u;
+    }
+
+  private:
+    struct Zone {
+        Vec3 centre;  // unit vector at the middle of the zone
+        // No point of the zone lies farther from the centre than this radius
+        // (degrees, with a margin); its cosine and sine.
+        double radiusDegrees;
+        double cosRadius;
+        double sinRadius;
+        int32_t first;  // its stars: members_[first] up to members_[end - 1]
+        int32_t end;
+    };
+    struct Band {
+        int32_t firstZone;
+        int32_t sectors;
+    };
+
+    // Zone of a unit vector, or the zone of every view for one that is no
+    // finite direction.
+    int32_t zoneOf(const Vec3& v) const;
+    void markZone(const Zone& zone);
+
+    std::vector<Band> bands_;
+    std::vector<Zone> zones_;  // the last one holds the stars with no direction
+    LargeArray<int32_t> members_;
+    LargeArray<uint64_t> marks_;
+    int32_t count_ = 0;
+    uint32_t vectorsGeneration_ = 0;
+    bool everyStar_ = true;
+    bool built_ = false;
+    Vec3 markedCentre_{2.0, 2.0, 2.0};  // no unit vector: nothing marked yet
+    double markedReach_ = -1.0;
+};
+
+}  // namespace astrivo
