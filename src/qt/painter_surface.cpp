@@ -15,6 +15,17 @@ QColor toQColor(Colour c) {
     return QColor(c.r, c.g, c.b);
 }
 
+// The 32-bit word an opaque colour takes in the images painted directly.
+uint32_t inkOf(Colour c) {
+    return qRgb(c.r, c.g, c.b);
+}
+
+// Whether the painter's pixels of an opaque colour are its qRgb word.
+bool isDirectFormat(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
 QString toQString(std::string_view text) {
     // The catalogues and reference files are single-byte text.
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -34,8 +45,22 @@ PainterSurface::~PainterSurface() {
 
 bool PainterSurface::begin(QPaintDevice* device) {
     end();
-    if (device == nullptr || !painter_.begin(device)) return false;
+    if (device == nullptr) return false;
+    DirectPixels direct;
+    if (device->devType() == QInternal::Image) {
+        // Taken before the painter begins, so the image is detached once and
+        // the painter paints on these very pixels.
+        auto* image = static_cast<QImage*>(device);
+        if (isDirectFormat(image->format()) && !image->isNull()) {
+            direct = DirectPixels{reinterpret_cast<uint32_t*>(image->bits()),
+                                  image->bytesPerLine() / 4, image->width(), image->height()};
+        }
+    }
+    if (!painter_.begin(device)) return false;
     device_ = device;
+    direct_ = direct;
+    dx_ = 0;
+    dy_ = 0;
     painter_.setRenderHint(QPainter::Antialiasing, false);
     background_ = Qt::black;
     setPen(Colour{});
@@ -46,6 +71,7 @@ bool PainterSurface::begin(QPaintDevice* device) {
 void PainterSurface::end() {
     if (painter_.isActive()) painter_.end();
     device_ = nullptr;
+    direct_ = DirectPixels{};
 }
 
 void PainterSurface::setBackgroundColour(Colour colour) {
@@ -63,11 +89,13 @@ void PainterSurface::clear() {
 void PainterSurface::setPen(Colour colour) {
     if (!painter_.isActive()) return;
     painter_.setPen(QPen(toQColor(colour), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    penInk_ = inkOf(colour);
 }
 
 void PainterSurface::setBrush(Colour colour) {
     if (!painter_.isActive()) return;
     painter_.setBrush(QBrush(toQColor(colour), Qt::SolidPattern));
+    brushInk_ = inkOf(colour);
 }
 
 void PainterSurface::setFont(std::string_view family, int points) {
@@ -80,7 +108,11 @@ void PainterSurface::setFont(std::string_view family, int points) {
 }
 
 void PainterSurface::drawPoint(int x, int y) {
-    if (painter_.isActive()) painter_.drawPoint(x, y);
+    if (direct_.bits != nullptr) {
+        setDirectPixel(x, y, penInk_);
+    } else if (painter_.isActive()) {
+        painter_.drawPoint(x, y);
+    }
 }
 
 void PainterSurface::drawLine(int x1, int y1, int x2, int y2) {
@@ -88,8 +120,15 @@ void PainterSurface::drawLine(int x1, int y1, int x2, int y2) {
 }
 
 void PainterSurface::drawEllipse(int x, int y, int width, int height) {
-    if (painter_.isActive() && width > 0 && height > 0) {
+    if (!painter_.isActive() || width <= 0 || height <= 0) return;
+    const std::vector<StampPixel>* stamp =
+        direct_.bits != nullptr ? stamps_.forBox(width, height) : nullptr;
+    if (stamp == nullptr) {
         painter_.drawEllipse(outlineBox(x, y, width, height));
+        return;
+    }
+    for (const StampPixel& pixel : *stamp) {
+        setDirectPixel(x + pixel.dx, y + pixel.dy, pixel.outline ? penInk_ : brushInk_);
     }
 }
 
@@ -131,7 +170,10 @@ void PainterSurface::copyFrom(const DrawingSurface& source) {
 }
 
 void PainterSurface::setTranslation(int dx, int dy) {
-    if (painter_.isActive()) painter_.setWorldTransform(QTransform::fromTranslate(dx, dy));
+    if (!painter_.isActive()) return;
+    painter_.setWorldTransform(QTransform::fromTranslate(dx, dy));
+    dx_ = dx;
+    dy_ = dy;
 }
 
 int PainterSurface::width() const {

@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QPainter>
+#include <cstdint>
 
 #include "platform/drawing_surface.h"
+#include "qt/ellipse_stamps.h"
 
 class QImage;
 class QPaintDevice;
@@ -14,7 +16,10 @@ namespace astrivo {
 // image, a widget (inside its paint event) or a printer. Painting is aliased,
 // so that points, lines and box outlines cover whole pixels; text keeps
 // Qt's text antialiasing. Between begin() and end() every operation paints;
-// outside them every operation does nothing.
+// outside them every operation does nothing. On a 32-bit image mapped by no
+// more than a translation, points and small ellipses (the star symbols) are
+// set straight into the image's pixels, the very pixels the painter gives,
+// without the painter's cost per call.
 class PainterSurface : public DrawingSurface {
   public:
     PainterSurface() = default;
@@ -28,8 +33,13 @@ class PainterSurface : public DrawingSurface {
     // Ends painting; on a printer this ends the document.
     void end();
     // The painter, for device set-up that the drawing does not cover (a
-    // printer's page mapping through its window and viewport).
-    QPainter& painter() { return painter_; }
+    // printer's page mapping through its window and viewport). Whoever takes
+    // it may change the mapping, so pixels are no longer set directly until
+    // the next begin().
+    QPainter& painter() {
+        direct_ = DirectPixels{};
+        return painter_;
+    }
 
     void setBackgroundColour(Colour colour) override;
     void clear() override;
@@ -54,9 +64,33 @@ class PainterSurface : public DrawingSurface {
     virtual const QImage* image() const { return nullptr; }
 
   private:
+    // The pixels of the image painted on, when they may be set directly.
+    struct DirectPixels {
+        uint32_t* bits = nullptr;
+        qsizetype stride = 0;  // pixels per line
+        int width = 0;
+        int height = 0;
+    };
+
+    // Sets the pixel at (x, y) of the device, translation applied, when it
+    // lies on the image.
+    void setDirectPixel(int x, int y, uint32_t ink) {
+        x += dx_;
+        y += dy_;
+        if (x >= 0 && y >= 0 && x < direct_.width && y < direct_.height) {
+            direct_.bits[y * direct_.stride + x] = ink;
+        }
+    }
+
     QPainter painter_;
     QPaintDevice* device_ = nullptr;
     QColor background_{Qt::black};
+    DirectPixels direct_;
+    EllipseStamps stamps_;
+    int dx_ = 0;
+    int dy_ = 0;
+    uint32_t penInk_ = 0xFF000000u;
+    uint32_t brushInk_ = 0xFF000000u;
 };
 
 }  // namespace astrivo

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <random>
 
 #include "qt_application.h"
 
@@ -183,6 +184,51 @@ TEST_F(QImageSurfaceTest, DrawingOutsideTheImageIsClipped) {
     surface.drawPoint(5000, 5000);
     EXPECT_EQ(pixel(surface, 0, 15), kGreen);
     EXPECT_EQ(pixel(surface, 29, 15), kGreen);
+}
+
+// Points and small ellipses are set straight into the image's pixels; the
+// same operations through the painter (which the surface uses once its
+// painter has been handed out) must give the very same image, at every
+// size the stamps keep and beyond, at the image's edges, translated.
+TEST_F(QImageSurfaceTest, PixelsSetDirectlyEqualThePaintersPixels) {
+    constexpr int kWidth = 64;
+    constexpr int kHeight = 48;
+    QImageSurface direct(kWidth, kHeight);
+    QImageSurface painted(kWidth, kHeight);
+    painted.painter();  // from here on, every operation goes through the painter
+    std::mt19937 random(20261215);
+    auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    auto colour = [&] { return Colour{pick(0, 255), pick(0, 255), pick(0, 255)}; };
+    for (QImageSurface* surface : {&direct, &painted}) prepare(*surface, kBlack);
+    for (int i = 0; i < 4000; ++i) {
+        const int kind = pick(0, 9);
+        const int x = pick(-20, kWidth + 20);
+        const int y = pick(-20, kHeight + 20);
+        const Colour ink = colour();
+        const int w = pick(1, EllipseStamps::kMaxSide + 2);
+        const int h = kind == 9 ? pick(1, EllipseStamps::kMaxSide + 2) : w;
+        const int dx = pick(-8, 8);
+        const int dy = pick(-8, 8);
+        for (QImageSurface* surface : {&direct, &painted}) {
+            if (kind == 0) surface->setPen(ink);
+            if (kind == 1) surface->setBrush(ink);
+            if (kind == 2) surface->setTranslation(dx, dy);
+            if (kind >= 3 && kind <= 5) surface->drawPoint(x, y);
+            if (kind >= 6) surface->drawEllipse(x, y, w, h);
+        }
+    }
+    ASSERT_EQ(direct.image()->format(), painted.image()->format());
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            differing += direct.image()->pixel(x, y) != painted.image()->pixel(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // The test means something only if the drawing covered the image.
+    EXPECT_NE(pixel(direct, kWidth / 2, kHeight / 2), kBlack);
 }
 
 }  // namespace
