@@ -76,6 +76,52 @@ void RecordingSurface::setTranslation(int dx, int dy) {
     record(SurfaceOp::SetTranslation, dx, dy);
 }
 
+void RecordingSurface::replayOn(DrawingSurface& target) const {
+    for (const SurfaceCall& call : calls_) {
+        switch (call.op) {
+            case SurfaceOp::SetBackgroundColour:
+                target.setBackgroundColour(call.background);
+                break;
+            case SurfaceOp::Clear:
+                target.clear();
+                break;
+            case SurfaceOp::SetPen:
+                target.setPen(call.pen);
+                break;
+            case SurfaceOp::SetBrush:
+                target.setBrush(call.brush);
+                break;
+            case SurfaceOp::SetFont:
+                target.setFont(call.fontFamily, call.fontPoints);
+                break;
+            case SurfaceOp::Point:
+                target.drawPoint(call.a, call.b);
+                break;
+            case SurfaceOp::Line:
+                target.drawLine(call.a, call.b, call.c, call.d);
+                break;
+            case SurfaceOp::Ellipse:
+                target.drawEllipse(call.a, call.b, call.c, call.d);
+                break;
+            case SurfaceOp::Rectangle:
+                target.drawRectangle(call.a, call.b, call.c, call.d);
+                break;
+            case SurfaceOp::Text:
+                target.drawText(call.a, call.b, call.text);
+                break;
+            case SurfaceOp::RubberEllipse:
+                target.drawRubberEllipse(call.a, call.b, call.c, call.d);
+                break;
+            case SurfaceOp::CopyFrom:
+                if (call.source != nullptr) target.copyFrom(*call.source);
+                break;
+            case SurfaceOp::SetTranslation:
+                target.setTranslation(call.a, call.b);
+                break;
+        }
+    }
+}
+
 int RecordingSurface::width() const {
     return width_;
 }

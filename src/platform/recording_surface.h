@@ -72,6 +72,10 @@ class RecordingSurface : public DrawingSurface {
     const std::vector<SurfaceCall>& calls() const { return calls_; }
     // Drops the recorded calls; the drawing state stays.
     void forget() { calls_.clear(); }
+    // Makes the recorded calls again, in order, on `target`, starting from the
+    // target's own drawing state. A recorded copy reads the surface it was
+    // recorded from, which must still exist.
+    void replayOn(DrawingSurface& target) const;
 
   private:
     SurfaceCall& record(SurfaceOp op, int a = 0, int b = 0, int c = 0, int d = 0);

@@ -53,5 +53,46 @@ TEST(RecordingSurface, RemembersTheSurfaceCopiedFrom) {
     EXPECT_EQ(screen.calls()[0].source, &buffer);
 }
 
+TEST(RecordingSurface, ReplayMakesEveryRecordedCallAgainInOrder) {
+    RecordingSurface buffer(1600, 1200);
+    RecordingSurface original(320, 200);
+    original.setBackgroundColour(Colour{7, 8, 9});
+    original.clear();
+    original.setPen(Colour{1, 2, 3});
+    original.setBrush(Colour{4, 5, 6});
+    original.setFont("Arial", 15);
+    original.drawPoint(1, 2);
+    original.drawLine(1, 2, 3, 4);
+    original.drawEllipse(5, 6, 7, 8);
+    original.drawRectangle(9, 10, 11, 12);
+    original.drawText(13, 14, "Vega");
+    original.drawRubberEllipse(15, 16, 17, 18);
+    original.copyFrom(buffer);
+    original.setTranslation(19, 20);
+
+    RecordingSurface replayed(320, 200);
+    original.replayOn(replayed);
+
+    const auto& want = original.calls();
+    const auto& got = replayed.calls();
+    ASSERT_EQ(got.size(), 13u);  // one call of each kind
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[i].op, want[i].op);
+        EXPECT_EQ(got[i].a, want[i].a);
+        EXPECT_EQ(got[i].b, want[i].b);
+        EXPECT_EQ(got[i].c, want[i].c);
+        EXPECT_EQ(got[i].d, want[i].d);
+        EXPECT_EQ(got[i].text, want[i].text);
+        EXPECT_EQ(got[i].source, want[i].source);
+        EXPECT_EQ(got[i].pen, want[i].pen);
+        EXPECT_EQ(got[i].brush, want[i].brush);
+        EXPECT_EQ(got[i].background, want[i].background);
+        EXPECT_EQ(got[i].fontFamily, want[i].fontFamily);
+        EXPECT_EQ(got[i].fontPoints, want[i].fontPoints);
+    }
+}
+
 }  // namespace
 }  // namespace astrivo
