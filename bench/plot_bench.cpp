@@ -6,6 +6,8 @@
 // (c) the same store in a 10° GeoView.
 // Each benchmark also reports whether both plots gave the same plotted-star
 // list and the same image.
+// Then the default Bright Star plot against the same drawing operations
+// replayed alone from a recording of that plot.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -129,6 +131,26 @@ int countDifferentPixels(const QImage& a, const QImage& b) {
     return count;
 }
 
+// Seconds taken in all by our run and by the baseline run.
+struct SideBySide {
+    double ours = 0.0;
+    double baseline = 0.0;
+};
+
+// Runs ours and the baseline once each in every iteration, each returning
+// the seconds it took; the iteration's time is ours.
+template <typename Ours, typename Baseline>
+SideBySide timeSideBySide(benchmark::State& state, Ours ours, Baseline baseline) {
+    SideBySide total;
+    for (auto _ : state) {
+        const double t = ours();
+        total.baseline += baseline();
+        total.ours += t;
+        state.SetIterationTime(t);
+    }
+    return total;
+}
+
 // Times our plot and the per-star plot alternately in every iteration, after
 // one plot of each that checks they draw the same.
 void comparePlots(benchmark::State& state, PlotRig& rig) {
@@ -140,17 +162,13 @@ void comparePlots(benchmark::State& state, PlotRig& rig) {
     const int differentPixels = countDifferentPixels(baselineImage, *rig.buffer.image());
     const bool identical = sameList && differentPixels == 0;
 
-    double ours = 0.0, baseline = 0.0;
-    for (auto _ : state) {
-        const double t = rig.plot(SkyCanvas::StarPath::Prepared);
-        baseline += rig.plot(SkyCanvas::StarPath::PerStar);
-        ours += t;
-        state.SetIterationTime(t);
-    }
+    const SideBySide total = timeSideBySide(
+        state, [&] { return rig.plot(SkyCanvas::StarPath::Prepared); },
+        [&] { return rig.plot(SkyCanvas::StarPath::PerStar); });
     const double n = static_cast<double>(state.iterations());
-    state.counters["ours_ms"] = 1000.0 * ours / n;
-    state.counters["per_star_ms"] = 1000.0 * baseline / n;
-    state.counters["speedup"] = baseline / ours;
+    state.counters["ours_ms"] = 1000.0 * total.ours / n;
+    state.counters["per_star_ms"] = 1000.0 * total.baseline / n;
+    state.counters["speedup"] = total.baseline / total.ours;
     state.counters["plotted"] = rig.store.plottedStarCount();
     state.counters["same_list"] = sameList ? 1 : 0;
     state.counters["different_pixels"] = differentPixels;
@@ -161,9 +179,8 @@ void comparePlots(benchmark::State& state, PlotRig& rig) {
     }
 }
 
-void BM_PlotBrightStarDefaultView(benchmark::State& state) {
-    application();
-    PlotRig rig(600, 500);
+// Loads the shipped Bright Star catalogue and reference files into the rig's store.
+void loadShippedBrightStar(PlotRig& rig) {
     rig.store.setFileName(FileName::BrightStarCondensed, ASTRIVO_DATADIR "/BS_catalog_cond.dat");
     rig.store.setFileName(FileName::ConstellationLines, ASTRIVO_DATADIR "/ConLines.dat");
     rig.store.setFileName(FileName::ConstellationNames, ASTRIVO_DATADIR "/ConNames.dat");
@@ -173,6 +190,12 @@ void BM_PlotBrightStarDefaultView(benchmark::State& state) {
     rig.store.loadConstellationLines();
     rig.store.loadConstellationNames();
     rig.store.loadStarNames();
+}
+
+void BM_PlotBrightStarDefaultView(benchmark::State& state) {
+    application();
+    PlotRig rig(600, 500);
+    loadShippedBrightStar(rig);
     comparePlots(state, rig);
 }
 
@@ -209,6 +232,58 @@ BENCHMARK(BM_PlotTychoGeoView)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// The drawing operations one plot of the rig's sky makes in the buffer,
+// recorded by plotting the rig's state, store and engine on a canvas of the
+// same size whose buffer keeps them.
+RecordingSurface recordPlot(PlotRig& rig, int width, int height) {
+    RecordingSurface buffer(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight);
+    RecordingSurface screen(width, height);
+    RecordingSurface printer(630, 891);
+    SkyCanvas canvas(&screen, &buffer, &printer);
+    canvas.setSize(width, height);
+    buffer.forget();  // the canvas's first fill of its buffer is no part of a plot
+    PlotContext context{rig.state, rig.store, rig.engine, canvas, rig.host};
+    plotSky(context, PlotTarget::Screen);
+    return buffer;
+}
+
+// The default Bright Star plot against the very same drawing operations
+// alone, replayed from a recording of that plot onto an image of the same
+// size, alternately in every iteration: what the astronomy adds to the
+// drawing. Also reports whether the replay drew the same image.
+void BM_PlotBrightStarVersusDrawingAlone(benchmark::State& state) {
+    constexpr int kWidth = 600, kHeight = 500;
+    application();
+    PlotRig rig(kWidth, kHeight);
+    loadShippedBrightStar(rig);
+    const RecordingSurface recorded = recordPlot(rig, kWidth, kHeight);
+    QImageSurface replayed(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight);
+    rig.plot(SkyCanvas::StarPath::Prepared);
+    recorded.replayOn(replayed);
+    const int differentPixels = countDifferentPixels(*rig.buffer.image(), *replayed.image());
+
+    const SideBySide total = timeSideBySide(
+        state, [&] { return rig.plot(SkyCanvas::StarPath::Prepared); },
+        [&] {
+            const auto start = std::chrono::steady_clock::now();
+            recorded.replayOn(replayed);
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        });
+    const double n = static_cast<double>(state.iterations());
+    state.counters["plot_ms"] = 1000.0 * total.ours / n;
+    state.counters["drawing_alone_ms"] = 1000.0 * total.baseline / n;
+    state.counters["ratio"] = total.ours / total.baseline;
+    state.counters["operations"] = static_cast<double>(recorded.calls().size());
+    state.counters["same_image"] = differentPixels == 0 ? 1 : 0;
+    state.counters["different_pixels"] = differentPixels;
+    if (differentPixels != 0) state.SkipWithError("the replayed drawing differs from the plot");
+}
+
+BENCHMARK(BM_PlotBrightStarVersusDrawingAlone)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 }  // namespace
 }  // namespace astrivo

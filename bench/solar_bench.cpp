@@ -1,6 +1,8 @@
 // One body-positions pass (eleven bodies, topocentric, equinox of date) with
 // multiple angles built by angle addition, against the same pass with every
 // multiple angle taken from its own sine and cosine; and the nine series alone.
+// Every iteration takes a new date, so nothing computed for one date (the
+// nutation of the horizon conversion included) serves the next call.
 #include <benchmark/benchmark.h>
 
 #include "view/astro_engine.h"
