@@ -1,5 +1,6 @@
 #include "catalog/catalog_store.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -30,6 +31,18 @@ CatalogStore::~CatalogStore() = default;
 bool CatalogStore::allocateStars(int32_t slots) {
     ++allocationGeneration_;
     ++starsVersion_;
+    const auto written = static_cast<std::size_t>(writtenSlots_);
+    writtenSlots_ = 0;
+    if (slots > 0 && positions_.size() == static_cast<std::size_t>(slots) &&
+        ids_.size() == positions_.size()) {
+        // The same catalogue size again: clear the slots written before
+        // rather than trade the arrays for fresh pages of memory.
+        std::fill(positions_.data(), positions_.data() + written, SkyPoint{});
+        std::fill(ids_.data(), ids_.data() + written, 0);
+        slotCount_ = slots;
+        capacity_ = slots - kCapacityMargin;
+        return true;
+    }
     positions_.release();
     ids_.release();
     slotCount_ = 0;
@@ -48,6 +61,7 @@ bool CatalogStore::allocateStars(int32_t slots) {
 void CatalogStore::storeStar(int32_t index, int32_t id, float ra, float dec, float mag) {
     if (index < 0 || index >= slotCount_) return;
     ++starsVersion_;
+    writtenSlots_ = std::max(writtenSlots_, index + 1);
     positions_[index] = SkyPoint{ra, dec, mag};
     ids_[index] = id;
 }

@@ -220,6 +220,9 @@ class CatalogStore {
     LargeArray<int32_t> ids_;
     int32_t slotCount_ = 0;
     int32_t capacity_ = 0;
+    // Slots 0 up to this one (excluded) may have been written since the
+    // arrays were last zero-filled.
+    int32_t writtenSlots_ = 0;
     // Bumped by every allocation, so a load can tell that a nested command
     // replaced the arrays under it.
     uint32_t allocationGeneration_ = 0;

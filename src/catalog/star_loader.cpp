@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string_view>
 
 #include "catalog/catalog_store.h"
@@ -101,6 +102,7 @@ int32_t CatalogStore::loadCondensed(int catalogue, ProgressReporter& progress) {
         ids[lines] = star.id;
         if (lines % format.progressEvery == 0) {
             starCount_ = lines;
+            writtenSlots_ = lines + 1;
             progress.setProgress(static_cast<int>(lines * int64_t{100} / format.progressDivisor));
             running = progress.isRunning();
             // A load run from inside the progress report replaced the
@@ -109,6 +111,7 @@ int32_t CatalogStore::loadCondensed(int catalogue, ProgressReporter& progress) {
         }
     }
     starCount_ = lines;
+    writtenSlots_ = std::max(writtenSlots_, lines + 1);
     catalogueMode_ = catalogue;
     return lines;
 }

@@ -257,6 +257,22 @@ TEST_F(StarLoading, TychoThenBrightStarIsBackTo10000Slots) {
     EXPECT_EQ(store.catalogueMode(), kCatalogueBrightStar);
 }
 
+// A reload of the same catalogue keeps its arrays: every slot of the earlier
+// load, and a star stored by hand, must read as empty again.
+TEST_F(StarLoading, ReloadingASmallerFileLeavesNoStarOfTheEarlierOne) {
+    folder.write("hip.dat", numberedLines(kHipparcos, 30));
+    ASSERT_EQ(load(store, kHipparcos), 30);
+    store.storeStar(500, 7, 10.0f, 20.0f, 3.0f);
+    folder.write("hip.dat", numberedLines(kHipparcos, 4));
+    ASSERT_EQ(load(store, kHipparcos), 4);
+    EXPECT_EQ(store.starId(4), 4);
+    for (int32_t i : {5, 30, 500}) {
+        EXPECT_EQ(store.starId(i), 0) << i;
+        EXPECT_EQ(store.starRecord(i).ra, 0.0f) << i;
+        EXPECT_EQ(store.starRecord(i).mag, 0.0f) << i;
+    }
+}
+
 TEST_F(StarLoading, TheBrightStarLineOfHr1ReadsBack) {
     char text[64];
     std::snprintf(text, sizeof text, "%4d %5.2f %8.5f %7.4f     \n", 1, 6.70, 1.29125, 45.2292);
