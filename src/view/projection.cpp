@@ -87,10 +87,10 @@ SkyPoint ViewGeometry::pixelToSky(const AstroEngine& engine, int x, int y) const
                                  static_cast<float>(positionAngle));
 }
 
-bool ViewGeometry::lineVisible(const AstroEngine& engine, SkyPoint a, SkyPoint b) const {
+LineEnd ViewGeometry::lineEnd(const AstroEngine& engine, SkyPoint p) const {
+    const SkyOffset offset = engine.separationAndAngle(centre, p);
     const double fullViewAngle = 2.0 * halfViewAngle;
-    return engine.separationAndAngle(centre, a).distance < fullViewAngle &&
-           engine.separationAndAngle(centre, b).distance < fullViewAngle;
+    return LineEnd{offsetToPixel(offset), offset.distance < fullViewAngle};
 }
 
 int ViewGeometry::discPixels(double diameter) const {

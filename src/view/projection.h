@@ -13,6 +13,13 @@ struct PixelPoint {
     bool inside = false;  // 0 < x < width and 0 < y < height
 };
 
+// One end of a straight sky segment: its pixel, and whether it lies near
+// enough to the view centre for the segment to be drawn.
+struct LineEnd {
+    PixelPoint pixel;
+    bool nearCentre = false;  // less than the full view angle from the centre
+};
+
 // The azimuthal equidistant map of one canvas: a point's distance from the
 // centre pixel is proportional to its angular distance from the view centre,
 // its direction is its position angle turned by the rotation. With rotation 0
@@ -45,9 +52,10 @@ struct ViewGeometry {
     PixelPoint skyToPixel(const AstroEngine& engine, SkyPoint p) const;
     // Sky point under pixel (x, y); the view centre for its centre pixel.
     SkyPoint pixelToSky(const AstroEngine& engine, int x, int y) const;
-    // True when a straight segment between a and b is to be drawn: both lie
-    // less than the full view angle from the centre.
-    bool lineVisible(const AstroEngine& engine, SkyPoint a, SkyPoint b) const;
+    // A sky point as the end of straight segments: its pixel, and whether it
+    // lies less than the full view angle from the centre (a segment is drawn
+    // when both its ends do). Shared ends are prepared once.
+    LineEnd lineEnd(const AstroEngine& engine, SkyPoint p) const;
     // Width in pixels of a disc of apparent diameter `diameter` degrees.
     int discPixels(double diameter) const;
     // Pixel radius of a circle of angular radius rho degrees around the centre.

@@ -198,6 +198,8 @@ class SkyCanvas {
     SkyPoint horizonPoint(SkyPoint zenith, float z, float az) const;
     // Draws the segment between two points of the observer's sky (zenith distance, azimuth).
     void drawHorizonLine(SkyPoint zenith, float z1, float az1, float z2, float az2);
+    // Draws the segment between two prepared ends when both lie near the centre.
+    void drawLineBetween(const LineEnd& a, const LineEnd& b);
     // Draws one disc of the disc symbols.
     void drawDisc(int x, int y, int row);
 

@@ -2,6 +2,7 @@
 // around the zenith: horizon, altitude-azimuth grid and compass.
 #include <array>
 #include <cstdio>
+#include <vector>
 
 #include "view/canvas_colours.h"
 #include "view/sky_canvas.h"
@@ -55,11 +56,14 @@ constexpr int kAzimuthDy = 16;
 
 }  // namespace
 
+void SkyCanvas::drawLineBetween(const LineEnd& a, const LineEnd& b) {
+    if (a.nearCentre && b.nearCentre) {
+        surface_->drawLine(a.pixel.x, a.pixel.y, b.pixel.x, b.pixel.y);
+    }
+}
+
 void SkyCanvas::drawSkyLine(SkyPoint a, SkyPoint b) {
-    if (!view_.lineVisible(engine_, a, b)) return;
-    const PixelPoint pa = skyToPixel(a);
-    const PixelPoint pb = skyToPixel(b);
-    surface_->drawLine(pa.x, pa.y, pb.x, pb.y);
+    drawLineBetween(view_.lineEnd(engine_, a), view_.lineEnd(engine_, b));
 }
 
 void SkyCanvas::drawEquatorialGrid() {
@@ -107,19 +111,38 @@ void SkyCanvas::drawHorizon(SkyPoint zenith) {
 }
 
 void SkyCanvas::drawAltAzGrid(SkyPoint zenith) {
+    // Every chord ends at whole degrees of zenith distance and azimuth, and
+    // most ends are shared by two chords: each end is prepared once, then the
+    // chords are drawn in circle and vertical order.
+    constexpr int kChord = static_cast<int>(kAltAzChord);
+    constexpr int kCircles = kLastAltAzCircle / kAltAzStep;
+    constexpr int kCircleEnds = 360 / kChord + 1;  // azimuths 0 to 360
+    constexpr int kVerticals = 360 / kAltAzStep;
+    constexpr int kVerticalEnds = kLastAltAzCircle / kChord + 1;  // zenith distances 10 to 90
+    auto end = [&](int z, int az) {
+        return view_.lineEnd(engine_,
+                             horizonPoint(zenith, static_cast<float>(z), static_cast<float>(az)));
+    };
+    std::vector<LineEnd> circles(kCircles * kCircleEnds);
+    for (int c = 0; c < kCircles; ++c) {
+        for (int i = 0; i < kCircleEnds; ++i)
+            circles[c * kCircleEnds + i] = end((c + 1) * kAltAzStep, i * kChord);
+    }
+    std::vector<LineEnd> verticals(kVerticals * kVerticalEnds);
+    for (int v = 0; v < kVerticals; ++v) {
+        for (int j = 0; j < kVerticalEnds; ++j)
+            verticals[v * kVerticalEnds + j] = end(kAltAzStep + j * kChord, v * kAltAzStep);
+    }
+
     setElementColour(kAltAzGridElement);
-    for (int zd = kAltAzStep; zd <= kLastAltAzCircle; zd += kAltAzStep) {
-        const float z = static_cast<float>(zd);
-        for (int a = 0; a < 360; a += kAltAzStep) {
-            const float az = static_cast<float>(a);
-            for (int k = 0; k < kAltAzChords; ++k) {
-                const float step = static_cast<float>(k) * kAltAzChord;
-                drawHorizonLine(zenith, z, az + step, z, az + step + kAltAzChord);
-            }
-            for (int k = 0; k < kAltAzChords; ++k) {
-                const float step = static_cast<float>(k) * kAltAzChord;
-                drawHorizonLine(zenith, z + step, az, z + step + kAltAzChord, az);
-            }
+    for (int c = 0; c < kCircles; ++c) {
+        const LineEnd* circle = &circles[c * kCircleEnds];
+        for (int v = 0; v < kVerticals; ++v) {
+            const int first = v * kAltAzStep / kChord;  // the circle's end at azimuth v × 10
+            for (int k = 0; k < kAltAzChords; ++k)
+                drawLineBetween(circle[first + k], circle[first + k + 1]);
+            const LineEnd* vertical = &verticals[v * kVerticalEnds + c * kAltAzStep / kChord];
+            for (int k = 0; k < kAltAzChords; ++k) drawLineBetween(vertical[k], vertical[k + 1]);
         }
     }
 }

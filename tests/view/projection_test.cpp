@@ -80,11 +80,17 @@ TEST_F(Projection, PixelToSkyInvertsSkyToPixelWithinAPixel) {
     }
 }
 
-TEST_F(Projection, LinesNeedBothEndsWithinTheFullViewAngle) {
+TEST_F(Projection, LineEndsNearTheCentreLieWithinTheFullViewAngle) {
     const ViewGeometry g = view(0.0f, 0.0f, 0.0f, 60.0f);
-    EXPECT_TRUE(g.lineVisible(engine, {10.0f, 0.0f, 0}, {0.0f, 59.0f, 0}));
-    EXPECT_FALSE(g.lineVisible(engine, {10.0f, 0.0f, 0}, {0.0f, 60.0f, 0}));
-    EXPECT_FALSE(g.lineVisible(engine, {300.0f, 0.0f, 0}, {0.0f, 0.0f, 0}));
+    EXPECT_TRUE(g.lineEnd(engine, {10.0f, 0.0f, 0}).nearCentre);
+    EXPECT_TRUE(g.lineEnd(engine, {0.0f, 59.0f, 0}).nearCentre);
+    EXPECT_FALSE(g.lineEnd(engine, {0.0f, 60.0f, 0}).nearCentre);
+    EXPECT_FALSE(g.lineEnd(engine, {300.0f, 0.0f, 0}).nearCentre);
+    // Its pixel is the point's own.
+    const PixelPoint expected = g.skyToPixel(engine, {10.0f, 5.0f, 0});
+    const PixelPoint pixel = g.lineEnd(engine, {10.0f, 5.0f, 0}).pixel;
+    EXPECT_EQ(pixel.x, expected.x);
+    EXPECT_EQ(pixel.y, expected.y);
 }
 
 TEST_F(Projection, DiscAndCircleSizesFollowTheScale) {

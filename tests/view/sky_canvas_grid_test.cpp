@@ -103,6 +103,45 @@ TEST(DrawAltAzGrid, DrawsCirclesAndVerticalsInChordsOfTwoDegrees) {
     EXPECT_EQ(lines[9].c, 250);
 }
 
+// In a view where the zenith lies off the centre and much of the grid falls
+// outside, the grid is chord for chord what projecting both ends of every
+// chord gives: a chord is drawn exactly when both ends lie less than the
+// full view angle from the centre, between the pixels of its ends.
+TEST(DrawAltAzGrid, EveryChordIsItsEndsProjected) {
+    const SkyPoint centre{30.0f, 20.0f, 0.0f};
+    const SkyPoint zenith{80.0f, 42.0f, 0.0f};
+    CanvasRig rig(640, 480, centre.ra, centre.dec, 15.0f, 70.0f);
+    rig.canvas.drawAltAzGrid(zenith);
+
+    AstroEngine engine;
+    ViewGeometry view;
+    view.setView(centre.ra, centre.dec, 15.0f, 70.0f);
+    view.setSize(640, 480);
+    std::vector<Quad> expected;
+    auto chord = [&](float z1, float az1, float z2, float az2) {
+        const SkyPoint a = engine.offsetPosition(zenith, z1, az1);
+        const SkyPoint b = engine.offsetPosition(zenith, z2, az2);
+        if (engine.separationAndAngle(centre, a).distance >= 70.0 ||
+            engine.separationAndAngle(centre, b).distance >= 70.0) {
+            return;
+        }
+        const PixelPoint pa = view.skyToPixel(engine, a);
+        const PixelPoint pb = view.skyToPixel(engine, b);
+        expected.push_back(Quad{pa.x, pa.y, pb.x, pb.y});
+    };
+    for (int zd = 10; zd <= 80; zd += 10) {
+        for (int az = 0; az < 360; az += 10) {
+            const float z = static_cast<float>(zd);
+            const float a = static_cast<float>(az);
+            for (float k = 0.0f; k < 10.0f; k += 2.0f) chord(z, a + k, z, a + k + 2.0f);
+            for (float k = 0.0f; k < 10.0f; k += 2.0f) chord(z + k, a, z + k + 2.0f, a);
+        }
+    }
+    ASSERT_GT(expected.size(), 100u);
+    ASSERT_LT(expected.size(), 8u * 36u * 10u);
+    EXPECT_EQ(quadsOf(rig.buffer, SurfaceOp::Line), expected);
+}
+
 struct CompassCase {
     const char* text;
     int x;  // text position: projection of (zenith distance 89, azimuth) moved left
