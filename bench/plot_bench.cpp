@@ -1,6 +1,7 @@
-// plotSky on the Qt image surface, timed against the same plot with the
-// stars projected one by one through skyToPixel (two vectors from angles,
-// arc-cosines and cross products per star), in the same run:
+// plotSky on the Qt image surface, timed against the straightforward plot,
+// in the same run: the stars projected one by one through skyToPixel (two
+// vectors from angles, arc-cosines and cross products per star) and every
+// symbol drawn by QPainter calls:
 // (a) the shipped Bright Star catalogue at the default view;
 // (b) a Tycho-sized store of random stars at magnitude limit 13, 90° GeoView;
 // (c) the same store in a 10° GeoView.
@@ -78,21 +79,36 @@ std::string writeTychoSizedFile() {
     return path.string();
 }
 
-// A sky window's plotting parts on real images: a canvas of the given size
-// drawing into a 1600 x 1200 buffer.
+// Seconds one plot of the context takes.
+double timePlot(PlotContext& context) {
+    const auto start = std::chrono::steady_clock::now();
+    plotSky(context, PlotTarget::Screen);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A sky window's plotting parts on real images, twice over: our canvas of
+// the given size drawing into a 1600 x 1200 buffer, and the straightforward
+// program's canvas, which projects star by star and draws every symbol
+// through QPainter calls into a buffer of its own.
 struct PlotRig {
     SkyState state;
     CatalogStore store;
     AstroEngine engine;
     QImageSurface buffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
+    QImageSurface plainBuffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
     RecordingSurface screen{600, 500};
     RecordingSurface printer{630, 891};
     SkyCanvas canvas{&screen, &buffer, &printer};
+    SkyCanvas plainCanvas{&screen, &plainBuffer, &printer};
     QuietHost host;
     PlotContext context{state, store, engine, canvas, host};
+    PlotContext plainContext{state, store, engine, plainCanvas, host};
 
     PlotRig(int width, int height) {
         canvas.setSize(width, height);
+        plainCanvas.setSize(width, height);
+        plainCanvas.setStarPath(SkyCanvas::StarPath::PerStar);
+        plainBuffer.painter();  // from here on every pixel comes from a QPainter call
         state.year = 1999;
         state.month = 11;
         state.day = 1;
@@ -100,13 +116,10 @@ struct PlotRig {
         state.minute = 0.0;
     }
 
-    // Plots once by the given star path; returns the wall time in seconds.
-    double plot(SkyCanvas::StarPath path) {
-        canvas.setStarPath(path);
-        const auto start = std::chrono::steady_clock::now();
-        plotSky(context, PlotTarget::Screen);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
+    // Plots once on our canvas; returns the wall time in seconds.
+    double plot() { return timePlot(context); }
+    // Plots once the straightforward way; returns the wall time in seconds.
+    double plotStraightforward() { return timePlot(plainContext); }
 
     std::vector<PlottedStar> plotted() const {
         std::vector<PlottedStar> list;
@@ -151,23 +164,21 @@ SideBySide timeSideBySide(benchmark::State& state, Ours ours, Baseline baseline)
     return total;
 }
 
-// Times our plot and the per-star plot alternately in every iteration, after
-// one plot of each that checks they draw the same.
+// Times our plot and the straightforward plot alternately in every
+// iteration, after one plot of each that checks they draw the same.
 void comparePlots(benchmark::State& state, PlotRig& rig) {
-    rig.plot(SkyCanvas::StarPath::PerStar);
-    const QImage baselineImage = rig.buffer.image()->copy();
+    rig.plotStraightforward();
     const std::vector<PlottedStar> baselineList = rig.plotted();
-    rig.plot(SkyCanvas::StarPath::Prepared);
+    rig.plot();
     const bool sameList = samePlotted(baselineList, rig.plotted());
-    const int differentPixels = countDifferentPixels(baselineImage, *rig.buffer.image());
+    const int differentPixels = countDifferentPixels(*rig.plainBuffer.image(), *rig.buffer.image());
     const bool identical = sameList && differentPixels == 0;
 
     const SideBySide total = timeSideBySide(
-        state, [&] { return rig.plot(SkyCanvas::StarPath::Prepared); },
-        [&] { return rig.plot(SkyCanvas::StarPath::PerStar); });
+        state, [&] { return rig.plot(); }, [&] { return rig.plotStraightforward(); });
     const double n = static_cast<double>(state.iterations());
     state.counters["ours_ms"] = 1000.0 * total.ours / n;
-    state.counters["per_star_ms"] = 1000.0 * total.baseline / n;
+    state.counters["straightforward_ms"] = 1000.0 * total.baseline / n;
     state.counters["speedup"] = total.baseline / total.ours;
     state.counters["plotted"] = rig.store.plottedStarCount();
     state.counters["same_list"] = sameList ? 1 : 0;
@@ -259,12 +270,12 @@ void BM_PlotBrightStarVersusDrawingAlone(benchmark::State& state) {
     loadShippedBrightStar(rig);
     const RecordingSurface recorded = recordPlot(rig, kWidth, kHeight);
     QImageSurface replayed(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight);
-    rig.plot(SkyCanvas::StarPath::Prepared);
+    rig.plot();
     recorded.replayOn(replayed);
     const int differentPixels = countDifferentPixels(*rig.buffer.image(), *replayed.image());
 
     const SideBySide total = timeSideBySide(
-        state, [&] { return rig.plot(SkyCanvas::StarPath::Prepared); },
+        state, [&] { return rig.plot(); },
         [&] {
             const auto start = std::chrono::steady_clock::now();
             recorded.replayOn(replayed);

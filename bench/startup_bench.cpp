@@ -1,7 +1,7 @@
-// Start-up to the first plot, the whole process: the built program started
-// offscreen with "--snapshot FILE" (the full start-up sequence with the
-// shipped data, the first plot, the pane's image written, exit), timed from
-// spawn to exit, against the floor of any Qt Widgets program: a main window
+// Start-up to the first plot, the whole process: the program's start-up in
+// the probe process startup_probe, offscreen (the full start-up sequence
+// with the shipped data, the first plot, the pane's image written, exit),
+// timed from spawn to exit, against the floor of any Qt Widgets program: a main window
 // with a label, shown, drawn once and grabbed to a PNG. Both run alternately
 // in every iteration; afterwards both images must be written and not blank.
 
@@ -28,7 +28,7 @@ namespace astrivo {
 namespace {
 
 // A program started by the benchmark: its path and arguments, the PNG it is
-// asked to write (the last argument) and the file its output goes to.
+// asked to write (its one argument) and the file its output goes to.
 struct Launch {
     std::string program;
     std::vector<std::string> arguments;  // after the program's name
@@ -43,10 +43,9 @@ std::string scratchFile(const std::string& name) {
         .string();
 }
 
-Launch makeLaunch(const char* program, std::vector<std::string> options, const std::string& name) {
-    Launch l{program, std::move(options), scratchFile(name + ".png"), scratchFile(name + ".log")};
-    l.arguments.push_back(l.png);
-    return l;
+Launch makeLaunch(const char* program, const std::string& name) {
+    const std::string png = scratchFile(name + ".png");
+    return Launch{program, {png}, png, scratchFile(name + ".log")};
 }
 
 // This process's environment with QT_QPA_PLATFORM set to offscreen.
@@ -114,8 +113,8 @@ bool writtenAndNotBlank(const std::string& path) {
 }
 
 void BM_StartupToFirstPlot(benchmark::State& state) {
-    const Launch ours = makeLaunch(ASTRIVO_PROGRAM, {"--snapshot"}, "astrivo");
-    const Launch bare = makeLaunch(ASTRIVO_BARE_QT_PROGRAM, {}, "bare_qt");
+    const Launch ours = makeLaunch(ASTRIVO_STARTUP_PROBE, "astrivo");
+    const Launch bare = makeLaunch(ASTRIVO_BARE_QT_PROGRAM, "bare_qt");
     std::vector<std::string> environment = offscreenEnvironment();
     const std::vector<char*> environmentPointers = pointers(environment);
 
@@ -131,7 +130,7 @@ void BM_StartupToFirstPlot(benchmark::State& state) {
         bareTotal += baseline;
         state.SetIterationTime(t);
     }
-    const bool snapshotOk = writtenAndNotBlank(ours.png);
+    const bool firstPlotOk = writtenAndNotBlank(ours.png);
     const bool bareOk = writtenAndNotBlank(bare.png);
     for (const Launch* l : {&ours, &bare}) {
         std::filesystem::remove(l->png);
@@ -142,9 +141,9 @@ void BM_StartupToFirstPlot(benchmark::State& state) {
     state.counters["ours_ms"] = 1000.0 * oursTotal / n;
     state.counters["bare_qt_ms"] = 1000.0 * bareTotal / n;
     state.counters["ratio"] = oursTotal / bareTotal;
-    state.counters["snapshot_ok"] = snapshotOk ? 1 : 0;
+    state.counters["first_plot_ok"] = firstPlotOk ? 1 : 0;
     state.counters["bare_qt_ok"] = bareOk ? 1 : 0;
-    if (!snapshotOk) state.SkipWithError("the snapshot is missing or blank");
+    if (!firstPlotOk) state.SkipWithError("the first plot's image is missing or blank");
 }
 
 BENCHMARK(BM_StartupToFirstPlot)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
