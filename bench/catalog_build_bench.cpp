@@ -7,7 +7,6 @@
 // must not grow with the file).
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "../tests/support/raw_catalog_writer.h"
 #include "../tests/support/scanf_reference_builder.h"
 #include "catalog/catalog_store.h"
+#include "stopwatch.h"
 
 namespace astrivo {
 namespace {
@@ -80,27 +80,16 @@ struct Measured {
     long peakGrowthKb = 0;
 };
 
-double threadCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 template <typename Work>
 Measured measure(Work&& work) {
     // Writing 5 to clear_refs resets the peak (VmHWM) to the current RSS.
     std::ofstream("/proc/self/clear_refs") << "5";
     const long rssBefore = statusKb("VmRSS");
-    const double cpuBefore = threadCpuSeconds();
-    const auto wallBefore = std::chrono::steady_clock::now();
+    const bench::Stopwatch watch;
     work();
     Measured m;
-    m.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
-    m.cpuSeconds = threadCpuSeconds() - cpuBefore;
+    m.wallSeconds = watch.wallSeconds();
+    m.cpuSeconds = watch.cpuSeconds();
     m.peakGrowthKb = statusKb("VmHWM") - rssBefore;
     return m;
 }

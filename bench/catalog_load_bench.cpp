@@ -4,7 +4,6 @@
 // gave identical stars.
 
 #include <benchmark/benchmark.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "catalog/catalog_store.h"
+#include "stopwatch.h"
 
 namespace astrivo {
 namespace {
@@ -110,23 +110,6 @@ bool sameStars(const CatalogStore& ours, const BaselineStore& baseline) {
     return true;
 }
 
-// Wall time and this thread's processor time, in seconds: on a shared
-// machine the processor time is the steadier of the two.
-struct Stopwatch {
-    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
-    double cpu = threadCpuSeconds();
-
-    static double threadCpuSeconds() {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-    }
-    double wallSeconds() const {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
-    }
-    double cpuSeconds() const { return threadCpuSeconds() - cpu; }
-};
-
 // Times our loader (the benchmark's own time) and the baseline on the same
 // file, alternately, in every iteration; each load starts from a new store.
 void compareLoaders(benchmark::State& state, FileName file, int32_t slots, int expectedLines,
@@ -139,11 +122,11 @@ void compareLoaders(benchmark::State& state, FileName file, int32_t slots, int e
     for (auto _ : state) {
         CatalogStore store;
         store.setFileName(file, path);
-        const Stopwatch ours;
+        const bench::Stopwatch ours;
         const int32_t lines = (store.*loader)(progress);
         const double wall = ours.wallSeconds();
         oursCpu += ours.cpuSeconds();
-        const Stopwatch baseline;
+        const bench::Stopwatch baseline;
         const BaselineStore reference = loadWithScanf(path, slots);
         baselineWall += baseline.wallSeconds();
         baselineCpu += baseline.cpuSeconds();

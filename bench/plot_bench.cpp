@@ -28,6 +28,7 @@
 #include "core/sky_state.h"
 #include "platform/recording_surface.h"
 #include "qt/qimage_surface.h"
+#include "stopwatch.h"
 #include "view/plot_pipeline.h"
 
 namespace astrivo {
@@ -79,11 +80,21 @@ std::string writeTychoSizedFile() {
     return path.string();
 }
 
-// Seconds one plot of the context takes.
-double timePlot(PlotContext& context) {
-    const auto start = std::chrono::steady_clock::now();
-    plotSky(context, PlotTarget::Screen);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// Wall and processor seconds of one run.
+struct Timing {
+    double wall = 0.0;
+    double cpu = 0.0;
+};
+
+template <typename Work>
+Timing timed(Work&& work) {
+    const bench::Stopwatch watch;
+    work();
+    return Timing{watch.wallSeconds(), watch.cpuSeconds()};
+}
+
+Timing timePlot(PlotContext& context) {
+    return timed([&] { plotSky(context, PlotTarget::Screen); });
 }
 
 // A sky window's plotting parts on real images, twice over: our canvas of
@@ -116,10 +127,10 @@ struct PlotRig {
         state.minute = 0.0;
     }
 
-    // Plots once on our canvas; returns the wall time in seconds.
-    double plot() { return timePlot(context); }
-    // Plots once the straightforward way; returns the wall time in seconds.
-    double plotStraightforward() { return timePlot(plainContext); }
+    // Plots once on our canvas; returns the time it took.
+    Timing plot() { return timePlot(context); }
+    // Plots once the straightforward way; returns the time it took.
+    Timing plotStraightforward() { return timePlot(plainContext); }
 
     std::vector<PlottedStar> plotted() const {
         std::vector<PlottedStar> list;
@@ -144,24 +155,35 @@ int countDifferentPixels(const QImage& a, const QImage& b) {
     return count;
 }
 
-// Seconds taken in all by our run and by the baseline run.
+// Time taken in all by our runs and by the baseline's.
 struct SideBySide {
-    double ours = 0.0;
-    double baseline = 0.0;
+    Timing ours;
+    Timing baseline;
 };
 
 // Runs ours and the baseline once each in every iteration, each returning
-// the seconds it took; the iteration's time is ours.
+// the time it took, and reports both per run under the given names (wall
+// and processor time; on a loaded machine the processor time is the
+// steadier). The iteration's time is ours.
 template <typename Ours, typename Baseline>
-SideBySide timeSideBySide(benchmark::State& state, Ours ours, Baseline baseline) {
-    SideBySide total;
+SideBySide timeSideBySide(benchmark::State& state, const std::string& oursName,
+                          const std::string& baselineName, Ours ours, Baseline baseline) {
+    Timing oursTotal, baselineTotal;
     for (auto _ : state) {
-        const double t = ours();
-        total.baseline += baseline();
-        total.ours += t;
-        state.SetIterationTime(t);
+        const Timing t = ours();
+        const Timing b = baseline();
+        oursTotal.wall += t.wall;
+        oursTotal.cpu += t.cpu;
+        baselineTotal.wall += b.wall;
+        baselineTotal.cpu += b.cpu;
+        state.SetIterationTime(t.wall);
     }
-    return total;
+    const double n = static_cast<double>(state.iterations());
+    state.counters[oursName + "_ms"] = 1000.0 * oursTotal.wall / n;
+    state.counters[oursName + "_cpu_ms"] = 1000.0 * oursTotal.cpu / n;
+    state.counters[baselineName + "_ms"] = 1000.0 * baselineTotal.wall / n;
+    state.counters[baselineName + "_cpu_ms"] = 1000.0 * baselineTotal.cpu / n;
+    return SideBySide{oursTotal, baselineTotal};
 }
 
 // Times our plot and the straightforward plot alternately in every
@@ -175,11 +197,10 @@ void comparePlots(benchmark::State& state, PlotRig& rig) {
     const bool identical = sameList && differentPixels == 0;
 
     const SideBySide total = timeSideBySide(
-        state, [&] { return rig.plot(); }, [&] { return rig.plotStraightforward(); });
-    const double n = static_cast<double>(state.iterations());
-    state.counters["ours_ms"] = 1000.0 * total.ours / n;
-    state.counters["straightforward_ms"] = 1000.0 * total.baseline / n;
-    state.counters["speedup"] = total.baseline / total.ours;
+        state, "ours", "straightforward", [&] { return rig.plot(); },
+        [&] { return rig.plotStraightforward(); });
+    state.counters["speedup"] = total.baseline.wall / total.ours.wall;
+    state.counters["cpu_speedup"] = total.baseline.cpu / total.ours.cpu;
     state.counters["plotted"] = rig.store.plottedStarCount();
     state.counters["same_list"] = sameList ? 1 : 0;
     state.counters["different_pixels"] = differentPixels;
@@ -275,16 +296,10 @@ void BM_PlotBrightStarVersusDrawingAlone(benchmark::State& state) {
     const int differentPixels = countDifferentPixels(*rig.buffer.image(), *replayed.image());
 
     const SideBySide total = timeSideBySide(
-        state, [&] { return rig.plot(); },
-        [&] {
-            const auto start = std::chrono::steady_clock::now();
-            recorded.replayOn(replayed);
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        });
-    const double n = static_cast<double>(state.iterations());
-    state.counters["plot_ms"] = 1000.0 * total.ours / n;
-    state.counters["drawing_alone_ms"] = 1000.0 * total.baseline / n;
-    state.counters["ratio"] = total.ours / total.baseline;
+        state, "plot", "drawing_alone", [&] { return rig.plot(); },
+        [&] { return timed([&] { recorded.replayOn(replayed); }); });
+    state.counters["ratio"] = total.ours.wall / total.baseline.wall;
+    state.counters["cpu_ratio"] = total.ours.cpu / total.baseline.cpu;
     state.counters["operations"] = static_cast<double>(recorded.calls().size());
     state.counters["same_image"] = differentPixels == 0 ? 1 : 0;
     state.counters["different_pixels"] = differentPixels;

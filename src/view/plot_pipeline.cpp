@@ -1,5 +1,6 @@
 #include "view/plot_pipeline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -86,11 +87,26 @@ struct StarSummary {
     float brightest = 15.0f;
 };
 
+// Draws star i of the store when it is bright enough and on the canvas, and
+// counts it in the summary and the plotted list.
+void drawOneStar(PlotContext& plot, int i, StarSummary& summary) {
+    SkyPoint star = plot.store.starRecord(i);
+    // A star with a value that is no finite number (a magnitude of −∞
+    // included) is never drawn.
+    if (!(star.mag < plot.state.magLimit) || !isFinite(star)) return;
+    if (!plot.canvas.drawStoreStar(i, star, plot.state.starStyle, kStarColour)) return;
+    ++summary.drawn;
+    PixelPoint pixel = plot.canvas.lastStarPixel();
+    plot.store.addPlottedStar(pixel.x, pixel.y, i);
+    if (star.mag > summary.faintest) summary.faintest = star.mag;
+    if (star.mag < summary.brightest) summary.brightest = star.mag;
+}
+
 StarSummary drawStars(PlotContext& plot) {
     StarSummary summary;
     const int n = plot.store.starCount() + 1;
     plot.canvas.prepareStarLayer(plot.store);
-    for (int i = 1; i <= n - 1; ++i) {
+    for (int i = 1; i <= n - 1;) {
         if (i % kStarProgressInterval == 0) {
             char text[64];
             std::snprintf(text, sizeof text, "Plotting Stars:%d/%d/%d", summary.drawn, i, n);
@@ -100,17 +116,14 @@ StarSummary drawStars(PlotContext& plot) {
             // A command run meanwhile may have changed the view or the store.
             plot.canvas.prepareStarLayer(plot.store);
         }
-        if (!plot.canvas.starMayShow(i)) continue;
-        SkyPoint star = plot.store.starRecord(i);
-        // A star with a value that is no finite number (a magnitude of −∞
-        // included) is never drawn.
-        if (!(star.mag < plot.state.magLimit) || !isFinite(star)) continue;
-        if (!plot.canvas.drawStoreStar(i, star, plot.state.starStyle, kStarColour)) continue;
-        ++summary.drawn;
-        PixelPoint pixel = plot.canvas.lastStarPixel();
-        plot.store.addPlottedStar(pixel.x, pixel.y, i);
-        if (star.mag > summary.faintest) summary.faintest = star.mag;
-        if (star.mag < summary.brightest) summary.brightest = star.mag;
+        // The stars the sky index leaves out cannot reach the canvas: go on
+        // to the next one that may, but no further than the next report.
+        const int report = (i / kStarProgressInterval + 1) * kStarProgressInterval;
+        const int next = plot.canvas.nextStarThatMayShow(i, std::min(n, report));
+        if (next == i)
+            drawOneStar(plot, i++, summary);
+        else
+            i = next;
     }
     return summary;
 }

@@ -119,11 +119,11 @@ class SkyCanvas {
     // view's frame. Call it again whenever the view, the surface, the colours
     // or the store may have changed (after pending events were processed).
     void prepareStarLayer(const CatalogStore& store);
-    // Whether star `index` of the prepared store may be drawn on the current
-    // view: false only for a star that drawStoreStar would not draw, found
-    // with one bit test of the sky index.
-    bool starMayShow(int32_t index) const {
-        return starPath_ == StarPath::PerStar || starZones_.mayReach(index);
+    // The first star index from `from` up to `end` (excluded) that the sky
+    // index keeps for the current view, or `end`: every star skipped is one
+    // that drawStoreStar would not draw.
+    int32_t nextStarThatMayShow(int32_t from, int32_t end) const {
+        return starPath_ == StarPath::PerStar ? from : starZones_.nextMayReach(from, end);
     }
     // drawStar for star `index` of the prepared store, whose record is
     // `star`: the same pixel, symbol and last star pixel; returns whether drawn.

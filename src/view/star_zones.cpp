@@ -4,6 +4,7 @@
 #include "view/star_zones.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -124,6 +125,19 @@ bool StarZones::refresh(const StarVectors& vectors) {
     }
     built_ = true;
     return true;
+}
+
+int32_t StarZones::nextMayReach(int32_t from, int32_t end) const {
+    int32_t i = from;
+    while (i < end) {
+        if (everyStar_ || i < 1 || i > count_) return i;
+        const auto word = static_cast<uint32_t>(i) >> 6;
+        const uint64_t rest = marks_[word] >> (static_cast<uint32_t>(i) & 63u);
+        // Marks never lie past the last star, so a mark found is a star.
+        if (rest != 0) return std::min(end, i + static_cast<int32_t>(std::countr_zero(rest)));
+        i = static_cast<int32_t>((word + 1) << 6);
+    }
+    return end;
 }
 
 void StarZones::markZone(const Zone& zone) {

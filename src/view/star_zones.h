@@ -26,13 +26,11 @@ class StarZones {
     // `centre` (every star when the reach covers the sphere or no index is
     // held). Marking the same view again costs nothing.
     void mark(const Vec3& centre, double reachDegrees);
-    // Whether star `index` may reach the canvas of the last marked view: a
-    // star not marked lies farther from the centre than the reach.
-    bool mayReach(int32_t index) const {
-        if (everyStar_ || index < 1 || index > count_) return true;
-        const auto i = static_cast<uint32_t>(index);
-        return (marks_[i >> 6] >> (i & 63u)) & 1u;
-    }
+    // The first index from `from` up to `end` (excluded) that may reach the
+    // canvas of the last marked view, or `end` when there is none; skips 64
+    // stars a step. A star passed over lies farther from the centre than the
+    // reach.
+    int32_t nextMayReach(int32_t from, int32_t end) const;
 
   private:
     struct Zone {

@@ -173,6 +173,17 @@ std::vector<SkyPoint> randomStars() {
     return stars;
 }
 
+// Which stars 1 to count the index keeps for the marked view, found by
+// stepping from one kept star to the next.
+std::vector<bool> keptStars(const StarZones& zones, int32_t count) {
+    std::vector<bool> kept(static_cast<std::size_t>(count) + 1, false);
+    for (int32_t i = zones.nextMayReach(1, count + 1); i <= count;
+         i = zones.nextMayReach(i + 1, count + 1)) {
+        kept[static_cast<std::size_t>(i)] = true;
+    }
+    return kept;
+}
+
 class FastProjection : public ::testing::TestWithParam<ViewCase> {
   protected:
     // Projects every star of the store both ways and checks the pixels.
@@ -239,12 +250,13 @@ TEST_P(FastProjection, TheSkyIndexKeepsEveryStarThatReachesTheCanvas) {
     ASSERT_TRUE(zones.refresh(vectors));
     const StarProjector projector(view, engine);
     zones.mark(projector.centre(), projector.reachDegrees());
+    const std::vector<bool> kept = keptStars(zones, store.starCount());
     int drawn = 0;
     int skipped = 0;
     for (int32_t i = 1; i <= store.starCount(); ++i) {
         const bool inside = projector.project(store.starRecord(i), vectors[i]).inside;
         drawn += inside ? 1 : 0;
-        if (zones.mayReach(i)) continue;
+        if (kept[static_cast<std::size_t>(i)]) continue;
         ++skipped;
         EXPECT_FALSE(inside) << "star " << i << " skipped but drawn";
     }
@@ -278,9 +290,11 @@ TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
                      200 + static_cast<int>(1000 * uniform(random)));
         const StarProjector projector(view, engine);
         zones.mark(projector.centre(), projector.reachDegrees());
+        const std::vector<bool> kept = keptStars(zones, store.starCount());
         int wronglySkipped = 0;
         for (int32_t i = 1; i <= store.starCount(); ++i) {
-            if (!zones.mayReach(i) && projector.project(store.starRecord(i), vectors[i]).inside) {
+            if (!kept[static_cast<std::size_t>(i)] &&
+                projector.project(store.starRecord(i), vectors[i]).inside) {
                 ++wronglySkipped;
             }
         }
@@ -294,12 +308,12 @@ TEST(SkyIndex, FollowsAStarStoredAfterThePreviousPlot) {
     CatalogStore store;
     loadStars(store, {{10.0f, 10.0f, 5.0f}, {20.0f, -5.0f, 5.0f}});
     rig.canvas.prepareStarLayer(store);
-    EXPECT_FALSE(rig.canvas.starMayShow(1));
+    EXPECT_EQ(rig.canvas.nextStarThatMayShow(1, 3), 3);  // neither star is near
     store.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
     rig.canvas.prepareStarLayer(store);
-    EXPECT_TRUE(rig.canvas.starMayShow(1));
+    EXPECT_EQ(rig.canvas.nextStarThatMayShow(1, 3), 1);
     EXPECT_TRUE(rig.canvas.drawStoreStar(1, store.starRecord(1), 2, 0));
-    EXPECT_FALSE(rig.canvas.starMayShow(2));
+    EXPECT_EQ(rig.canvas.nextStarThatMayShow(2, 3), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
