@@ -61,9 +61,21 @@ class AstroEngine {
     // Angular distance (degrees) and position angle ([0, 360) degrees, north
     // through east) of b seen from a. Always finite for finite inputs.
     SkyOffset separationAndAngle(SkyPoint a, SkyPoint b) const;
+    // Point a prepared for separationFrom.
+    SeparationOrigin separationOrigin(SkyPoint a) const;
+    // separationAndAngle of b seen from a prepared point: the same values.
+    SkyOffset separationFrom(const SeparationOrigin& a, SkyPoint b) const;
     // The point reached from `from` by moving `distance` degrees along position
     // angle `angle` degrees; its third value is 0.
     SkyPoint offsetPosition(SkyPoint from, float distance, float angle) const;
+    // The parts of offsetPosition that depend on one argument each, for many
+    // offsets from one point: the unit vector of `from` is skyToVector's;
+    // the point `distance` degrees due north of `from`; the turn by the
+    // position angle.
+    Vec3 offsetNorthPoint(SkyPoint from, float distance) const;
+    OffsetTurn offsetTurn(float angle) const;
+    // offsetPosition from the prepared parts: the same point.
+    SkyPoint offsetPosition(const Vec3& from, const Vec3& northPoint, const OffsetTurn& turn) const;
     // Altitude and azimuth (degrees, azimuth from north through east) of a
     // true-of-date ra, dec (degrees) at a place (degrees) and UT Julian date.
     void equatorialToAltAz(double latitude, double longitude, double julianDate, double ra,

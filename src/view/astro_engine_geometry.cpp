@@ -82,6 +82,24 @@ double AstroEngine::vectorLength(const Vec3& v) const {
 }
 
 SkyOffset AstroEngine::separationAndAngle(SkyPoint a, SkyPoint b) const {
+    return separationFrom(separationOrigin(a), b);
+}
+
+SeparationOrigin AstroEngine::separationOrigin(SkyPoint a) const {
+    SeparationOrigin origin;
+    origin.ra = a.ra;
+    origin.dec = a.dec;
+    origin.vector = skyToVector(a.ra, a.dec);
+    const Vec3& va = origin.vector;
+    origin.north = cross(va, cross(Vec3{0.0, 0.0, 1.0}, va));
+    if (vectorLength(origin.north) < kDegenerateLength) {  // a lies on a pole
+        const double toward = a.dec > 0.0 ? a.ra + 180.0 : a.ra;
+        origin.north = skyToVector(toward, 0.0);
+    }
+    return origin;
+}
+
+SkyOffset AstroEngine::separationFrom(const SeparationOrigin& a, SkyPoint b) const {
     if (std::fabs(a.ra - b.ra) < 0.0001 && std::fabs(a.dec - b.dec) < 0.0001) return {0.0, 0.0};
 
     double delta = b.ra * kD2r - a.ra * kD2r;
@@ -93,7 +111,7 @@ SkyOffset AstroEngine::separationAndAngle(SkyPoint a, SkyPoint b) const {
         delta += 360.0 * kD2r;
     }
 
-    const Vec3 va = skyToVector(a.ra, a.dec);
+    const Vec3& va = a.vector;
     const Vec3 vb = skyToVector(b.ra, b.dec);
     SkyOffset result;
     result.distance = acosDegrees(dot(va, vb) / (vectorLength(va) * vectorLength(vb)));
@@ -102,23 +120,21 @@ SkyOffset AstroEngine::separationAndAngle(SkyPoint a, SkyPoint b) const {
         result.angle = a.dec < b.dec ? 0.0 : 180.0;
         return result;
     }
-    Vec3 north = cross(va, cross(Vec3{0.0, 0.0, 1.0}, va));
-    if (vectorLength(north) < kDegenerateLength) {  // a lies on a pole
-        const double toward = a.dec > 0.0 ? a.ra + 180.0 : a.ra;
-        north = skyToVector(toward, 0.0);
-    }
     const Vec3 towardB = cross(va, cross(vb, va));
-    const double lengths = vectorLength(north) * vectorLength(towardB);
+    const double lengths = vectorLength(a.north) * vectorLength(towardB);
     // b on a or opposite to it: no direction, take north.
-    result.angle = lengths < kDegenerateLength ? 0.0 : acosDegrees(dot(north, towardB) / lengths);
+    result.angle = lengths < kDegenerateLength ? 0.0 : acosDegrees(dot(a.north, towardB) / lengths);
     if (delta < 0.0) result.angle = 360.0 - result.angle;
     if (result.angle >= 360.0) result.angle -= 360.0;
     return result;
 }
 
 SkyPoint AstroEngine::offsetPosition(SkyPoint from, float distance, float angle) const {
-    const Vec3 c = skyToVector(from.ra, from.dec);
+    return offsetPosition(skyToVector(from.ra, from.dec), offsetNorthPoint(from, distance),
+                          offsetTurn(angle));
+}
 
+Vec3 AstroEngine::offsetNorthPoint(SkyPoint from, float distance) const {
     // The point `distance` due north of `from`, over the pole if need be.
     double lambda = from.ra;
     double phi = static_cast<double>(from.dec) + distance;
@@ -126,11 +142,17 @@ SkyPoint AstroEngine::offsetPosition(SkyPoint from, float distance, float angle)
         phi = 90.0 - (phi - 90.0);
         lambda = from.ra >= 180.0f ? from.ra - 180.0 : from.ra + 180.0;
     }
-    const Vec3 p = skyToVector(lambda, phi);
+    return skyToVector(lambda, phi);
+}
 
-    // Rotate it about c by -angle (Rodrigues' rotation formula).
-    const double k = std::cos(-angle * kD2r);
-    const double m = std::sin(-angle * kD2r);
+OffsetTurn AstroEngine::offsetTurn(float angle) const {
+    return OffsetTurn{std::cos(-angle * kD2r), std::sin(-angle * kD2r)};
+}
+
+SkyPoint AstroEngine::offsetPosition(const Vec3& c, const Vec3& p, const OffsetTurn& turn) const {
+    // Rotate p about c by -angle (Rodrigues' rotation formula).
+    const double k = turn.k;
+    const double m = turn.m;
     const double kk = 1.0 - k;
     const Vec3 q = {
         (c.x * c.x + (1.0 - c.x * c.x) * k) * p.x + (c.x * c.y * kk - c.z * m) * p.y +

@@ -23,4 +23,20 @@ struct SkyOffset {
     double angle = 0.0;     // position angle from north through east, degrees in [0, 360)
 };
 
+// A sky point prepared as the point many others are seen from: its unit
+// vector and the direction of north there.
+struct SeparationOrigin {
+    float ra = 0.0f;
+    float dec = 0.0f;
+    Vec3 vector;
+    Vec3 north;
+};
+
+// A turn by an angle about any axis, prepared once for that angle: its
+// cosine and sine.
+struct OffsetTurn {
+    double k = 1.0;
+    double m = 0.0;
+};
+
 }  // namespace astrivo

@@ -88,7 +88,10 @@ SkyPoint ViewGeometry::pixelToSky(const AstroEngine& engine, int x, int y) const
 }
 
 LineEnd ViewGeometry::lineEnd(const AstroEngine& engine, SkyPoint p) const {
-    const SkyOffset offset = engine.separationAndAngle(centre, p);
+    return lineEndAt(engine.separationAndAngle(centre, p));
+}
+
+LineEnd ViewGeometry::lineEndAt(const SkyOffset& offset) const {
     const double fullViewAngle = 2.0 * halfViewAngle;
     return LineEnd{offsetToPixel(offset), offset.distance < fullViewAngle};
 }

@@ -56,6 +56,8 @@ struct ViewGeometry {
     // lies less than the full view angle from the centre (a segment is drawn
     // when both its ends do). Shared ends are prepared once.
     LineEnd lineEnd(const AstroEngine& engine, SkyPoint p) const;
+    // The same for a point at the given offset from the centre.
+    LineEnd lineEndAt(const SkyOffset& offset) const;
     // Width in pixels of a disc of apparent diameter `diameter` degrees.
     int discPixels(double diameter) const;
     // Pixel radius of a circle of angular radius rho degrees around the centre.

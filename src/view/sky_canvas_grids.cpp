@@ -119,9 +119,22 @@ void SkyCanvas::drawAltAzGrid(SkyPoint zenith) {
     constexpr int kCircleEnds = 360 / kChord + 1;  // azimuths 0 to 360
     constexpr int kVerticals = 360 / kAltAzStep;
     constexpr int kVerticalEnds = kLastAltAzCircle / kChord + 1;  // zenith distances 10 to 90
+    // The parts of horizonPoint and of the centre's separation that every
+    // end shares, prepared once: the same values, far fewer sines.
+    const Vec3 zenithVector = engine_.skyToVector(zenith.ra, zenith.dec);
+    const SeparationOrigin centre = engine_.separationOrigin(view_.centre);
+    std::array<Vec3, kVerticalEnds> northPoints;
+    for (int j = 0; j < kVerticalEnds; ++j) {
+        northPoints[j] =
+            engine_.offsetNorthPoint(zenith, static_cast<float>(kAltAzStep + j * kChord));
+    }
+    std::array<OffsetTurn, kCircleEnds> turns;
+    for (int i = 0; i < kCircleEnds; ++i)
+        turns[i] = engine_.offsetTurn(static_cast<float>(i * kChord));
     auto end = [&](int z, int az) {
-        return view_.lineEnd(engine_,
-                             horizonPoint(zenith, static_cast<float>(z), static_cast<float>(az)));
+        const SkyPoint p = engine_.offsetPosition(
+            zenithVector, northPoints[(z - kAltAzStep) / kChord], turns[az / kChord]);
+        return view_.lineEndAt(engine_.separationFrom(centre, p));
     };
     std::vector<LineEnd> circles(kCircles * kCircleEnds);
     for (int c = 0; c < kCircles; ++c) {
