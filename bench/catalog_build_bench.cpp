@@ -21,6 +21,7 @@
 #include "../tests/support/raw_catalog_writer.h"
 #include "../tests/support/scanf_reference_builder.h"
 #include "catalog/catalog_store.h"
+#include "process_status.h"
 #include "stopwatch.h"
 
 namespace astrivo {
@@ -59,19 +60,6 @@ const RawFiles& rawFiles() {
     return files;
 }
 
-// One kB figure from /proc/self/status ("VmRSS", "VmHWM").
-long statusKb(const char* key) {
-    std::ifstream status("/proc/self/status");
-    const std::size_t keyLength = std::strlen(key);
-    for (std::string line; std::getline(status, line);) {
-        if (line.compare(0, keyLength, key) == 0 && line.size() > keyLength &&
-            line[keyLength] == ':') {
-            return std::stol(line.substr(keyLength + 1));
-        }
-    }
-    return -1;
-}
-
 // Wall time, processor time (user + system, this thread) and the rise of
 // the peak resident set over one call.
 struct Measured {
@@ -84,13 +72,13 @@ template <typename Work>
 Measured measure(Work&& work) {
     // Writing 5 to clear_refs resets the peak (VmHWM) to the current RSS.
     std::ofstream("/proc/self/clear_refs") << "5";
-    const long rssBefore = statusKb("VmRSS");
+    const long rssBefore = bench::statusKb("VmRSS");
     const bench::Stopwatch watch;
     work();
     Measured m;
     m.wallSeconds = watch.wallSeconds();
     m.cpuSeconds = watch.cpuSeconds();
-    m.peakGrowthKb = statusKb("VmHWM") - rssBefore;
+    m.peakGrowthKb = bench::statusKb("VmHWM") - rssBefore;
     return m;
 }
 

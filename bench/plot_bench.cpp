@@ -27,6 +27,7 @@
 #include "catalog/catalog_store.h"
 #include "core/sky_state.h"
 #include "platform/recording_surface.h"
+#include "process_status.h"
 #include "qt/qimage_surface.h"
 #include "stopwatch.h"
 #include "view/plot_pipeline.h"
@@ -231,27 +232,41 @@ void BM_PlotBrightStarDefaultView(benchmark::State& state) {
     comparePlots(state, rig);
 }
 
-// One Tycho-sized store for both views, loaded once.
-PlotRig& tychoRig() {
-    static std::unique_ptr<PlotRig> rig = [] {
+// One Tycho-sized store for both views, loaded once; with the memory its
+// stars take in all (positions, ids, unit vectors, sky index), in bytes per
+// star, from the growth of the resident set over the load and a first plot.
+struct TychoRig {
+    std::unique_ptr<PlotRig> rig;
+    double bytesPerStar = 0.0;
+};
+
+TychoRig& tychoRig() {
+    static TychoRig tycho = [] {
         application();
-        auto made = std::make_unique<PlotRig>(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight);
+        TychoRig made{std::make_unique<PlotRig>(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight)};
+        PlotRig& rig = *made.rig;
         const std::string path = writeTychoSizedFile();
-        made->store.setFileName(FileName::TychoCondensed, path);
+        rig.store.setFileName(FileName::TychoCondensed, path);
+        rig.state.magLimit = 13.0f;
+        rig.state.showConLines = 0;
+        rig.plot();  // the drawing's own caches, before the stars are counted
+        const long before = bench::statusKb("VmRSS");
         QuietProgress progress;
-        made->store.loadTycho(progress);
+        rig.store.loadTycho(progress);
+        rig.plot();
+        made.bytesPerStar =
+            1024.0 * static_cast<double>(bench::statusKb("VmRSS") - before) / rig.store.starCount();
         std::filesystem::remove(path);
-        made->state.magLimit = 13.0f;
-        made->state.showConLines = 0;
         return made;
     }();
-    return *rig;
+    return tycho;
 }
 
 void BM_PlotTychoGeoView(benchmark::State& state) {
-    PlotRig& rig = tychoRig();
-    rig.state.viewAngle = static_cast<float>(state.range(0));
-    comparePlots(state, rig);
+    TychoRig& tycho = tychoRig();
+    tycho.rig->state.viewAngle = static_cast<float>(state.range(0));
+    comparePlots(state, *tycho.rig);
+    state.counters["bytes_per_star"] = tycho.bytesPerStar;
 }
 
 BENCHMARK(BM_PlotBrightStarDefaultView)

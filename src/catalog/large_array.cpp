@@ -1,7 +1,7 @@
 #include "catalog/large_array.h"
 
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -11,25 +11,24 @@ namespace astrivo {
 
 namespace {
 
-// Blocks at least this large are aligned to, and advised as, huge pages.
+// Blocks at least this large are advised as huge pages.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
-constexpr std::size_t kCacheLine = 64;
-
-std::size_t roundUp(std::size_t bytes, std::size_t alignment) {
-    return (bytes + alignment - 1) / alignment * alignment;
-}
+constexpr std::uintptr_t kPage = 4096;
 
 }  // namespace
 
 void* allocateLargeBlock(std::size_t bytes) {
-    const std::size_t alignment = bytes >= kHugePage ? kHugePage : kCacheLine;
-    const std::size_t size = roundUp(bytes == 0 ? 1 : bytes, alignment);
-    void* block = std::aligned_alloc(alignment, size);
+    // A large calloc takes fresh pages from the system, zero already and not
+    // resident until written: slots a catalogue leaves empty cost no memory.
+    void* block = std::calloc(1, bytes == 0 ? 1 : bytes);
     if (block == nullptr) return nullptr;
 #if defined(__linux__)
-    if (alignment == kHugePage) madvise(block, size, MADV_HUGEPAGE);
+    if (bytes >= kHugePage) {
+        const auto start = (reinterpret_cast<std::uintptr_t>(block) + kPage - 1) & ~(kPage - 1);
+        const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kPage - 1);
+        if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    }
 #endif
-    std::memset(block, 0, size);
     return block;
 }
 

@@ -6,9 +6,10 @@
 namespace astrivo {
 
 // Allocates `bytes` of zero-filled memory for a large table, or returns
-// nullptr when memory is short. On Linux a block of megabytes is backed by
-// transparent huge pages: there, touching thousands of fresh 4 KiB pages one
-// at a time costs more than filling a million-star table.
+// nullptr when memory is short. Pages become resident only when written. On
+// Linux a block of megabytes is backed by transparent huge pages: there,
+// touching thousands of fresh 4 KiB pages one at a time costs more than
+// filling a million-star table.
 void* allocateLargeBlock(std::size_t bytes);
 
 // Releases a block from allocateLargeBlock; nullptr is allowed.
