@@ -6,14 +6,14 @@
 namespace astrivo {
 
 // Allocates `bytes` of zero-filled memory for a large table, or returns
-// nullptr when memory is short. Pages become resident only when written. On
-// Linux a block of megabytes is backed by transparent huge pages: there,
-// touching thousands of fresh 4 KiB pages one at a time costs more than
-// filling a million-star table.
+// nullptr when memory is short. A block of megabytes comes straight from the
+// system: its pages become resident only when written, and are backed by
+// transparent huge pages (touching thousands of fresh 4 KiB pages one at a
+// time costs more than filling a million-star table).
 void* allocateLargeBlock(std::size_t bytes);
 
-// Releases a block from allocateLargeBlock; nullptr is allowed.
-void freeLargeBlock(void* block);
+// Releases a block of `bytes` from allocateLargeBlock; nullptr is allowed.
+void freeLargeBlock(void* block, std::size_t bytes);
 
 // A zero-filled array of plain values (numbers, aggregates of numbers) with
 // a size fixed at allocation. Allocation never throws: it reports failure.
@@ -39,7 +39,7 @@ class LargeArray {
     }
     // Frees the elements; the array is then empty.
     void release() {
-        freeLargeBlock(data_);
+        freeLargeBlock(data_, size_ * sizeof(T));
         data_ = nullptr;
         size_ = 0;
     }
