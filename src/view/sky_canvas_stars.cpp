@@ -12,9 +12,9 @@ void SkyCanvas::prepareStarLayer(const CatalogStore& store) {
     // Short of memory there are no vectors, and drawStoreStar goes star by
     // star; without the index every star is looked at.
     if (starVectors_.refresh(store, engine_) && starZones_.refresh(starVectors_)) {
-        starZones_.mark(starProjector_.centre(), starProjector_.reachDegrees());
+        starZones_.mark(starProjector_);
     } else {
-        starZones_.mark(starProjector_.centre(), 180.0);
+        starZones_.markAll();
     }
 }
 

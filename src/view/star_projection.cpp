@@ -4,6 +4,7 @@
 
 #include "view/star_projection.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace astrivo {
@@ -20,6 +21,11 @@ constexpr double kCosineSlack = 1.0e-9;
 // digits of the position angle (up to 1e-6 pixel on a wide map); there the
 // star goes through separationAndAngle itself, so both paths round alike.
 constexpr double kMeridianBand = 0.01;
+// Pixels added to the disc that holds the image of a cap, and degrees kept
+// from the centre and its antipode, where the position angles of a cap's
+// points spread without bound: far beyond any rounding.
+constexpr double kDiscMarginPixels = 2.0;
+constexpr double kSpreadGuardDegrees = 0.1;
 
 double dot(const Vec3& u, const Vec3& v) {
     return u.x * v.x + u.y * v.y + u.z * v.z;
@@ -84,6 +90,37 @@ StarProjector::StarProjector(const ViewGeometry& view, const AstroEngine& engine
         rejectBelow_ = std::cos(reach * kD2r) - kCosineSlack;
         reachDegrees_ = reach;
     }
+}
+
+bool StarProjector::mayShowNear(const Vec3& point, double radiusDegrees) const {
+    const double d = std::acos(clampCosine(dot(unitCentre_, point))) * kR2d;
+    if (d <= radiusDegrees + kSpreadGuardDegrees ||
+        d + radiusDegrees >= 180.0 - kSpreadGuardDegrees) {
+        return true;
+    }
+    // A point of the cap lies within radiusDegrees of d from the centre, and
+    // its position angle within asin(sin radius / sin d) of the cap centre's:
+    // its image lies within the radial spread plus the arc at the farthest
+    // distance from the image of the cap's centre.
+    const double spread = std::asin(std::sin(radiusDegrees * kD2r) / std::sin(d * kD2r));
+    const double extent =
+        std::fabs(scale_) * (radiusDegrees + (d + radiusDegrees) * spread) + kDiscMarginPixels;
+
+    const double n = dot(north_, point);
+    const double e = dot(east_, point);
+    const double rho = std::sqrt(n * n + e * e);
+    if (!(rho > 0.0)) return true;
+    const double sinT = sinRotation_ * (n / rho) + cosRotation_ * (e / rho);
+    const double cosT = cosRotation_ * (n / rho) - sinRotation_ * (e / rho);
+    const double r = scale_ * d;
+    const double x = view_.cx - sinT * r;
+    const double y = view_.cy - cosT * r;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(extent)) return true;
+    // A star is drawn where its coordinates, truncated, lie in [1, width) x
+    // [1, height): the distance from (x, y) to that rectangle.
+    const double dx = std::max({1.0 - x, x - view_.width, 0.0});
+    const double dy = std::max({1.0 - y, y - view_.height, 0.0});
+    return dx * dx + dy * dy <= extent * extent;
 }
 
 bool StarProjector::settledByRule(SkyPoint p) const {

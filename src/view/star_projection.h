@@ -57,6 +57,12 @@ class StarProjector {
     // Distance in degrees beyond which a star is rejected; 180 or more when
     // none is.
     double reachDegrees() const { return reachDegrees_; }
+    // False only when no point within `radiusDegrees` of the unit vector
+    // `point` can land on the canvas: the image of that cap lies within a
+    // disc around the image of `point`, and the disc misses the canvas.
+    bool mayShowNear(const Vec3& point, double radiusDegrees) const;
+    // The view prepared.
+    const ViewGeometry& view() const { return view_; }
 
   private:
     // True for the cases that separationAndAngle settles by its own rules:

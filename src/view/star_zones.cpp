@@ -46,6 +46,11 @@ int sectorsOf(int band) {
                     static_cast<int>(std::ceil(360.0 * std::cos(edge * kDegree) / kBandDegrees)));
 }
 
+bool sameView(const ViewGeometry& a, const ViewGeometry& b) {
+    return a.centre.ra == b.centre.ra && a.centre.dec == b.centre.dec && a.rotation == b.rotation &&
+           a.halfViewAngle == b.halfViewAngle && a.width == b.width && a.height == b.height;
+}
+
 }  // namespace
 
 StarZones::StarZones() {
@@ -97,7 +102,7 @@ bool StarZones::refresh(const StarVectors& vectors) {
     }
     built_ = false;
     everyStar_ = true;
-    markedReach_ = -1.0;
+    viewMarked_ = false;
     vectorsGeneration_ = vectors.generation();
     count_ = vectors.count();
     const auto slots = static_cast<std::size_t>(count_) + 1;
@@ -147,29 +152,39 @@ void StarZones::markZone(const Zone& zone) {
     }
 }
 
-void StarZones::mark(const Vec3& centre, double reachDegrees) {
+void StarZones::markAll() {
+    everyStar_ = true;
+    viewMarked_ = false;
+}
+
+void StarZones::mark(const StarProjector& projector) {
+    const double reachDegrees = projector.reachDegrees();
     if (!built_ || !(reachDegrees < 180.0)) {
-        everyStar_ = true;
-        markedReach_ = -1.0;
+        markAll();
         return;
     }
-    if (!everyStar_ && reachDegrees == markedReach_ && centre.x == markedCentre_.x &&
-        centre.y == markedCentre_.y && centre.z == markedCentre_.z) {
-        return;
-    }
+    const ViewGeometry& view = projector.view();
+    if (viewMarked_ && sameView(view, markedView_)) return;
     std::memset(marks_.data(), 0, marks_.size() * sizeof(uint64_t));
+    const Vec3& centre = projector.centre();
     const double cosReach = std::cos(reachDegrees * kDegree);
     const double sinReach = std::sin(reachDegrees * kDegree);
     for (const Zone& zone : zones_) {
         // A zone may hold a star within the reach when its centre lies
         // within reach + radius: the cosine of that sum by the addition rule.
-        const bool wholeSphere = reachDegrees + zone.radiusDegrees >= 180.0;
+        if (reachDegrees + zone.radiusDegrees >= 180.0) {
+            markZone(zone);
+            continue;
+        }
         const double cosLimit = cosReach * zone.cosRadius - sinReach * zone.sinRadius;
-        if (wholeSphere || dot(centre, zone.centre) >= cosLimit) markZone(zone);
+        if (dot(centre, zone.centre) >= cosLimit &&
+            projector.mayShowNear(zone.centre, zone.radiusDegrees)) {
+            markZone(zone);
+        }
     }
     everyStar_ = false;
-    markedCentre_ = centre;
-    markedReach_ = reachDegrees;
+    viewMarked_ = true;
+    markedView_ = view;
 }
 
 }  // namespace astrivo

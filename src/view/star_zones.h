@@ -22,10 +22,13 @@ class StarZones {
     // Brings the index in line with the vectors (rebuilt when they changed);
     // false, with no index held, when memory is short.
     bool refresh(const StarVectors& vectors);
-    // Marks the stars that may lie within `reachDegrees` of the unit vector
-    // `centre` (every star when the reach covers the sphere or no index is
-    // held). Marking the same view again costs nothing.
-    void mark(const Vec3& centre, double reachDegrees);
+    // Marks the stars of the zones that may reach the canvas of the
+    // projector's view: within its reach of the centre, and with an image
+    // that may touch the canvas (every star when the reach covers the sphere
+    // or no index is held). Marking the same view again costs nothing.
+    void mark(const StarProjector& projector);
+    // Marks every star.
+    void markAll();
     // The first index from `from` up to `end` (excluded) that may reach the
     // canvas of the last marked view, or `end` when there is none; skips 64
     // stars a step. A star passed over lies farther from the centre than the
@@ -61,8 +64,8 @@ class StarZones {
     uint32_t vectorsGeneration_ = 0;
     bool everyStar_ = true;
     bool built_ = false;
-    Vec3 markedCentre_{2.0, 2.0, 2.0};  // no unit vector: nothing marked yet
-    double markedReach_ = -1.0;
+    bool viewMarked_ = false;
+    ViewGeometry markedView_;
 };
 
 }  // namespace astrivo

@@ -239,7 +239,8 @@ TEST_P(FastProjection, RandomStarsLandOnTheSamePixels) {
 }
 
 // The sky index may skip a star only when the prepared projection would
-// not draw it; in a narrow view it skips nearly the whole catalogue.
+// not draw it; in a narrow view it skips nearly the whole catalogue, and in
+// any view it keeps few of the stars within the reach that miss the canvas.
 TEST_P(FastProjection, TheSkyIndexKeepsEveryStarThatReachesTheCanvas) {
     CatalogStore store;
     loadStars(store, randomStars());
@@ -249,20 +250,29 @@ TEST_P(FastProjection, TheSkyIndexKeepsEveryStarThatReachesTheCanvas) {
     StarZones zones;
     ASSERT_TRUE(zones.refresh(vectors));
     const StarProjector projector(view, engine);
-    zones.mark(projector.centre(), projector.reachDegrees());
+    zones.mark(projector);
     const std::vector<bool> kept = keptStars(zones, store.starCount());
     int drawn = 0;
     int skipped = 0;
+    int keptOffCanvas = 0;
     for (int32_t i = 1; i <= store.starCount(); ++i) {
         const bool inside = projector.project(store.starRecord(i), vectors[i]).inside;
         drawn += inside ? 1 : 0;
-        if (kept[static_cast<std::size_t>(i)]) continue;
+        if (kept[static_cast<std::size_t>(i)]) {
+            keptOffCanvas += inside ? 0 : 1;
+            continue;
+        }
         ++skipped;
         EXPECT_FALSE(inside) << "star " << i << " skipped but drawn";
     }
     EXPECT_GT(drawn, 0);
     if (GetParam().viewAngle <= 10.0f) {
         EXPECT_GT(skipped, store.starCount() * 9 / 10);
+    }
+    // Zones two degrees wide reach a little past the edges; the circle
+    // around the canvas's corners would keep about as many again as drawn.
+    if (projector.reachDegrees() < 180.0 && drawn > 1000) {
+        EXPECT_LT(keptOffCanvas, drawn / 3);
     }
 }
 
@@ -289,7 +299,7 @@ TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
         view.setSize(200 + static_cast<int>(1400 * uniform(random)),
                      200 + static_cast<int>(1000 * uniform(random)));
         const StarProjector projector(view, engine);
-        zones.mark(projector.centre(), projector.reachDegrees());
+        zones.mark(projector);
         const std::vector<bool> kept = keptStars(zones, store.starCount());
         int wronglySkipped = 0;
         for (int32_t i = 1; i <= store.starCount(); ++i) {
