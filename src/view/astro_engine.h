@@ -76,6 +76,10 @@ class AstroEngine {
     OffsetTurn offsetTurn(float angle) const;
     // offsetPosition from the prepared parts: the same point.
     SkyPoint offsetPosition(const Vec3& from, const Vec3& northPoint, const OffsetTurn& turn) const;
+    // The direction of that point before it becomes angles (unit length to
+    // rounding), and the point of a direction as offsetPosition gives it.
+    Vec3 offsetVector(const Vec3& from, const Vec3& northPoint, const OffsetTurn& turn) const;
+    SkyPoint offsetPoint(const Vec3& direction) const;
     // Altitude and azimuth (degrees, azimuth from north through east) of a
     // true-of-date ra, dec (degrees) at a place (degrees) and UT Julian date.
     void equatorialToAltAz(double latitude, double longitude, double julianDate, double ra,

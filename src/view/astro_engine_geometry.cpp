@@ -150,11 +150,21 @@ OffsetTurn AstroEngine::offsetTurn(float angle) const {
 }
 
 SkyPoint AstroEngine::offsetPosition(const Vec3& c, const Vec3& p, const OffsetTurn& turn) const {
+    return offsetPoint(offsetVector(c, p, turn));
+}
+
+SkyPoint AstroEngine::offsetPoint(const Vec3& q) const {
+    double ra, dec;
+    vectorToSky(q.x, q.y, q.z, ra, dec);
+    return {static_cast<float>(ra), static_cast<float>(dec), 0.0f};
+}
+
+Vec3 AstroEngine::offsetVector(const Vec3& c, const Vec3& p, const OffsetTurn& turn) const {
     // Rotate p about c by -angle (Rodrigues' rotation formula).
     const double k = turn.k;
     const double m = turn.m;
     const double kk = 1.0 - k;
-    const Vec3 q = {
+    return {
         (c.x * c.x + (1.0 - c.x * c.x) * k) * p.x + (c.x * c.y * kk - c.z * m) * p.y +
             (c.x * c.z * kk + c.y * m) * p.z,
         (c.x * c.y * kk + c.z * m) * p.x + (c.y * c.y + k * (1.0 - c.y * c.y)) * p.y +
@@ -162,10 +172,6 @@ SkyPoint AstroEngine::offsetPosition(const Vec3& c, const Vec3& p, const OffsetT
         (c.x * c.z * kk - c.y * m) * p.x + (c.y * c.z * kk + c.x * m) * p.y +
             (c.z * c.z + k * (1.0 - c.z * c.z)) * p.z,
     };
-
-    double ra, dec;
-    vectorToSky(q.x, q.y, q.z, ra, dec);
-    return {static_cast<float>(ra), static_cast<float>(dec), 0.0f};
 }
 
 void AstroEngine::equatorialToAltAz(double latitude, double longitude, double julianDate, double ra,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "solar/body_index.h"
 #include "view/horizon_frame.h"
@@ -24,10 +25,6 @@ void appendf(std::string& out, const char* format, double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format, value);
     out += buffer;
-}
-
-bool isFinite(SkyPoint p) {
-    return std::isfinite(p.ra) && std::isfinite(p.dec) && std::isfinite(p.mag);
 }
 
 // The faintest magnitude of the legend: the limit truncated. A limit from a
@@ -87,25 +84,11 @@ struct StarSummary {
     float brightest = 15.0f;
 };
 
-// Draws star i of the store when it is bright enough and on the canvas, and
-// counts it in the summary and the plotted list.
-void drawOneStar(PlotContext& plot, int i, StarSummary& summary) {
-    SkyPoint star = plot.store.starRecord(i);
-    // A star with a value that is no finite number (a magnitude of −∞
-    // included) is never drawn.
-    if (!(star.mag < plot.state.magLimit) || !isFinite(star)) return;
-    if (!plot.canvas.drawStoreStar(i, star, plot.state.starStyle, kStarColour)) return;
-    ++summary.drawn;
-    PixelPoint pixel = plot.canvas.lastStarPixel();
-    plot.store.addPlottedStar(pixel.x, pixel.y, i);
-    if (star.mag > summary.faintest) summary.faintest = star.mag;
-    if (star.mag < summary.brightest) summary.brightest = star.mag;
-}
-
 StarSummary drawStars(PlotContext& plot) {
     StarSummary summary;
     const int n = plot.store.starCount() + 1;
     plot.canvas.prepareStarLayer(plot.store);
+    std::vector<SkyCanvas::DrawnStar> drawn;
     for (int i = 1; i <= n - 1;) {
         if (i % kStarProgressInterval == 0) {
             char text[64];
@@ -116,14 +99,17 @@ StarSummary drawStars(PlotContext& plot) {
             // A command run meanwhile may have changed the view or the store.
             plot.canvas.prepareStarLayer(plot.store);
         }
-        // The stars the sky index leaves out cannot reach the canvas: go on
-        // to the next one that may, but no further than the next report.
-        const int report = (i / kStarProgressInterval + 1) * kStarProgressInterval;
-        const int next = plot.canvas.nextStarThatMayShow(i, std::min(n, report));
-        if (next == i)
-            drawOneStar(plot, i++, summary);
-        else
-            i = next;
+        // The stars up to the next report, drawn together.
+        const int end = std::min(n, (i / kStarProgressInterval + 1) * kStarProgressInterval);
+        plot.canvas.drawStoreStars(plot.store, i, end, plot.state.magLimit, plot.state.starStyle,
+                                   kStarColour, drawn);
+        for (const SkyCanvas::DrawnStar& star : drawn) {
+            ++summary.drawn;
+            plot.store.addPlottedStar(star.pixel.x, star.pixel.y, star.index);
+            if (star.mag > summary.faintest) summary.faintest = star.mag;
+            if (star.mag < summary.brightest) summary.brightest = star.mag;
+        }
+        i = end;
     }
     return summary;
 }

@@ -14,10 +14,12 @@ void SkyCanvas::setView(float centreRa, float centreDec, float rotation, float v
                         int colourScheme) {
     view_.setView(centreRa, centreDec, rotation, viewAngle);
     colourScheme_ = colourScheme;
+    recentEnds_ = {};
 }
 
 void SkyCanvas::setSize(int width, int height) {
     view_.setSize(width, height);
+    recentEnds_ = {};
 }
 
 void SkyCanvas::selectSurface(int surface) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "core/sky_point.h"
 #include "platform/colour.h"
@@ -109,25 +112,29 @@ class SkyCanvas {
 
     // ---- Star layer of a whole store (sky_canvas_stars.cpp) ----
 
-    // How drawStoreStar projects: by the prepared frame (the default) or
+    // How drawStoreStars projects: by the prepared frame (the default) or
     // star by star through skyToPixel, as drawStar does.
     enum class StarPath { Prepared, PerStar };
-    // Chooses the projection of drawStoreStar; both give the same drawing.
+    // Chooses the projection of drawStoreStars; both give the same drawing.
     void setStarPath(StarPath path) { starPath_ = path; }
-    // Prepares drawStoreStar for the stars of `store` on the current view and
-    // surface: brings the stars' unit vectors up to date and sets up the
-    // view's frame. Call it again whenever the view, the surface, the colours
-    // or the store may have changed (after pending events were processed).
+    // Prepares drawStoreStars for the stars of `store` on the current view
+    // and surface: brings the stars' unit vectors up to date, sets up the
+    // view's frame and marks the sky index. Call it again whenever the view,
+    // the surface, the colours or the store may have changed (after pending
+    // events were processed).
     void prepareStarLayer(const CatalogStore& store);
-    // The first star index from `from` up to `end` (excluded) that the sky
-    // index keeps for the current view, or `end`: every star skipped is one
-    // that drawStoreStar would not draw.
-    int32_t nextStarThatMayShow(int32_t from, int32_t end) const {
-        return starPath_ == StarPath::PerStar ? from : starZones_.nextMayReach(from, end);
-    }
-    // drawStar for star `index` of the prepared store, whose record is
-    // `star`: the same pixel, symbol and last star pixel; returns whether drawn.
-    bool drawStoreStar(int32_t index, SkyPoint star, int style, int colour);
+    // A star drawn by drawStoreStars.
+    struct DrawnStar {
+        int32_t index;
+        PixelPoint pixel;
+        float mag;
+    };
+    // Draws, in index order, the stars `from` to `end` - 1 of the prepared
+    // store whose values are finite numbers, whose magnitude is below
+    // `magLimit` and that land inside the canvas, each as drawStar would
+    // (the same pixel, symbol and last star pixel); `drawn` receives them.
+    void drawStoreStars(const CatalogStore& store, int32_t from, int32_t end, float magLimit,
+                        int style, int colour, std::vector<DrawnStar>& drawn);
 
     // ---- Sky lines, grids, horizon, compass (sky_canvas_grids.cpp) ----
 
@@ -200,6 +207,9 @@ class SkyCanvas {
     void drawHorizonLine(SkyPoint zenith, float z1, float az1, float z2, float az2);
     // Draws the segment between two prepared ends when both lie near the centre.
     void drawLineBetween(const LineEnd& a, const LineEnd& b);
+    // The line end of a sky point for the current view, taken from the ends
+    // of the last lines when it is one of them.
+    LineEnd skyLineEnd(SkyPoint p);
     // Draws one disc of the disc symbols.
     void drawDisc(int x, int y, int row);
 
@@ -221,6 +231,25 @@ class SkyCanvas {
     StarZones starZones_;
     StarProjector starProjector_{view_, engine_};
     int starInk_ = -1;
+    // The stars of one drawStoreStars call that go through the prepared
+    // frame, and their pixels: projected all together before any is drawn,
+    // so that the processor overlaps the work of many stars.
+    struct BatchStar {
+        int32_t index;
+        SkyPoint star;
+        PixelPoint pixel;
+    };
+    std::vector<BatchStar> starBatch_;
+
+    // The ends of the last sky lines (consecutive lines of a figure or a grid
+    // share one), for the current view; forgotten when the view changes.
+    struct RecentEnd {
+        SkyPoint point;
+        LineEnd end;
+        bool held = false;
+    };
+    std::array<RecentEnd, 2> recentEnds_{};
+    std::size_t nextRecentEnd_ = 0;
 
     // ---- begin: print members ----
     Printer* printerDevice_ = nullptr;

@@ -1,6 +1,9 @@
 // Straight sky segments, the equatorial grid, and the horizon layers drawn
 // around the zenith: horizon, altitude-azimuth grid and compass.
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -30,6 +33,10 @@ constexpr int kAltAzStep = 10;
 constexpr int kLastAltAzCircle = 80;
 constexpr int kAltAzChords = 5;
 constexpr float kAltAzChord = 2.0f;
+// Degrees beyond the full view angle past which an end of the grid is not
+// worked out (no chord is drawn to it): far more than the rounding of the
+// end to single-precision angles moves it.
+constexpr double kFarEndMargin = 0.01;
 
 // Compass: the points of the compass written just above the horizon, large;
 // the azimuths written under the horizon, small.
@@ -63,7 +70,25 @@ void SkyCanvas::drawLineBetween(const LineEnd& a, const LineEnd& b) {
 }
 
 void SkyCanvas::drawSkyLine(SkyPoint a, SkyPoint b) {
-    drawLineBetween(view_.lineEnd(engine_, a), view_.lineEnd(engine_, b));
+    const LineEnd first = skyLineEnd(a);
+    drawLineBetween(first, skyLineEnd(b));
+}
+
+LineEnd SkyCanvas::skyLineEnd(SkyPoint p) {
+    // The same bits give the same end: compared as bits, so that -0 and 0
+    // or a NaN never stand for one another.
+    const auto same = [](float u, float v) {
+        return std::bit_cast<uint32_t>(u) == std::bit_cast<uint32_t>(v);
+    };
+    for (const RecentEnd& recent : recentEnds_) {
+        if (recent.held && same(recent.point.ra, p.ra) && same(recent.point.dec, p.dec)) {
+            return recent.end;
+        }
+    }
+    RecentEnd& slot = recentEnds_[nextRecentEnd_];
+    nextRecentEnd_ = (nextRecentEnd_ + 1) % recentEnds_.size();
+    slot = RecentEnd{p, view_.lineEnd(engine_, p), true};
+    return slot.end;
 }
 
 void SkyCanvas::drawEquatorialGrid() {
@@ -131,10 +156,16 @@ void SkyCanvas::drawAltAzGrid(SkyPoint zenith) {
     std::array<OffsetTurn, kCircleEnds> turns;
     for (int i = 0; i < kCircleEnds; ++i)
         turns[i] = engine_.offsetTurn(static_cast<float>(i * kChord));
+    // An end farther from the centre than the full view angle is no end of
+    // a drawn chord: below this cosine it is left as one, not worked out.
+    const double farAngle = 2.0 * view_.halfViewAngle + kFarEndMargin;
+    const double farCosine = farAngle < 180.0 ? std::cos(farAngle * kD2r) : -2.0;
+    const Vec3 towardCentre = centre.vector;
     auto end = [&](int z, int az) {
-        const SkyPoint p = engine_.offsetPosition(
-            zenithVector, northPoints[(z - kAltAzStep) / kChord], turns[az / kChord]);
-        return view_.lineEndAt(engine_.separationFrom(centre, p));
+        const Vec3 q = engine_.offsetVector(zenithVector, northPoints[(z - kAltAzStep) / kChord],
+                                            turns[az / kChord]);
+        if (engine_.dot(q, towardCentre) < farCosine) return LineEnd{};
+        return view_.lineEndAt(engine_.separationFrom(centre, engine_.offsetPoint(q)));
     };
     std::vector<LineEnd> circles(kCircles * kCircleEnds);
     for (int c = 0; c < kCircles; ++c) {

@@ -2,6 +2,8 @@
 // keeps for the view, through one prepared frame of the view, drawn with the
 // symbols of drawSymbol.
 
+#include <cmath>
+
 #include "view/sky_canvas.h"
 
 namespace astrivo {
@@ -18,20 +20,49 @@ void SkyCanvas::prepareStarLayer(const CatalogStore& store) {
     }
 }
 
-bool SkyCanvas::drawStoreStar(int32_t index, SkyPoint star, int style, int colour) {
-    if (starPath_ == StarPath::PerStar || index < 1 || index > starVectors_.count()) {
-        return drawStar(star, style, colour);
+namespace {
+
+bool drawable(SkyPoint star, float magLimit) {
+    // A star with a value that is no finite number (a magnitude of −∞
+    // included) is never drawn.
+    return star.mag < magLimit && std::isfinite(star.ra) && std::isfinite(star.dec) &&
+           std::isfinite(star.mag);
+}
+
+}  // namespace
+
+void SkyCanvas::drawStoreStars(const CatalogStore& store, int32_t from, int32_t end, float magLimit,
+                               int style, int colour, std::vector<DrawnStar>& drawn) {
+    drawn.clear();
+    // Star by star when asked, and for stars with no prepared vector (short
+    // of memory, or a store changed since prepareStarLayer).
+    if (starPath_ == StarPath::PerStar || from < 1 || end - 1 > starVectors_.count()) {
+        for (int32_t i = from; i < end; ++i) {
+            const SkyPoint star = store.starRecord(i);
+            if (drawable(star, magLimit) && drawStar(star, style, colour)) {
+                drawn.push_back(DrawnStar{i, lastStar_, star.mag});
+            }
+        }
+        return;
     }
-    const PixelPoint pixel = starProjector_.project(star, starVectors_[index]);
-    if (!pixel.inside) return false;
-    // The colour only changes the surface's ink: set it once for the layer.
-    if (colour != starInk_) {
-        if (colour >= 0) setElementColour(colour);
-        starInk_ = colour;
+    starBatch_.clear();
+    for (int32_t i = starZones_.nextMayReach(from, end); i < end;
+         i = starZones_.nextMayReach(i + 1, end)) {
+        const SkyPoint star = store.starRecord(i);
+        if (drawable(star, magLimit)) starBatch_.push_back(BatchStar{i, star, PixelPoint{}});
     }
-    drawSymbol(pixel.x, pixel.y, style, -1, star.mag);
-    lastStar_ = pixel;
-    return true;
+    for (BatchStar& s : starBatch_) s.pixel = starProjector_.project(s.star, starVectors_[s.index]);
+    for (const BatchStar& s : starBatch_) {
+        if (!s.pixel.inside) continue;
+        // The colour only changes the surface's ink: set it once for the layer.
+        if (colour != starInk_) {
+            if (colour >= 0) setElementColour(colour);
+            starInk_ = colour;
+        }
+        drawSymbol(s.pixel.x, s.pixel.y, style, -1, s.star.mag);
+        lastStar_ = s.pixel;
+        drawn.push_back(DrawnStar{s.index, s.pixel, s.star.mag});
+    }
 }
 
 }  // namespace astrivo

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -313,17 +314,53 @@ TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
     }
 }
 
+// Indices of the stars drawStoreStars draws from the store's first star to its last.
+std::vector<int32_t> drawnIndices(SkyCanvas& canvas, const CatalogStore& store) {
+    std::vector<SkyCanvas::DrawnStar> drawn;
+    canvas.drawStoreStars(store, 1, store.starCount() + 1, 15.0f, 2, 0, drawn);
+    std::vector<int32_t> indices;
+    for (const SkyCanvas::DrawnStar& star : drawn) indices.push_back(star.index);
+    return indices;
+}
+
 TEST(SkyIndex, FollowsAStarStoredAfterThePreviousPlot) {
     testing::CanvasRig rig(500, 500, 350.0f, 20.0f, 0.0f, 5.0f);
     CatalogStore store;
     loadStars(store, {{10.0f, 10.0f, 5.0f}, {20.0f, -5.0f, 5.0f}});
     rig.canvas.prepareStarLayer(store);
-    EXPECT_EQ(rig.canvas.nextStarThatMayShow(1, 3), 3);  // neither star is near
+    EXPECT_TRUE(drawnIndices(rig.canvas, store).empty());  // neither star is near
     store.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
     rig.canvas.prepareStarLayer(store);
-    EXPECT_EQ(rig.canvas.nextStarThatMayShow(1, 3), 1);
-    EXPECT_TRUE(rig.canvas.drawStoreStar(1, store.starRecord(1), 2, 0));
-    EXPECT_EQ(rig.canvas.nextStarThatMayShow(2, 3), 3);
+    EXPECT_EQ(drawnIndices(rig.canvas, store), std::vector<int32_t>{1});
+}
+
+// Stars whose values are no finite numbers, or that are not brighter than
+// the limit, are never drawn; the rest are drawn in index order with their
+// magnitudes, by either path.
+TEST(FastStarLayer, DrawsOnlyFiniteStarsBrighterThanTheLimit) {
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    for (SkyCanvas::StarPath path : {SkyCanvas::StarPath::Prepared, SkyCanvas::StarPath::PerStar}) {
+        testing::CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 90.0f);
+        rig.canvas.setStarPath(path);
+        CatalogStore store;
+        loadStars(store, {{1.0f, 1.0f, 3.0f},
+                          {nan, 1.0f, 3.0f},
+                          {2.0f, inf, 3.0f},
+                          {3.0f, 1.0f, -inf},
+                          {4.0f, 1.0f, 6.0f},
+                          {5.0f, 2.0f, 5.99f},
+                          {6.0f, 1.0f, nan}});
+        rig.canvas.prepareStarLayer(store);
+        std::vector<SkyCanvas::DrawnStar> drawn;
+        rig.canvas.drawStoreStars(store, 1, store.starCount() + 1, 6.0f, 2, 0, drawn);
+        ASSERT_EQ(drawn.size(), 2u);
+        EXPECT_EQ(drawn[0].index, 1);
+        EXPECT_EQ(drawn[1].index, 6);
+        EXPECT_FLOAT_EQ(drawn[1].mag, 5.99f);
+        EXPECT_EQ(rig.canvas.lastStarPixel().x, drawn[1].pixel.x);
+        EXPECT_EQ(rig.canvas.lastStarPixel().y, drawn[1].pixel.y);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -420,12 +457,15 @@ TEST(FastStarLayer, SeesAStarStoredAfterThePreviousPlot) {
     CatalogStore store;
     loadStars(store, {{10.0f, 10.0f, 5.0f}, {20.0f, -5.0f, 5.0f}});
     rig.canvas.prepareStarLayer(store);
-    ASSERT_TRUE(rig.canvas.drawStoreStar(1, store.starRecord(1), 2, 0));
-    const PixelPoint before = rig.canvas.lastStarPixel();
+    std::vector<SkyCanvas::DrawnStar> drawn;
+    rig.canvas.drawStoreStars(store, 1, 2, 15.0f, 2, 0, drawn);
+    ASSERT_EQ(drawn.size(), 1u);
+    const PixelPoint before = drawn[0].pixel;
 
     store.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
     rig.canvas.prepareStarLayer(store);
-    ASSERT_TRUE(rig.canvas.drawStoreStar(1, store.starRecord(1), 2, 0));
+    rig.canvas.drawStoreStars(store, 1, 2, 15.0f, 2, 0, drawn);
+    ASSERT_EQ(drawn.size(), 1u);
     const PixelPoint after = rig.canvas.lastStarPixel();
     const PixelPoint expected = rig.canvas.skyToPixel(store.starRecord(1));
     EXPECT_NE(after.x, before.x);

@@ -33,6 +33,39 @@ TEST(EquatorialGrid, DrawsEverySegmentWhenTheWholeSkyIsInView) {
     EXPECT_EQ(callsOf(rig.buffer, SurfaceOp::Line)[0].pen, (Colour{0, 0, 255}));
 }
 
+// Lines that share an end, drawn again after the view moved or the canvas
+// changed size, land where the new view puts them.
+TEST(SkyLines, FollowTheViewAndTheCanvasSize) {
+    CanvasRig rig(500, 500, 10.0f, 10.0f, 0.0f, 60.0f);
+    const SkyPoint a{10.0f, 10.0f, 0.0f};
+    const SkyPoint b{14.0f, 12.0f, 0.0f};
+    const SkyPoint c{16.0f, 8.0f, 0.0f};
+    auto drawAndProject = [&](ViewGeometry view) {
+        rig.buffer.forget();
+        rig.canvas.drawSkyLine(a, b);
+        rig.canvas.drawSkyLine(b, c);
+        rig.canvas.drawSkyLine(c, a);
+        AstroEngine engine;
+        std::vector<Quad> expected;
+        for (auto [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
+            const PixelPoint pp = view.skyToPixel(engine, p);
+            const PixelPoint pq = view.skyToPixel(engine, q);
+            expected.push_back(Quad{pp.x, pp.y, pq.x, pq.y});
+        }
+        EXPECT_EQ(quadsOf(rig.buffer, SurfaceOp::Line), expected);
+    };
+    ViewGeometry view;
+    view.setView(10.0f, 10.0f, 0.0f, 60.0f);
+    view.setSize(500, 500);
+    drawAndProject(view);
+    rig.canvas.setView(13.0f, 11.0f, 30.0f, 20.0f, 0);
+    view.setView(13.0f, 11.0f, 30.0f, 20.0f);
+    drawAndProject(view);
+    rig.canvas.setSize(300, 200);
+    view.setSize(300, 200);
+    drawAndProject(view);
+}
+
 TEST(EquatorialGrid, FirstSegmentsRunUpTheMeridianAndAlongTheEquator) {
     CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 360.0f);
     rig.canvas.drawEquatorialGrid();
