@@ -224,7 +224,7 @@ class SkyCanvas {
     DrawingSurface* surface_;
 
     // Star layer: the stars' vectors, the prepared frame and the element
-    // colour last set on the surface by drawStoreStar (-1 for none since the
+    // colour last set on the surface by drawStoreStars (-1 for none since the
     // last prepareStarLayer).
     StarPath starPath_ = StarPath::Prepared;
     StarVectors starVectors_;

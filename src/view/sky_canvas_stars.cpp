@@ -11,7 +11,7 @@ namespace astrivo {
 void SkyCanvas::prepareStarLayer(const CatalogStore& store) {
     starInk_ = -1;
     starProjector_ = StarProjector(view_, engine_);
-    // Short of memory there are no vectors, and drawStoreStar goes star by
+    // Short of memory there are no vectors, and drawStoreStars goes star by
     // star; without the index every star is looked at.
     if (starVectors_.refresh(store, engine_) && starZones_.refresh(starVectors_)) {
         starZones_.mark(starProjector_);
