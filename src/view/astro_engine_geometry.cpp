@@ -96,6 +96,8 @@ SeparationOrigin AstroEngine::separationOrigin(SkyPoint a) const {
         const double toward = a.dec > 0.0 ? a.ra + 180.0 : a.ra;
         origin.north = skyToVector(toward, 0.0);
     }
+    origin.vectorLength = vectorLength(origin.vector);
+    origin.northLength = vectorLength(origin.north);
     return origin;
 }
 
@@ -114,14 +116,14 @@ SkyOffset AstroEngine::separationFrom(const SeparationOrigin& a, SkyPoint b) con
     const Vec3& va = a.vector;
     const Vec3 vb = skyToVector(b.ra, b.dec);
     SkyOffset result;
-    result.distance = acosDegrees(dot(va, vb) / (vectorLength(va) * vectorLength(vb)));
+    result.distance = acosDegrees(dot(va, vb) / (a.vectorLength * vectorLength(vb)));
 
     if (delta == 0.0) {
         result.angle = a.dec < b.dec ? 0.0 : 180.0;
         return result;
     }
     const Vec3 towardB = cross(va, cross(vb, va));
-    const double lengths = vectorLength(a.north) * vectorLength(towardB);
+    const double lengths = a.northLength * vectorLength(towardB);
     // b on a or opposite to it: no direction, take north.
     result.angle = lengths < kDegenerateLength ? 0.0 : acosDegrees(dot(a.north, towardB) / lengths);
     if (delta < 0.0) result.angle = 360.0 - result.angle;

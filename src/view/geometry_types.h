@@ -30,6 +30,8 @@ struct SeparationOrigin {
     float dec = 0.0f;
     Vec3 vector;
     Vec3 north;
+    double vectorLength = 1.0;  // lengths of both, as separationFrom uses them
+    double northLength = 1.0;
 };
 
 // A turn by an angle about any axis, prepared once for that angle: its
