@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -127,7 +128,9 @@ TEST_F(HeadlessWindowTest, ExitIsRecorded) {
 
 class FileSelectionTest : public HeadlessWindowTest {
   protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "astrivo_shell_files";
+    // One folder per process: the tests run side by side.
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("astrivo_shell_files_" + std::to_string(::getpid()));
     std::filesystem::path existing = folder / "BS_catalog_cond.dat";
     FileSelection selection{"Open file", {"*.dat", "*"}, 0, "BS_catalog_cond.dat"};
 

@@ -4,6 +4,7 @@
 // and no such value is ever turned into a pixel.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdio>
@@ -53,7 +54,9 @@ class HostilePlot : public ::testing::Test {
     }
 
     void loadLines(const std::string& lines) {
-        const std::string path = ::testing::TempDir() + "astrivo_hostile_plot.dat";
+        // One file per process: the tests run side by side.
+        const std::string path =
+            ::testing::TempDir() + "astrivo_hostile_plot_" + std::to_string(::getpid()) + ".dat";
         std::FILE* out = std::fopen(path.c_str(), "wb");
         ASSERT_NE(out, nullptr);
         std::fputs(lines.c_str(), out);
@@ -138,8 +141,7 @@ TEST_P(BeyondSinglePrecision, LineIsReadAsAStarThatIsNeverDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, BeyondSinglePrecision,
                          ::testing::Values("   1 1e300  1.00000  1.0000",
-                                           "   1  3.00 1e300  1.0000",
-                                           "   1  3.00  1.00000 -1e300",
+                                           "   1  3.00 1e300  1.0000", "   1  3.00  1.00000 -1e300",
                                            "   1 -1e300  1.00000  1.0000"));
 
 TEST_F(HostilePlot, AMagnitudeLimitBeyondAnyIntDrawsTheLegendToTheCanvasEdge) {
