@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -50,7 +51,12 @@ QToolBar* QtCommandWindow::buildPane(const char* objectName,
         QWidget* widget =
             createControl(control, pane, [this](int id) { deliverCommand(id, 0, ButtonCommand); });
         pane->addWidget(widget);
-        if (control.kind == ControlKind::TextEntry) widget->installEventFilter(this);
+        if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+            entry->installEventFilter(this);
+            // Return in an entry plots what was typed, as the Plot button does.
+            connect(entry, &QLineEdit::returnPressed, this,
+                    [this] { deliverCommand(cmd::PlotButton, 0, ButtonCommand); });
+        }
         controls_.emplace(control.id, widget);
     }
     addToolBar(Qt::TopToolBarArea, pane);

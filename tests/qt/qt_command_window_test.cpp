@@ -180,6 +180,24 @@ TEST_F(QtCommandWindowTest, PlotButtonsOfBothPanesIssueThePlotCommand) {
     EXPECT_EQ(sink.types.front(), ButtonCommand);
 }
 
+// Return (or Enter) in any entry of either pane plots what was typed, as
+// the Plot button does.
+TEST_F(QtCommandWindowTest, ReturnInAnEntryPressesPlot) {
+    std::vector<int> expected;
+    for (Pane pane : {Pane::SkyView, Pane::GeoView}) {
+        for (QLineEdit* entry : window->paneToolBar(pane)->findChildren<QLineEdit*>()) {
+            SCOPED_TRACE(entry->property("astrivoId").toInt());
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                QTest::keyClick(entry, key);
+                expected.push_back(cmd::PlotButton);
+            }
+        }
+    }
+    EXPECT_EQ(expected.size(), 16u);  // three entries of SkyView, five of GeoView
+    EXPECT_EQ(sink.ids, expected);
+    for (int type : sink.types) EXPECT_EQ(type, ButtonCommand);
+}
+
 TEST_F(QtCommandWindowTest, EntriesStartWithTheirPlaceholdersAndTakeTexts) {
     EXPECT_EQ(window->readText(cmd::GmtEntry), "12:00");
     EXPECT_EQ(window->readText(cmd::DateEntry), "11/11/1999");
