@@ -26,8 +26,11 @@ QtCommandWindow::QtCommandWindow(const WindowLayout& layout, const std::string& 
     buildMenuBar(
         menuBar(), layout.menuBar, [this](int id) { deliverCommand(id, 0, MenuCommand); },
         actions_);
-    // Accelerators work wherever the focus is in the window.
+    // Accelerators work wherever the focus is in the program: in the window
+    // and in its modeless dialogs (the info box, the progress dialog). A
+    // modal dialog still holds them off while it is open.
     for (const auto& [id, action] : actions_) {
+        action->setShortcutContext(Qt::ApplicationShortcut);
         addAction(action);
         if (!action->shortcut().isEmpty()) accelerators_.push_back(action->shortcut()[0]);
     }

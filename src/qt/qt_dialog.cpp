@@ -1,7 +1,9 @@
 #include "qt/qt_dialog.h"
 
 #include <QGridLayout>
+#include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "core/command_ids.h"
 #include "platform/control_grid.h"
@@ -35,6 +37,35 @@ void ControlDialog::setMessage(const QString& message) {
     }
 }
 
+void ControlDialog::showBeside() {
+    setModal(false);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    if (!placed_) {
+        placeBesideParent();
+        placed_ = true;
+    }
+    show();
+    raise();
+}
+
+void ControlDialog::placeBesideParent() {
+    const QWidget* parent = parentWidget();
+    if (parent == nullptr) return;
+    const QWidget* main = parent->window();
+    // Room for the dialog's own frame, which is not known before it shows.
+    constexpr int kGap = 12;
+    adjustSize();
+    const QRect frame = main->frameGeometry();
+    const QRect area = main->geometry();
+    const QScreen* screen = main->screen();
+    const QRect desk = screen != nullptr ? screen->availableGeometry() : frame;
+    QPoint at(frame.right() + 1, area.top());
+    if (at.x() + width() + kGap > desk.right()) at.setX(area.right() - width() - kGap);
+    at.setX(std::clamp(at.x(), desk.left(), std::max(desk.left(), desk.right() - width() - kGap)));
+    at.setY(std::clamp(at.y(), desk.top(), std::max(desk.top(), desk.bottom() - height() - kGap)));
+    move(at);
+}
+
 void ControlDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A window restored by the window system is shown again spontaneously;
@@ -62,9 +93,7 @@ int QtDialog::showModal(const std::string& message) {
 void QtDialog::showModeless(const std::string& message) {
     if (dialog_ == nullptr) return;
     dialog_->setMessage(toQString(message));
-    dialog_->setModal(false);
-    dialog_->show();
-    dialog_->raise();
+    dialog_->showBeside();
 }
 
 bool QtDialog::isShown() const {

@@ -20,16 +20,23 @@ class ControlDialog : public QDialog {
     QWidget* control(int id) const;
     // Sets the text of every message-line label.
     void setMessage(const QString& message);
+    // Shows the dialog beside the work: without taking the focus from the
+    // window that has it, and, the first time, at the right edge of its
+    // parent's frame (beside it when the screen has room), never over the
+    // middle of the map; later where the user last put it.
+    void showBeside();
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
     void buttonPressed(int id);
+    void placeBesideParent();
 
     DialogHandler& handler_;
     std::map<int, QWidget*> controls_;
     std::span<const CommandObject> table_;
+    bool placed_ = false;
 };
 
 // A Dialog over a ControlDialog; deletes it unless Qt already did (with its parent).

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -15,10 +17,13 @@
 #include <string>
 
 #include "core/command_ids.h"
+#include "qt/qt_dialog_host.h"
 #include "qt/qt_menu_bar.h"
 #include "qt_application.h"
 #include "qt_test_helpers.h"
+#include "ui/info_box.h"
 #include "ui/menu_bar_table.h"
+#include "ui/progress_dialog.h"
 #include "ui/window_tables.h"
 
 namespace astrivo {
@@ -129,6 +134,44 @@ TEST_P(QtAcceleratorTest, KeyChordWorksWhileTypingInAnEntry) {
     entry->setFocus();
     QTest::keyClick(entry, GetParam().key, GetParam().modifiers);
     EXPECT_EQ(sink.ids, std::vector<int>{GetParam().id});
+}
+
+// The info box and the progress dialog stay open while the user works and
+// may hold the focus (the user clicked them): every chord still reaches the
+// window, from the dialog's focus and from the info box's text.
+TEST_P(QtAcceleratorTest, KeyChordWorksWhileAModelessDialogHasTheFocus) {
+    showActive();
+    QtDialogHost host(window.get());
+    InfoBox info(host, *window, "None");
+    ProgressDialog progress(host, *window, "None");
+    info.show();
+    progress.start("hip_cond.dat");
+    int pressed = 0;
+    for (QDialog* dialog : window->findChildren<QDialog*>()) {
+        if (!dialog->isVisible()) continue;
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        std::vector<QWidget*> targets{dialog->focusWidget() != nullptr ? dialog->focusWidget()
+                                                                       : dialog};
+        if (auto* text = dialog->findChild<QPlainTextEdit*>()) targets.push_back(text);
+        for (QWidget* target : targets) {
+            QTest::keyClick(target, GetParam().key, GetParam().modifiers);
+            ++pressed;
+        }
+    }
+    EXPECT_EQ(pressed, 3);
+    EXPECT_EQ(sink.ids, std::vector<int>(static_cast<std::size_t>(pressed), GetParam().id));
+}
+
+// A modal dialog (here the notice) holds every chord off until it closes.
+TEST_P(QtAcceleratorTest, KeyChordWaitsWhileAModalDialogIsOpen) {
+    showActive();
+    testing::answerNextModal([&](QWidget* modal) {
+        QTest::keyClick(modal, GetParam().key, GetParam().modifiers);
+        modal->findChild<QPushButton*>()->click();
+    });
+    window->notice("Press Plot to RePlot");
+    EXPECT_TRUE(sink.ids.empty());
 }
 
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;

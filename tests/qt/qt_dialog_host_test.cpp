@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +103,46 @@ TEST_F(QtDialogTest, InfoBoxIsModelessWithItsCaptionAndText) {
     EXPECT_EQ(text->toPlainText(), QStringLiteral("Stars Plotted=3\n"));
     testing::findControl<QPushButton>(dialog, cmd::OkButton)->click();
     EXPECT_FALSE(box.isShown());
+}
+
+// The info box and the progress dialog show without taking the focus from
+// the window (the map keeps the keyboard) and stand clear of the map's
+// centre, on the screen; the info box comes back where the user last put it.
+TEST_F(QtDialogTest, ModelessDialogsShowBesideTheMapAndLeaveItTheFocus) {
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    InfoBox box(host, window, "None");
+    ProgressDialog progress(host, window, "None");
+    box.show();
+    progress.start("BS_catalog_cond.dat");
+    const QRect desk = window.screen()->availableGeometry();
+    const QPoint centre = window.geometry().center();
+    int shown = 0;
+    for (auto* dialog : window.findChildren<QDialog*>()) {
+        if (!dialog->isVisible()) continue;
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        ++shown;
+        // The offscreen platform activates every window it shows; a window
+        // manager keeps the focus where it was for a window marked so (the
+        // desktop session test sees it).
+        EXPECT_TRUE(dialog->testAttribute(Qt::WA_ShowWithoutActivating));
+        EXPECT_FALSE(dialog->frameGeometry().contains(centre));
+        EXPECT_GT(dialog->frameGeometry().left(), centre.x());
+        EXPECT_TRUE(desk.contains(dialog->frameGeometry()));
+    }
+    EXPECT_EQ(shown, 2);
+
+    QWidget* info = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowTitle() == QStringLiteral("Astrivo Info")) info = top;
+    }
+    ASSERT_NE(info, nullptr);
+    const QPoint put(desk.left() + 20, desk.top() + 30);  // where the user drags it
+    info->move(put);
+    testing::findControl<QPushButton>(info, cmd::OkButton)->click();
+    ASSERT_FALSE(box.isShown());
+    box.show();
+    EXPECT_EQ(info->pos(), put);
 }
 
 TEST_F(QtDialogTest, ProgressCancelClearsTheRunningFlagAndLeavesTheDialogOpen) {
