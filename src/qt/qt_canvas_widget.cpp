@@ -36,10 +36,31 @@ QtCanvasWidget::QtCanvasWidget(int width, int height, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(50, 50);
     resize(width, height);
+    settleTimer_.setSingleShot(true);
+    settleTimer_.setInterval(kSettleMs);
+    connect(&settleTimer_, &QTimer::timeout, this, [this] { sizeSettled(); });
 }
 
 QSize QtCanvasWidget::sizeHint() const {
     return QSize(600, 500);
+}
+
+void QtCanvasWidget::setCanvas(SkyCanvas* canvas) {
+    canvas_ = canvas;
+    if (canvas_ == nullptr) return;
+    settledSize_ = QSize(canvas_->view().width, canvas_->view().height);
+    if (settledSize_ != size()) {
+        // Resized while no canvas heard of it (the window manager's maximise
+        // may come during the first plot).
+        canvas_->onResize(width(), height());
+        settleTimer_.start();
+    }
+}
+
+void QtCanvasWidget::sizeSettled() {
+    if (canvas_ == nullptr || settledSize_ == size()) return;
+    settledSize_ = size();
+    if (onSettled_) onSettled_();
 }
 
 void QtCanvasWidget::surfaceChanged() {
@@ -61,6 +82,7 @@ void QtCanvasWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     screen_.resize(width(), height());
     if (canvas_ != nullptr) canvas_->onResize(width(), height());
+    settleTimer_.start();
 }
 
 void QtCanvasWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QSize>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 #include "qt/screen_surface.h"
 
@@ -9,16 +13,29 @@ namespace astrivo {
 class SkyCanvas;
 
 // The canvas pane in the Qt window: it shows the screen surface and hands
-// its redraw, resize and mouse events to the sky canvas.
+// its redraw, resize and mouse events to the sky canvas. The canvas always
+// has the pane's present size, whatever the order in which the window system
+// resizes the pane and the canvas is attached; once a new size has settled
+// the pane says so, so that the sky can be plotted again at that size.
 class QtCanvasWidget : public QWidget {
   public:
+    // How long the pane's size must stay the same before it counts as settled.
+    static constexpr int kSettleMs = 200;
+
     // A pane of the given size in pixels.
     QtCanvasWidget(int width, int height, QWidget* parent = nullptr);
 
     // The surface the sky canvas draws on for the screen.
     ScreenSurface& screenSurface() { return screen_; }
-    // Sets the canvas that receives the pane's events (not owned; may be null).
-    void setCanvas(SkyCanvas* canvas) { canvas_ = canvas; }
+    // Sets the canvas that receives the pane's events (not owned; may be
+    // null). The canvas takes the pane's present size; when that differs from
+    // the size it last plotted at, it counts as new and settles as after a
+    // resize.
+    void setCanvas(SkyCanvas* canvas);
+    // Sets what runs once the pane's size has settled at one other than that
+    // of the canvas's plot when it was attached or last settled (the window's
+    // replot); it runs only while a canvas is attached.
+    void setOnSizeSettled(std::function<void()> settled) { onSettled_ = std::move(settled); }
 
     QSize sizeHint() const override;
 
@@ -31,6 +48,7 @@ class QtCanvasWidget : public QWidget {
 
   private:
     void surfaceChanged();
+    void sizeSettled();
 
     ScreenSurface screen_;
     SkyCanvas* canvas_ = nullptr;
@@ -38,6 +56,11 @@ class QtCanvasWidget : public QWidget {
     // which must not count as a redraw of the window (that would copy the
     // buffer over a highlight or a drag circle).
     bool repaintForDrawing_ = false;
+    // Restarted by every resize; its expiry means the size has settled.
+    QTimer settleTimer_;
+    std::function<void()> onSettled_;
+    // The size the sky was last plotted at, as far as the pane knows.
+    QSize settledSize_;
 };
 
 }  // namespace astrivo

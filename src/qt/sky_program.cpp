@@ -1,6 +1,9 @@
 #include "qt/sky_program.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
 
 #include "qt/data_location.h"
 #include "qt/qimage_surface.h"
@@ -11,6 +14,32 @@
 #include "view/sky_canvas.h"
 
 namespace astrivo {
+namespace {
+
+// Longest wait for the window system to show the frame.
+constexpr int kShowWaitMs = 2000;
+
+// Processes events until the window system shows the window, for a moment
+// at most. A window manager maximises the frame before it shows it, so the
+// pane then has its real size; before, it may still have the one it was
+// created with.
+void waitUntilShown(QWidget& window) {
+    QCoreApplication::processEvents();
+    const auto shown = [&window] {
+        return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+    };
+    if (shown()) return;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (shown()) loop.quit();
+    });
+    QTimer::singleShot(kShowWaitMs, &loop, &QEventLoop::quit);
+    poll.start(5);
+    loop.exec();
+}
+
+}  // namespace
 
 int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
     SkyApp app(argc, argv);
@@ -21,7 +50,7 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
 
     // Open the frame first, so the first plot fills the pane at its real size.
     app.window().showMaximized();
-    QCoreApplication::processEvents();
+    waitUntilShown(app.window());
 
     int result = 0;
     {
@@ -30,7 +59,10 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
                                      pane->height()},
                       "None", shippedDataFolders());
         pane->setCanvas(&sky.canvas());
+        // A pane grown after the first plot is plotted again once its size settles.
+        pane->setOnSizeSettled([&sky] { sky.autoReplot(); });
         result = afterFirstPlot ? afterFirstPlot(*pane->screenSurface().image()) : app.run();
+        pane->setOnSizeSettled({});
         pane->setCanvas(nullptr);
     }
     return result;
