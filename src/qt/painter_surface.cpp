@@ -51,7 +51,10 @@ bool PainterSurface::begin(QPaintDevice* device) {
         // Taken before the painter begins, so the image is detached once and
         // the painter paints on these very pixels.
         auto* image = static_cast<QImage*>(device);
-        if (isDirectFormat(image->format()) && !image->isNull()) {
+        // An image of more device pixels than drawing pixels (a high-DPI
+        // screen's) is left to the painter, which scales every shape.
+        if (isDirectFormat(image->format()) && !image->isNull() &&
+            image->devicePixelRatio() == 1.0) {
             direct = DirectPixels{reinterpret_cast<uint32_t*>(image->bits()),
                                   image->bytesPerLine() / 4, image->width(), image->height()};
         }

@@ -16,10 +16,12 @@ namespace astrivo {
 // image, a widget (inside its paint event) or a printer. Painting is aliased,
 // so that points, lines and box outlines cover whole pixels; text keeps
 // Qt's text antialiasing. Between begin() and end() every operation paints;
-// outside them every operation does nothing. On a 32-bit image mapped by no
-// more than a translation, points and small ellipses (the star symbols) are
-// set straight into the image's pixels, the very pixels the painter gives,
-// without the painter's cost per call.
+// outside them every operation does nothing. Coordinates are the device's
+// device-independent pixels: on an image with a device pixel ratio the
+// painter scales every shape to the image's own pixels. On a 32-bit image of
+// ratio 1 mapped by no more than a translation, points and small ellipses
+// (the star symbols) are set straight into the image's pixels, the very
+// pixels the painter gives, without the painter's cost per call.
 class PainterSurface : public DrawingSurface {
   public:
     PainterSurface() = default;

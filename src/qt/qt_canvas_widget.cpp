@@ -45,21 +45,37 @@ QSize QtCanvasWidget::sizeHint() const {
     return QSize(600, 500);
 }
 
+void QtCanvasWidget::followPixelRatio(QImageSurface* buffer) {
+    buffer_ = buffer;
+    adoptPixelRatio();
+}
+
 void QtCanvasWidget::setCanvas(SkyCanvas* canvas) {
     canvas_ = canvas;
     if (canvas_ == nullptr) return;
     settledSize_ = QSize(canvas_->view().width, canvas_->view().height);
-    if (settledSize_ != size()) {
-        // Resized while no canvas heard of it (the window manager's maximise
-        // may come during the first plot).
-        canvas_->onResize(width(), height());
-        settleTimer_.start();
-    }
+    settledRatio_ = buffer_ != nullptr ? buffer_->pixelRatio() : screen_.pixelRatio();
+    adoptPixelRatio();
+    // Resized while no canvas heard of it (the window manager's maximise
+    // may come during the first plot).
+    if (settledSize_ != size()) canvas_->onResize(width(), height());
+    if (!isSettled()) settleTimer_.start();
+}
+
+void QtCanvasWidget::adoptPixelRatio() {
+    const qreal ratio = devicePixelRatioF();
+    screen_.resize(width(), height(), ratio);
+    if (buffer_ != nullptr) buffer_->reshape(buffer_->width(), buffer_->height(), ratio);
+}
+
+bool QtCanvasWidget::isSettled() const {
+    return settledSize_ == size() && settledRatio_ == devicePixelRatioF();
 }
 
 void QtCanvasWidget::sizeSettled() {
-    if (canvas_ == nullptr || settledSize_ == size()) return;
+    if (canvas_ == nullptr || isSettled()) return;
     settledSize_ = size();
+    settledRatio_ = devicePixelRatioF();
     if (onSettled_) onSettled_();
 }
 
@@ -68,19 +84,26 @@ void QtCanvasWidget::surfaceChanged() {
     update();
 }
 
-void QtCanvasWidget::paintEvent(QPaintEvent* event) {
+void QtCanvasWidget::paintEvent(QPaintEvent* /*event*/) {
+    if (devicePixelRatioF() != screen_.pixelRatio()) {
+        // Moved to a screen of another pixel ratio: this paint shows the old
+        // picture rescaled, and a settled replot draws it sharp again.
+        adoptPixelRatio();
+        settleTimer_.start();
+    }
     if (canvas_ != nullptr && !repaintForDrawing_) {
         canvas_->onRedraw(0, 0, width(), height());
     }
     repaintForDrawing_ = false;
+    // The image is drawn at its own ratio, pixel for pixel on the screen;
+    // the painter keeps to the area being repainted.
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawImage(area, *screen_.image(), area);
+    painter.drawImage(QPoint(0, 0), *screen_.image());
 }
 
 void QtCanvasWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    screen_.resize(width(), height());
+    adoptPixelRatio();
     if (canvas_ != nullptr) canvas_->onResize(width(), height());
     settleTimer_.start();
 }

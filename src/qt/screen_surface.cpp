@@ -1,74 +1,53 @@
 #include "qt/screen_surface.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace astrivo {
 
 ScreenSurface::ScreenSurface(int width, int height, std::function<void()> changed)
-    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32),
-      changed_(std::move(changed)) {
-    image_.fill(Qt::black);
-    begin(&image_);
-}
+    : QImageSurface(width, height), changed_(std::move(changed)) {}
 
-ScreenSurface::~ScreenSurface() {
-    end();
-}
-
-void ScreenSurface::resize(int width, int height) {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    if (width == image_.width() && height == image_.height()) return;
-    end();
-    QImage larger(width, height, QImage::Format_RGB32);
-    larger.fill(Qt::black);
-    {
-        QPainter copy(&larger);
-        copy.drawImage(0, 0, image_);
-    }
-    image_ = std::move(larger);
-    begin(&image_);
-    changed_();
+void ScreenSurface::resize(int width, int height, qreal pixelRatio) {
+    if (reshape(width, height, pixelRatio)) changed_();
 }
 
 void ScreenSurface::clear() {
-    PainterSurface::clear();
+    QImageSurface::clear();
     changed_();
 }
 
 void ScreenSurface::drawPoint(int x, int y) {
-    PainterSurface::drawPoint(x, y);
+    QImageSurface::drawPoint(x, y);
     changed_();
 }
 
 void ScreenSurface::drawLine(int x1, int y1, int x2, int y2) {
-    PainterSurface::drawLine(x1, y1, x2, y2);
+    QImageSurface::drawLine(x1, y1, x2, y2);
     changed_();
 }
 
 void ScreenSurface::drawEllipse(int x, int y, int width, int height) {
-    PainterSurface::drawEllipse(x, y, width, height);
+    QImageSurface::drawEllipse(x, y, width, height);
     changed_();
 }
 
 void ScreenSurface::drawRectangle(int x, int y, int width, int height) {
-    PainterSurface::drawRectangle(x, y, width, height);
+    QImageSurface::drawRectangle(x, y, width, height);
     changed_();
 }
 
 void ScreenSurface::drawText(int x, int y, std::string_view text) {
-    PainterSurface::drawText(x, y, text);
+    QImageSurface::drawText(x, y, text);
     changed_();
 }
 
 void ScreenSurface::drawRubberEllipse(int x, int y, int width, int height) {
-    PainterSurface::drawRubberEllipse(x, y, width, height);
+    QImageSurface::drawRubberEllipse(x, y, width, height);
     changed_();
 }
 
 void ScreenSurface::copyFrom(const DrawingSurface& source) {
-    PainterSurface::copyFrom(source);
+    QImageSurface::copyFrom(source);
     changed_();
 }
 

@@ -1,25 +1,23 @@
 #pragma once
 
-#include <QImage>
 #include <functional>
 
-#include "qt/painter_surface.h"
+#include "qt/qimage_surface.h"
 
 namespace astrivo {
 
-// The canvas pane's surface on the screen: an image as large as the pane,
-// which the pane paints. Whatever is drawn on it asks the pane to repaint.
-class ScreenSurface : public PainterSurface {
+// The canvas pane's surface on the screen: an image as large as the pane, at
+// the screen's pixel ratio, which the pane paints. Whatever is drawn on it
+// asks the pane to repaint.
+class ScreenSurface : public QImageSurface {
   public:
     // A black surface of width x height pixels; `changed` is called after
     // every drawing operation.
     ScreenSurface(int width, int height, std::function<void()> changed);
-    ~ScreenSurface() override;
 
-    // Resizes the image, keeping what it shows in the common area.
-    void resize(int width, int height);
-    // The image painted on.
-    const QImage* image() const override { return &image_; }
+    // Gives the image the pane's size and pixel ratio, keeping what it shows
+    // in the common area.
+    void resize(int width, int height, qreal pixelRatio);
 
     void clear() override;
     void drawPoint(int x, int y) override;
@@ -31,7 +29,6 @@ class ScreenSurface : public PainterSurface {
     void copyFrom(const DrawingSurface& source) override;
 
   private:
-    QImage image_;
     std::function<void()> changed_;
 };
 

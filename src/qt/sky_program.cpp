@@ -46,6 +46,7 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
     auto* pane = new QtCanvasWidget(600, 500);  // owned by the main window
     app.window().setCanvasWidget(pane);
     QImageSurface buffer(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight);
+    pane->followPixelRatio(&buffer);
     QtPrinter printer(&app.window());
 
     // Open the frame first, so the first plot fills the pane at its real size.
@@ -65,6 +66,7 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
         pane->setOnSizeSettled({});
         pane->setCanvas(nullptr);
     }
+    pane->followPixelRatio(nullptr);
     return result;
 }
 

@@ -25,6 +25,7 @@ class CanvasPaneSize : public ::testing::Test {
     void SetUp() override {
         testing::ensureQtApplication();
         pane = std::make_unique<QtCanvasWidget>(600, 500);
+        pane->followPixelRatio(&buffer);
         pane->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(pane.get()));
         sky = std::make_unique<SkyWindow>(window, dialogs,
@@ -41,6 +42,7 @@ class CanvasPaneSize : public ::testing::Test {
         if (pane) {
             pane->setOnSizeSettled({});
             pane->setCanvas(nullptr);
+            pane->followPixelRatio(nullptr);
         }
         sky.reset();
         pane.reset();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <cmath>
+#include <vector>
 
 #include "core/command_ids.h"
 #include "platform/headless_command_window.h"
@@ -75,6 +76,70 @@ TEST(DefaultViewRender, BrightStarsLandWhereTheProjectionPutsThem) {
     }
     EXPECT_GT(lit, 5000);
     EXPECT_LT(lit, 600 * 500 / 2);
+}
+
+// On a high-DPI screen (a pixel ratio of 2) the same plot is drawn at twice
+// the resolution: every plotted position, and so the plotted-object list that
+// the pointer reads, stays in the pane's pixels, and each star lies at twice
+// its pixel in the image.
+TEST(DefaultViewRender, AtAPixelRatioOfTwoEveryPositionStaysInThePanesPixels) {
+    testing::ensureQtApplication();
+    struct Plot {
+        std::vector<PlottedStar> stars;
+        std::vector<PlottedBody> bodies;
+        QImage image;
+    };
+    const auto plotAt = [](qreal ratio) {
+        HeadlessCommandWindow window(skyWindowLayout(), "None");
+        HeadlessDialogHost dialogs;
+        HeadlessPrinter printer;
+        QImageSurface screen(600, 500, ratio);
+        QImageSurface buffer(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight, ratio);
+        SkyWindow sky(window, dialogs, CanvasSurfaces{&screen, &buffer, &printer, 600, 500}, "None",
+                      {ASTRIVO_DATADIR});
+        SkyState& s = sky.state();
+        s.year = 1999;
+        s.month = 11;
+        s.day = 1;
+        s.hour = 0.0;
+        s.minute = 0.0;
+        window.issueCommand(cmd::Plot);
+        Plot plot;
+        for (int i = 1; i <= sky.store().plottedStarCount(); ++i) {
+            plot.stars.push_back(sky.store().plottedStar(i));
+        }
+        for (int i = 1; i <= sky.store().plottedBodyCount(); ++i) {
+            plot.bodies.push_back(sky.store().plottedBody(i));
+        }
+        plot.image = screen.image()->copy();
+        return plot;
+    };
+    const Plot single = plotAt(1.0);
+    const Plot doubled = plotAt(2.0);
+    ASSERT_GT(single.stars.size(), 100u);
+    ASSERT_EQ(doubled.stars.size(), single.stars.size());
+    for (std::size_t i = 0; i < single.stars.size(); ++i) {
+        EXPECT_EQ(doubled.stars[i].starIndex, single.stars[i].starIndex) << i;
+        EXPECT_EQ(doubled.stars[i].x, single.stars[i].x) << i;
+        EXPECT_EQ(doubled.stars[i].y, single.stars[i].y) << i;
+    }
+    ASSERT_EQ(doubled.bodies.size(), single.bodies.size());
+    for (std::size_t i = 0; i < single.bodies.size(); ++i) {
+        EXPECT_EQ(doubled.bodies[i].x, single.bodies[i].x) << i;
+        EXPECT_EQ(doubled.bodies[i].y, single.bodies[i].y) << i;
+    }
+    ASSERT_EQ(doubled.image.size(), QSize(1200, 1000));
+    // A star seen at its pixel at ratio 1 (not hidden under a label) is seen
+    // at twice that pixel at ratio 2.
+    int seen = 0;
+    int seenDoubled = 0;
+    for (const PlottedStar& star : single.stars) {
+        if (isSkyBackground(single.image, star.x, star.y)) continue;
+        ++seen;
+        seenDoubled += isSkyBackground(doubled.image, 2 * star.x, 2 * star.y) ? 0 : 1;
+    }
+    EXPECT_GT(seen, 100);
+    EXPECT_GE(seenDoubled * 100, seen * 98);
 }
 
 }  // namespace

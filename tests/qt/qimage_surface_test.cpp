@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QRect>
+#include <functional>
 #include <random>
 
 #include "qt_application.h"
@@ -230,6 +232,109 @@ TEST_F(QImageSurfaceTest, PixelsSetDirectlyEqualThePaintersPixels) {
     // The test means something only if the drawing covered the image.
     EXPECT_NE(pixel(direct, kWidth / 2, kHeight / 2), kBlack);
 }
+
+// A high-DPI screen: the image holds `ratio` device pixels for each pixel of
+// the drawing, whose coordinates stay the pane's.
+class QImageSurfaceRatioTest : public QImageSurfaceTest,
+                               public ::testing::WithParamInterface<qreal> {
+  protected:
+    static Colour devicePixel(const QImageSurface& surface, int x, int y) {
+        const QColor c = surface.image()->pixelColor(x, y);
+        return Colour{c.red(), c.green(), c.blue()};
+    }
+
+    // The device pixels of the colour, as a box; every other pixel must be black.
+    static QRect inkBox(const QImageSurface& surface, Colour ink) {
+        QRect box;
+        const QImage& image = *surface.image();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const Colour c = devicePixel(surface, x, y);
+                if (c == ink) {
+                    box |= QRect(x, y, 1, 1);
+                } else {
+                    EXPECT_EQ(c, kBlack) << "a blurred pixel at " << x << "," << y;
+                }
+            }
+        }
+        return box;
+    }
+};
+
+TEST_P(QImageSurfaceRatioTest, TheImageHoldsTheDevicePixelsOfTheDrawingSize) {
+    const qreal ratio = GetParam();
+    QImageSurface surface(41, 30, ratio);
+    EXPECT_EQ(surface.width(), 41);
+    EXPECT_EQ(surface.height(), 30);
+    EXPECT_EQ(surface.pixelRatio(), ratio);
+    EXPECT_EQ(surface.image()->width(), qRound(41 * ratio));
+    EXPECT_EQ(surface.image()->height(), qRound(30 * ratio));
+}
+
+// Each shape covers its box scaled by the ratio, in whole pixels of its ink:
+// the star symbols too, which at ratio 1 are set pixel by pixel.
+TEST_P(QImageSurfaceRatioTest, ShapesCoverTheirBoxScaledByTheRatio) {
+    const qreal ratio = GetParam();
+    struct Shape {
+        const char* name;
+        QRect box;  // in pixels of the drawing
+        std::function<void(QImageSurface&)> draw;
+    };
+    const Shape shapes[] = {
+        {"point", QRect(7, 9, 1, 1), [](QImageSurface& s) { s.drawPoint(7, 9); }},
+        {"line", QRect(10, 20, 21, 1), [](QImageSurface& s) { s.drawLine(10, 20, 30, 20); }},
+        {"disc", QRect(40, 40, 11, 11), [](QImageSurface& s) { s.drawEllipse(40, 40, 11, 11); }},
+        {"small disc", QRect(60, 10, 3, 3), [](QImageSurface& s) { s.drawEllipse(60, 10, 3, 3); }},
+        {"rectangle", QRect(5, 50, 20, 10),
+         [](QImageSurface& s) { s.drawRectangle(5, 50, 20, 10); }},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        QImageSurface surface(100, 80, ratio);
+        prepare(surface, kRed);
+        shape.draw(surface);
+        const QRect box = inkBox(surface, kRed);
+        EXPECT_NEAR(box.left(), shape.box.left() * ratio, 1.0);
+        EXPECT_NEAR(box.top(), shape.box.top() * ratio, 1.0);
+        EXPECT_NEAR(box.right() + 1, (shape.box.right() + 1) * ratio, 1.0);
+        EXPECT_NEAR(box.bottom() + 1, (shape.box.bottom() + 1) * ratio, 1.0);
+    }
+}
+
+// The screen shows the buffer pixel for pixel when both have the same ratio.
+TEST_P(QImageSurfaceRatioTest, CopyAtTheSameRatioKeepsEveryDevicePixel) {
+    const qreal ratio = GetParam();
+    QImageSurface buffer(160, 120, ratio);
+    prepare(buffer, kRed);
+    buffer.drawLine(3, 4, 150, 100);
+    buffer.drawEllipse(20, 30, 7, 7);
+    buffer.setFont("Sans", 10);
+    buffer.drawText(40, 60, "Vega");
+    QImageSurface screen(100, 80, ratio);
+    prepare(screen, kGreen);
+    screen.copyFrom(buffer);
+    const QImage& shown = *screen.image();
+    ASSERT_EQ(shown.size(), QSize(100, 80) * ratio);
+    EXPECT_EQ(shown, buffer.image()->copy(QRect(QPoint(0, 0), shown.size())));
+}
+
+TEST_P(QImageSurfaceRatioTest, ReshapeKeepsThePictureWhereItWasInPanePixels) {
+    const qreal ratio = GetParam();
+    QImageSurface surface(40, 30);
+    prepare(surface, kRed);
+    surface.drawRectangle(10, 10, 10, 10);
+    EXPECT_TRUE(surface.reshape(50, 30, ratio));
+    EXPECT_FALSE(surface.reshape(50, 30, ratio));
+    EXPECT_EQ(surface.width(), 50);
+    const auto at = [&](int x, int y) {
+        return devicePixel(surface, qRound(x * ratio), qRound(y * ratio));
+    };
+    EXPECT_EQ(at(15, 15), kRed);
+    EXPECT_EQ(at(5, 5), kBlack);
+    EXPECT_EQ(at(45, 15), kBlack);  // the new area is black
+}
+
+INSTANTIATE_TEST_SUITE_P(HighDpi, QImageSurfaceRatioTest, ::testing::Values(1.5, 2.0));
 
 }  // namespace
 }  // namespace astrivo
