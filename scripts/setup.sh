@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config python3
   qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
-  xvfb xauth
+  xvfb xauth openbox xdotool x11-utils imagemagick
   clang-14 libclang-rt-14-dev
 )
 missing=()

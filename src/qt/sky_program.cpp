@@ -4,7 +4,9 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 
+#include "qt/command_trace.h"
 #include "qt/data_location.h"
 #include "qt/qimage_surface.h"
 #include "qt/qt_canvas_widget.h"
@@ -59,6 +61,12 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
                       CanvasSurfaces{&pane->screenSurface(), &buffer, &printer, pane->width(),
                                      pane->height()},
                       "None", shippedDataFolders());
+        std::optional<CommandTrace> trace;
+        if (qEnvironmentVariableIsSet("ASTRIVO_TRACE")) {
+            trace.emplace(sky, sky.canvas(), *pane, app.window());
+            app.window().setCommandSink(&*trace);
+            trace->report(0);  // the size of the first plot, before the pane gives its own
+        }
         pane->setCanvas(&sky.canvas());
         // A pane grown after the first plot is plotted again once its size settles.
         pane->setOnSizeSettled([&sky] { sky.autoReplot(); });
