@@ -1,6 +1,7 @@
 #include "qt/qt_dialog.h"
 
 #include <QGridLayout>
+#include <QMainWindow>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
@@ -56,7 +57,13 @@ void ControlDialog::placeBesideParent() {
     constexpr int kGap = 12;
     adjustSize();
     const QRect frame = main->frameGeometry();
-    const QRect area = main->geometry();
+    // The map: the main window's central area, below its menu and tool bars.
+    QRect area = main->geometry();
+    if (const auto* mainWindow = qobject_cast<const QMainWindow*>(main)) {
+        if (const QWidget* map = mainWindow->centralWidget()) {
+            area = QRect(map->mapToGlobal(QPoint(0, 0)), map->size());
+        }
+    }
     const QScreen* screen = main->screen();
     const QRect desk = screen != nullptr ? screen->availableGeometry() : frame;
     QPoint at(frame.right() + 1, area.top());
