@@ -334,6 +334,19 @@ TEST_P(QImageSurfaceRatioTest, ReshapeKeepsThePictureWhereItWasInPanePixels) {
     EXPECT_EQ(at(45, 15), kBlack);  // the new area is black
 }
 
+// The drag circle inverts device pixels; drawn again it leaves the image as
+// it was, at any ratio.
+TEST_P(QImageSurfaceRatioTest, RubberEllipseDrawnTwiceLeavesTheImageAsItWas) {
+    QImageSurface surface(80, 80, GetParam());
+    prepare(surface, kRed);
+    surface.drawRectangle(0, 0, 40, 80);
+    const QImage before = surface.image()->copy();
+    surface.drawRubberEllipse(10, 10, 51, 47);
+    EXPECT_NE(*surface.image(), before);
+    surface.drawRubberEllipse(10, 10, 51, 47);
+    EXPECT_EQ(*surface.image(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(HighDpi, QImageSurfaceRatioTest, ::testing::Values(1.5, 2.0));
 
 }  // namespace
