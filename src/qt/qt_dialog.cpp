@@ -66,8 +66,12 @@ void ControlDialog::placeBesideParent() {
     }
     const QScreen* screen = main->screen();
     const QRect desk = screen != nullptr ? screen->availableGeometry() : frame;
+    // Right of the frame, else left of it, else inside the map's right edge.
     QPoint at(frame.right() + 1, area.top());
-    if (at.x() + width() + kGap > desk.right()) at.setX(area.right() - width() - kGap);
+    if (at.x() + width() + kGap > desk.right()) {
+        const int left = frame.left() - width() - kGap;
+        at.setX(left >= desk.left() ? left : area.right() - width() - kGap);
+    }
     at.setX(std::clamp(at.x(), desk.left(), std::max(desk.left(), desk.right() - width() - kGap)));
     at.setY(std::clamp(at.y(), desk.top(), std::max(desk.top(), desk.bottom() - height() - kGap)));
     move(at);

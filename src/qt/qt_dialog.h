@@ -21,9 +21,11 @@ class ControlDialog : public QDialog {
     // Sets the text of every message-line label.
     void setMessage(const QString& message);
     // Shows the dialog beside the work: without taking the focus from the
-    // window that has it, and, the first time, at the right edge of its
-    // parent's frame (beside it when the screen has room), never over the
-    // middle of the map; later where the user last put it.
+    // window that has it and, the first time, level with the top of the map
+    // (the main window's central area), just right of the frame when the
+    // screen has room there, else just left of it, else inside the map's
+    // right edge, clear of the middle of any map twice its width; later
+    // where the user last put it.
     void showBeside();
 
   protected:
