@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
   xvfb xauth openbox xdotool x11-utils imagemagick
+  poppler-utils
   clang-14 libclang-rt-14-dev
 )
 missing=()

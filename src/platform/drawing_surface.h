@@ -44,6 +44,13 @@ class DrawingSurface {
     virtual void copyFrom(const DrawingSurface& source) = 0;
     // Sets the offset in pixels added to every later coordinate; replaces the previous one.
     virtual void setTranslation(int dx, int dy) = 0;
+    // Confines every later drawing operation, clear() and copyFrom() included, to the box
+    // (translated by the translation in force now) until the next setClip or clearClip.
+    virtual void setClip(int x, int y, int width, int height) = 0;
+    // Lets later drawing reach the whole surface again.
+    virtual void clearClip() = 0;
+    // Width in pixels that drawText covers with the text in the current font.
+    virtual int textWidth(std::string_view text) const = 0;
 
     // Width of the surface in pixels (printer units on a page).
     virtual int width() const = 0;

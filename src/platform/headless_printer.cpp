@@ -14,9 +14,10 @@ bool HeadlessPrinter::setUp(const std::string& fileName) {
     return confirmed_;
 }
 
-bool HeadlessPrinter::begin() {
+bool HeadlessPrinter::begin(const std::string& title) {
     // A job needs a confirmed set-up and may not begin inside another one.
     if (!confirmed_ || !canBegin_ || printing_) return false;
+    titles_.push_back(title);
     printing_ = true;
     ++beginCount_;
     return true;

@@ -22,7 +22,7 @@ class HeadlessPrinter : public Printer {
     explicit HeadlessPrinter(int width = kA4Width, int height = kA4Height);
 
     bool setUp(const std::string& fileName) override;
-    bool begin() override;
+    bool begin(const std::string& title) override;
     void end() override;
     int pageWidth() const override { return page_.width(); }
     int pageHeight() const override { return page_.height(); }
@@ -38,6 +38,8 @@ class HeadlessPrinter : public Printer {
 
     // Returns the file names passed to every set-up so far, in order.
     const std::vector<std::string>& setUpFileNames() const { return setUpFileNames_; }
+    // Returns the titles of the jobs begun so far, in order.
+    const std::vector<std::string>& titles() const { return titles_; }
     // Returns how many jobs have begun.
     int beginCount() const { return beginCount_; }
     // Returns how many jobs have ended.
@@ -56,6 +58,7 @@ class HeadlessPrinter : public Printer {
     bool canBegin_ = true;
     bool printing_ = false;
     std::vector<std::string> setUpFileNames_;
+    std::vector<std::string> titles_;
     int beginCount_ = 0;
     int endCount_ = 0;
 };

@@ -18,9 +18,9 @@ class Printer {
     // proposing `fileName` for output to a file; returns true when the user
     // confirms, false when the set-up is cancelled.
     virtual bool setUp(const std::string& fileName) = 0;
-    // Starts the document and its first page on the printer chosen in the
-    // last set-up; returns false when printing cannot begin.
-    virtual bool begin() = 0;
+    // Starts the document, titled `title`, and its first page on the printer
+    // chosen in the last set-up; returns false when printing cannot begin.
+    virtual bool begin(const std::string& title) = 0;
     // Ends the page and the document; does nothing when no job has begun.
     virtual void end() = 0;
 

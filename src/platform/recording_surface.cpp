@@ -1,5 +1,7 @@
 #include "platform/recording_surface.h"
 
+#include <cmath>
+
 namespace astrivo {
 
 RecordingSurface::RecordingSurface(int width, int height) : width_(width), height_(height) {}
@@ -76,6 +78,19 @@ void RecordingSurface::setTranslation(int dx, int dy) {
     record(SurfaceOp::SetTranslation, dx, dy);
 }
 
+void RecordingSurface::setClip(int x, int y, int width, int height) {
+    record(SurfaceOp::SetClip, x, y, width, height);
+}
+
+void RecordingSurface::clearClip() {
+    record(SurfaceOp::ClearClip);
+}
+
+int RecordingSurface::textWidth(std::string_view text) const {
+    return static_cast<int>(
+        std::ceil(static_cast<double>(text.size()) * fontPoints_ * characterWidth_));
+}
+
 void RecordingSurface::replayOn(DrawingSurface& target) const {
     for (const SurfaceCall& call : calls_) {
         switch (call.op) {
@@ -117,6 +132,12 @@ void RecordingSurface::replayOn(DrawingSurface& target) const {
                 break;
             case SurfaceOp::SetTranslation:
                 target.setTranslation(call.a, call.b);
+                break;
+            case SurfaceOp::SetClip:
+                target.setClip(call.a, call.b, call.c, call.d);
+                break;
+            case SurfaceOp::ClearClip:
+                target.clearClip();
                 break;
         }
     }

@@ -23,6 +23,8 @@ enum class SurfaceOp {
     RubberEllipse,
     CopyFrom,
     SetTranslation,
+    SetClip,
+    ClearClip,
 };
 
 // One recorded operation with its arguments and the drawing state in force
@@ -30,7 +32,8 @@ enum class SurfaceOp {
 struct SurfaceCall {
     SurfaceOp op = SurfaceOp::Clear;
     // Coordinates as passed: x, y, width, height for points and boxes;
-    // x1, y1, x2, y2 for lines; dx, dy for translations. Unused ones are 0.
+    // x1, y1, x2, y2 for lines; dx, dy for translations; x, y, width,
+    // height for clips. Unused ones are 0.
     int a = 0;
     int b = 0;
     int c = 0;
@@ -65,8 +68,16 @@ class RecordingSurface : public DrawingSurface {
     void drawRubberEllipse(int x, int y, int width, int height) override;
     void copyFrom(const DrawingSurface& source) override;
     void setTranslation(int dx, int dy) override;
+    void setClip(int x, int y, int width, int height) override;
+    void clearClip() override;
+    // The text's characters times the font's points times the width per
+    // character and point set with setCharacterWidth (0 at first), rounded up.
+    int textWidth(std::string_view text) const override;
     int width() const override;
     int height() const override;
+
+    // Sets the width in pixels that textWidth gives a character per point of font size.
+    void setCharacterWidth(double pixelsPerPoint) { characterWidth_ = pixelsPerPoint; }
 
     // The calls recorded since construction or the last forget(), oldest first.
     const std::vector<SurfaceCall>& calls() const { return calls_; }
@@ -87,6 +98,7 @@ class RecordingSurface : public DrawingSurface {
     Colour background_;
     std::string fontFamily_;
     int fontPoints_ = 0;
+    double characterWidth_ = 0.0;
     std::vector<SurfaceCall> calls_;
 };
 

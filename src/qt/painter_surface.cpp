@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QString>
 #include <QTransform>
+#include <algorithm>
 
 namespace astrivo {
 namespace {
@@ -56,7 +57,13 @@ bool PainterSurface::begin(QPaintDevice* device) {
         if (isDirectFormat(image->format()) && !image->isNull() &&
             image->devicePixelRatio() == 1.0) {
             direct = DirectPixels{reinterpret_cast<uint32_t*>(image->bits()),
-                                  image->bytesPerLine() / 4, image->width(), image->height()};
+                                  image->bytesPerLine() / 4,
+                                  image->width(),
+                                  image->height(),
+                                  0,
+                                  0,
+                                  image->width(),
+                                  image->height()};
         }
     }
     if (!painter_.begin(device)) return false;
@@ -177,6 +184,33 @@ void PainterSurface::setTranslation(int dx, int dy) {
     painter_.setWorldTransform(QTransform::fromTranslate(dx, dy));
     dx_ = dx;
     dy_ = dy;
+}
+
+void PainterSurface::setClip(int x, int y, int width, int height) {
+    if (!painter_.isActive()) return;
+    const int w = std::max(width, 0);
+    const int h = std::max(height, 0);
+    painter_.setClipRect(QRect(x, y, w, h));
+    if (direct_.bits != nullptr) {
+        direct_.left = std::max(x + dx_, 0);
+        direct_.top = std::max(y + dy_, 0);
+        direct_.right = std::min(x + dx_ + w, direct_.width);
+        direct_.bottom = std::min(y + dy_ + h, direct_.height);
+    }
+}
+
+void PainterSurface::clearClip() {
+    if (!painter_.isActive()) return;
+    painter_.setClipping(false);
+    direct_.left = 0;
+    direct_.top = 0;
+    direct_.right = direct_.width;
+    direct_.bottom = direct_.height;
+}
+
+int PainterSurface::textWidth(std::string_view text) const {
+    if (!painter_.isActive()) return 0;
+    return QFontMetrics(painter_.font(), painter_.device()).horizontalAdvance(toQString(text));
 }
 
 int PainterSurface::width() const {

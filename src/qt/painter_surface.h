@@ -57,6 +57,10 @@ class PainterSurface : public DrawingSurface {
     // Copies the image of a surface that has one (see image()); others are ignored.
     void copyFrom(const DrawingSurface& source) override;
     void setTranslation(int dx, int dy) override;
+    void setClip(int x, int y, int width, int height) override;
+    void clearClip() override;
+    // The advance of the text in the current font, 0 when not painting.
+    int textWidth(std::string_view text) const override;
     // Width of the device in its pixels, 0 when not painting.
     int width() const override;
     // Height of the device in its pixels, 0 when not painting.
@@ -66,20 +70,25 @@ class PainterSurface : public DrawingSurface {
     virtual const QImage* image() const { return nullptr; }
 
   private:
-    // The pixels of the image painted on, when they may be set directly.
+    // The pixels of the image painted on, when they may be set directly,
+    // and the part of them that may be set: the image within the clip.
     struct DirectPixels {
         uint32_t* bits = nullptr;
         qsizetype stride = 0;  // pixels per line
         int width = 0;
         int height = 0;
+        int left = 0;  // the part that may be set: left <= x < right, top <= y < bottom
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
     };
 
     // Sets the pixel at (x, y) of the device, translation applied, when it
-    // lies on the image.
+    // lies on the image and within the clip.
     void setDirectPixel(int x, int y, uint32_t ink) {
         x += dx_;
         y += dy_;
-        if (x >= 0 && y >= 0 && x < direct_.width && y < direct_.height) {
+        if (x >= direct_.left && y >= direct_.top && x < direct_.right && y < direct_.bottom) {
             direct_.bits[y * direct_.stride + x] = ink;
         }
     }

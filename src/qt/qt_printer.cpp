@@ -17,7 +17,11 @@ bool QtPrinter::setUp(const std::string& fileName) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtPrinter::begin() {
+bool QtPrinter::begin(const std::string& title) {
+    // The document name was the proposed file name while the dialog ran; a
+    // PDF takes it as its title.
+    printer_.setDocName(QString::fromStdString(title));
+    printer_.setCreator(QStringLiteral("Astrivo"));
     return page_.beginPage(printer_);
 }
 

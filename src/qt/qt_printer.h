@@ -22,7 +22,8 @@ class QtPrinter : public Printer {
     // Shows the print dialog; the file name becomes the job's name, from
     // which the dialog proposes the PDF file name. True when accepted.
     bool setUp(const std::string& fileName) override;
-    bool begin() override;
+    // Titles the document (the title a PDF file shows), then begins it.
+    bool begin(const std::string& title) override;
     void end() override;
     int pageWidth() const override { return PageSurface::pageWidthOf(printer_); }
     int pageHeight() const override { return PageSurface::pageHeightOf(printer_); }

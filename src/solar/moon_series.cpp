@@ -35,6 +35,11 @@ void SphericalAstro::moonPosition(double t, double& raHours, double& decDeg) {
     const double lambda = kTwoPi * frac(l0 + dl / 1296000.0);
     const double beta = (18520.0 * std::sin(s) + n) / kArcsecondsPerRadian;
 
+    fixedObliquityEquatorial(lambda, beta, raHours, decDeg);
+}
+
+void SphericalAstro::fixedObliquityEquatorial(double lambda, double beta, double& raHours,
+                                              double& decDeg) {
     // Equatorial unit vector with the obliquity fixed at its J2000 value.
     const double cb = std::cos(beta);
     const double x = cb * std::cos(lambda);
@@ -45,10 +50,20 @@ void SphericalAstro::moonPosition(double t, double& raHours, double& decDeg) {
     const double rho = std::sqrt(1.0 - z * z);
 
     decDeg = (360.0 / kTwoPi) * std::atan(z / rho);
-    // Half-angle form: continuous through 0 hours, range -12..+12 hours. Its
-    // denominator vanishes only at 12 hours exactly.
-    const double half = x + rho;
-    raHours = half != 0.0 ? (48.0 / kTwoPi) * std::atan(y / half) : 12.0;
+
+    // Half-angle form 2 atan(y / (x + rho)), continuous through 0 hours. The
+    // rounded cosine and sine of the obliquity are not of unit length, so rho
+    // exceeds the length r of (x, y) by up to a part in a million. Near 12
+    // hours x + r tends to zero, and that excess in the denominator would
+    // swing the result through 0 hours; so it is scaled by
+    // (x + r) / (x + r + kFade r): kept whole away from 12 hours (the result
+    // moves by less than 0.001 arcsecond more than 10 degrees from there) and
+    // fading out near it, where the form turns into the direction of (x, y).
+    constexpr double kFade = 1e-4;
+    const double r = std::hypot(x, y);
+    const double xr = x + r;
+    const double half = xr + (rho - r) * xr / (xr + kFade * r);
+    raHours = half > 0.0 ? (48.0 / kTwoPi) * std::atan(y / half) : 12.0;
     if (raHours < 0.0) raHours += 24.0;
     if (raHours >= 24.0) raHours = 0.0;
 }

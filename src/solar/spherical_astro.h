@@ -78,6 +78,11 @@ class SphericalAstro {
     // Geocentric right ascension (hours, 0..24) and declination (deg) of the Moon, mean equator
     // and equinox of date; T in Julian centuries from J2000.
     static void moonPosition(double t, double& raHours, double& decDeg);
+    // Right ascension (hours, 0..24) and declination (deg) of the ecliptic direction lambda,
+    // beta (radians), turned to the equator by the lunar series' fixed obliquity (cosine
+    // 0.91748, sine 0.39778).
+    static void fixedObliquityEquatorial(double lambda, double beta, double& raHours,
+                                         double& decDeg);
 
     // Cartesian position (AU) and velocity (AU per unit of the rates) of the spherical place
     // L, B (deg), R (AU) moving at dL, dB (radian per unit) and dR (AU per unit).

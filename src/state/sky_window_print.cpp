@@ -2,15 +2,19 @@
 #include <string>
 
 #include "state/sky_window.h"
+#include "state/time_control.h"
+#include "view/horizon_frame.h"
 
 namespace astrivo {
 namespace {
 
 // Page layout in printer units (a third of a millimetre).
-constexpr int kMapWidth = 400;    // width of the printed map
-constexpr int kTopMargin = 100;   // page top to map top
-constexpr int kCaptionGap = 15;   // map bottom to the caption's bottom edge
-constexpr int kBlackOnWhite = 3;  // the colour scheme of every printout
+constexpr int kMapWidth = 400;             // width of the printed map
+constexpr int kTopMargin = 100;            // page top to map top
+constexpr int kCaptionGap = 15;            // map bottom to the caption's bottom edge
+constexpr int kBlackOnWhite = 3;           // the colour scheme of every printout
+constexpr int kCaptionPoints = 10;         // the caption's font size when it fits the map's width
+constexpr int kSmallestCaptionPoints = 6;  // below this size a caption is cut short instead
 constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kBlack{0, 0, 0};
 
@@ -31,9 +35,9 @@ void setInk(DrawingSurface& page, Colour colour) {
     page.setBrush(colour);
 }
 
-// Paints white over everything of the page outside the map, which the plot
-// drew from (left, kTopMargin): symbols, labels and lines that ran over the
-// map's edges are removed.
+// Paints white over the printable area outside the map, which the plot drew
+// from (left, kTopMargin), clipped to the map and its frame: the map stands
+// on an opaque white ground whatever the paper.
 void blankOutsideMap(DrawingSurface& page, int left, int mapH) {
     const int pageW = page.width();
     const int pageH = page.height();
@@ -70,10 +74,39 @@ std::string captionText(const SkyState& s, const AstroEngine& engine) {
     return caption;
 }
 
+// Draws the caption with its bottom edge at (left, bottom) and no wider than
+// the map: at kCaptionPoints when it fits, else at the largest smaller size
+// that fits, else at kSmallestCaptionPoints cut short with "...".
+void drawCaption(DrawingSurface& page, int left, int bottom, std::string text) {
+    int points = kCaptionPoints;
+    page.setFont("Arial", points);
+    while (page.textWidth(text) > kMapWidth && points > kSmallestCaptionPoints) {
+        page.setFont("Arial", --points);
+    }
+    if (page.textWidth(text) > kMapWidth) {
+        const std::string ellipsis = "...";
+        while (!text.empty() && page.textWidth(text + ellipsis) > kMapWidth) text.pop_back();
+        text += ellipsis;
+    }
+    page.drawText(left, bottom, text);
+}
+
+// The printed document's title: the program, the view mode and the instant
+// of the plot (GeoView plots the calendar fields, SkyView the Julian date).
+std::string documentTitle(const SkyState& s, const Novas& novas) {
+    const bool geo = s.viewMode == GeoView;
+    const CalendarSecond t =
+        calendarToTheSecond(novas, geo ? calendarJulianDate(s, novas) : s.julianDate);
+    char text[96];
+    std::snprintf(text, sizeof text, "Astrivo \u2014 %s %04d-%02d-%02d %02d:%02d UT",
+                  geo ? "GeoView" : "SkyView", t.year, t.month, t.day, t.hour, t.minute);
+    return text;
+}
+
 }  // namespace
 
 void SkyWindow::printSky() {
-    if (!canvas_.beginPrint()) return;
+    if (!canvas_.beginPrint(documentTitle(state_, engine_.novas()))) return;
     const int width = canvas_.view().width;
     const int height = canvas_.view().height;
     DrawingSurface& page = canvas_.printerSurface();
@@ -85,14 +118,17 @@ void SkyWindow::printSky() {
     state_.colourScheme = kBlackOnWhite;
     canvas_.setSize(kMapWidth, mapH);
     page.setTranslation(left, kTopMargin);
+    // Symbols, labels and lines that run over the map's edges stop at the
+    // frame; nothing reaches the rest of the page or its margins.
+    page.setClip(0, 0, kMapWidth + 1, mapH + 1);
     PlotContext context = plotContext();
     plotSky(context, PlotTarget::Printer);
+    page.clearClip();
 
     blankOutsideMap(page, left, mapH);
     drawFrame(page, left, mapH);
     page.setTranslation(0, 0);
-    page.setFont("Arial", 10);
-    page.drawText(left, mapH + kTopMargin + kCaptionGap, captionText(state_, engine_));
+    drawCaption(page, left, mapH + kTopMargin + kCaptionGap, captionText(state_, engine_));
     canvas_.endPrint();
 
     state_.colourScheme = scheme;

@@ -1,5 +1,6 @@
 #include "state/time_control.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -20,16 +21,26 @@ void setTimeNow(SkyState& state) {
     setTimeFromUtc(state, utc);
 }
 
-void stepTime(SkyState& state, const Novas& novas, double days) {
-    state.julianDate += days;
+CalendarSecond calendarToTheSecond(const Novas& novas, double julianDate) {
+    // Half a second later, then truncated to the second: the nearest second,
+    // with the date it belongs to when it is the next day's midnight.
+    constexpr double kHalfSecond = 0.5 / 86400.0;
     std::int16_t year = 0, month = 0, day = 0;
     double hourOfDay = 0.0;
-    novas.calendarFromJulian(state.julianDate, year, month, day, hourOfDay);
-    state.year = year;
-    state.month = month;
-    state.day = day;
-    state.hour = std::trunc(hourOfDay);
-    state.minute = (hourOfDay - state.hour) * 60.0;
+    novas.calendarFromJulian(julianDate + kHalfSecond, year, month, day, hourOfDay);
+    // The hour lies within (-24, 24); its product may round up to a whole day.
+    const int seconds = std::min(static_cast<int>(std::floor(hourOfDay * 3600.0)), 86399);
+    return {year, month, day, seconds / 3600, seconds % 3600 / 60, seconds % 60};
+}
+
+void stepTime(SkyState& state, const Novas& novas, double days) {
+    state.julianDate += days;
+    const CalendarSecond time = calendarToTheSecond(novas, state.julianDate);
+    state.year = time.year;
+    state.month = time.month;
+    state.day = time.day;
+    state.hour = time.hour;
+    state.minute = time.minute + time.second / 60.0;
 }
 
 int timeLapsePeriodMs(float intervalSeconds) {

@@ -20,8 +20,24 @@ void setTimeFromUtc(SkyState& state, const std::tm& utc);
 // Sets the calendar date and time to the system clock's current UTC.
 void setTimeNow(SkyState& state);
 
-// Advances julianDate by `days` and rewrites the calendar fields from it:
-// whole hours in `hour`, the rest (with its fraction) in `minute`.
+// A UT calendar date and time of day to the whole second.
+struct CalendarSecond {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// The calendar date and time of day of the Julian date rounded to the
+// nearest second. A sum of Julian dates that should land on a whole minute
+// often falls a hair below it; rounding gives that minute, not the one before.
+CalendarSecond calendarToTheSecond(const Novas& novas, double julianDate);
+
+// Advances julianDate by `days` and rewrites the calendar fields from it,
+// rounded to the nearest second: whole hours in `hour`, the rest in
+// `minute` (a fraction of a minute holds the seconds).
 void stepTime(SkyState& state, const Novas& novas, double days);
 
 // Time-lapse timer period in milliseconds for an interval in seconds: the

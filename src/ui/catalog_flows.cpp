@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace astrivo {
 namespace {
@@ -46,6 +48,18 @@ bool opensForReading(const std::string& path) {
     bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
     return regular;
+}
+
+// The file of the same name in the working folder. A build's output starts
+// there: the stored name may point into a data folder, at the catalogue the
+// program ships or was installed with, which a build must not offer to
+// overwrite.
+std::string inWorkingFolder(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path name = fs::path(path).filename();
+    std::error_code error;
+    const fs::path folder = fs::current_path(error);
+    return error ? name.string() : (folder / name).string();
 }
 
 }  // namespace
@@ -119,7 +133,8 @@ void CatalogFlows::build(Catalogue catalogue) {
     if (!choose(input, remembered.buildInput, false)) return;
     store_.setFileName(texts.raw, input.name);
 
-    FileSelection output{texts.outputCaption, {}, 0, store_.fileName(texts.condensed)};
+    FileSelection output{
+        texts.outputCaption, {}, 0, inWorkingFolder(store_.fileName(texts.condensed))};
     if (!choose(output, remembered.buildOutput, true)) return;
     store_.setFileName(texts.condensed, output.name);
 

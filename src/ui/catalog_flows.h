@@ -34,8 +34,9 @@ class CatalogFlows {
     ReferenceLoadResults loadReferenceFiles();
 
     // Builds the catalogue's condensed file from the published file: a
-    // notice, the input and output selections, the builder under the progress
-    // dialog, and the result in a notice "Finished, ret =%d".
+    // notice, the input and output selections (the output preset with the
+    // condensed file's name in the working folder), the builder under the
+    // progress dialog, and the result in a notice "Finished, ret =%d".
     void build(Catalogue catalogue);
 
   private:

@@ -43,11 +43,14 @@ SkyPoint zenithFromPoleAndEquinox(const AstroEngine& engine, const Vec3& p, cons
 
 }  // namespace
 
-void updateHorizonFrame(SkyState& state, const AstroEngine& engine) {
-    const Novas& novas = engine.novas();
-    state.julianDate = novas.julianFromCalendar(
+double calendarJulianDate(const SkyState& state, const Novas& novas) {
+    return novas.julianFromCalendar(
         static_cast<std::int16_t>(state.year), static_cast<std::int16_t>(state.month),
         static_cast<std::int16_t>(state.day), state.hour + state.minute / 60.0);
+}
+
+void updateHorizonFrame(SkyState& state, const AstroEngine& engine) {
+    state.julianDate = calendarJulianDate(state, engine.novas());
 
     double poleAlt, poleAz, equinoxAlt, equinoxAz;
     engine.equatorialToAltAz(state.latitude, state.longitude, state.julianDate, 0.0, 90.0, poleAlt,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -160,10 +161,10 @@ class SkyCanvas {
     // printer's page becomes the printer surface. Null leaves no printer.
     void setPrinter(Printer* printer);
     // Runs the printer set-up with the output file name "test.ps" and, when
-    // the user confirms, starts the document and its first page; returns
-    // true when printing has begun, false when the set-up is cancelled,
-    // there is no printer or printing cannot begin.
-    bool beginPrint();
+    // the user confirms, starts the document, titled `title`, and its first
+    // page; returns true when printing has begun, false when the set-up is
+    // cancelled, there is no printer or printing cannot begin.
+    bool beginPrint(const std::string& title);
     // Ends the page and the document begun by beginPrint.
     void endPrint();
     // Returns the printer surface: the page, in printer units.

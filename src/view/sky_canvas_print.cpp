@@ -17,9 +17,9 @@ void SkyCanvas::setPrinter(Printer* printer) {
     if (printerIsCurrent) surface_ = printer_;
 }
 
-bool SkyCanvas::beginPrint() {
+bool SkyCanvas::beginPrint(const std::string& title) {
     if (printerDevice_ == nullptr || !printerDevice_->setUp(kPrintFileName)) return false;
-    return printerDevice_->begin();
+    return printerDevice_->begin(title);
 }
 
 void SkyCanvas::endPrint() {

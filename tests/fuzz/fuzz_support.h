@@ -88,6 +88,9 @@ class CountingSurface : public DrawingSurface {
     void drawRubberEllipse(int, int, int, int) override { ++drawn; }
     void copyFrom(const DrawingSurface&) override {}
     void setTranslation(int, int) override {}
+    void setClip(int, int, int, int) override {}
+    void clearClip() override {}
+    int textWidth(std::string_view) const override { return 0; }
     int width() const override { return width_; }
     int height() const override { return height_; }
 

@@ -4,8 +4,10 @@
 
 #include <QColor>
 #include <QRect>
+#include <algorithm>
 #include <functional>
 #include <random>
+#include <string>
 
 #include "qt_application.h"
 
@@ -348,6 +350,63 @@ TEST_P(QImageSurfaceRatioTest, RubberEllipseDrawnTwiceLeavesTheImageAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HighDpi, QImageSurfaceRatioTest, ::testing::Values(1.5, 2.0));
+
+TEST_F(QImageSurfaceTest, AClipConfinesEveryKindOfDrawingUntilItIsCleared) {
+    // Points and small ellipses are set straight into the pixels, lines,
+    // boxes, texts and clear() go through the painter: the clip holds for all.
+    QImageSurface surface(60, 40);
+    prepare(surface, kRed);
+    surface.setTranslation(5, 5);
+    surface.setClip(10, 10, 20, 10);  // pixels 15..34 x 15..24 of the image
+    surface.setTranslation(0, 0);     // the clip stays where it was set
+    surface.setBackgroundColour(kBlue);
+    surface.clear();
+    for (int x = 0; x < 60; ++x) {
+        surface.drawPoint(x, 16);
+        surface.drawEllipse(x, 18, 3, 3);
+    }
+    surface.drawLine(0, 23, 59, 23);
+    surface.drawRectangle(0, 0, 60, 14);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const bool inside = x >= 15 && x < 35 && y >= 15 && y < 25;
+            if (!inside) {
+                ASSERT_EQ(pixel(surface, x, y), kBlack) << x << " " << y;
+            }
+        }
+    }
+    EXPECT_EQ(span(surface, 16, kRed), std::make_pair(15, 34));
+    EXPECT_EQ(span(surface, 23, kRed), std::make_pair(15, 34));
+    EXPECT_EQ(pixel(surface, 20, 22), kBlue);
+
+    surface.clearClip();
+    surface.drawPoint(2, 2);
+    surface.drawLine(0, 35, 59, 35);
+    EXPECT_EQ(pixel(surface, 2, 2), kRed);
+    EXPECT_EQ(span(surface, 35, kRed), std::make_pair(0, 59));
+}
+
+TEST_F(QImageSurfaceTest, TextWidthIsTheAdvanceThatTheTextsBoxCovers) {
+    QImageSurface surface(400, 60);
+    prepare(surface, kRed);
+    surface.setBackgroundColour(kBlue);
+    surface.setFont("Arial", 10);
+    const std::string text = "View Center:RA= 6:45:0.00";
+    const int width = surface.textWidth(text);
+    EXPECT_GT(width, 0);
+    EXPECT_LT(surface.textWidth("View"), width);
+    surface.drawText(20, 40, text);
+    // The box behind the text: columns 20 .. 20 + width - 1 of blue or red.
+    int last = -1;
+    for (int x = 0; x < 400; ++x) {
+        for (int y = 0; y < 40; ++y) {
+            if (pixel(surface, x, y) != kBlack) last = std::max(last, x);
+        }
+    }
+    EXPECT_NEAR(last, 20 + width - 1, 1);
+    surface.setFont("Arial", 20);
+    EXPECT_GT(surface.textWidth(text), width * 3 / 2);
+}
 
 }  // namespace
 }  // namespace astrivo

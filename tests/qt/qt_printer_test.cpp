@@ -4,11 +4,16 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QTemporaryDir>
 #include <QTransform>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "core/command_ids.h"
 #include "qt_application.h"
@@ -59,7 +64,7 @@ TEST_F(QtPrinterTest, ThePageMapsPrinterUnitsWithOneScaleAndKeepsFontsInPoints) 
     const QString pdf = folder.filePath("page.pdf");
     printer.skipDialogAndPrintTo(pdf);
     ASSERT_TRUE(printer.setUp("test.ps"));
-    ASSERT_TRUE(printer.begin());
+    ASSERT_TRUE(printer.begin("Page"));
     auto& page = static_cast<PageSurface&>(printer.pageSurface());
     EXPECT_EQ(page.width(), 630);
     EXPECT_EQ(page.height(), 891);
@@ -106,6 +111,76 @@ TEST_F(QtPrinterTest, PrintingTheViewWritesAOnePagePdf) {
     EXPECT_EQ(bytes.count("/Type /Page\n"), 1);
     EXPECT_EQ(printer.pageSurface().width(), 0);  // the job has ended
     EXPECT_EQ(sky.state().colourScheme, 0);
+}
+
+// Runs a command and returns what it wrote on its standard output.
+std::string outputOf(const std::string& command) {
+    std::string out;
+    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        std::size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+// The page as a person sees it: the PDF rasterised by poppler's pdftoppm at
+// 72 dots per inch, so that a millimetre is 72 / 25.4 pixels. On an A4 page
+// with 10 mm margins (570 x 831 printer units) and a 600 x 400 canvas the
+// frame's corners lie at units (85, 100) and (485, 366) of the printable
+// area, and the caption's bottom edge at 381.
+TEST_F(QtPrinterTest, ThePrintedPageShowsNothingOutsideTheFrameButTheCaptionUnderIt) {
+    testing::WindowRig rig;
+    QtPrinter printer;
+    setA4(printer, 10.0);
+    const std::filesystem::path pdf = rig.folder() / "sky.pdf";
+    printer.skipDialogAndPrintTo(QString::fromStdString(pdf.string()));
+    SkyWindow& sky = rig.start(&printer);
+    sky.canvas().onResize(600, 400);
+    rig.window.issueCommand(cmd::Print);
+
+    const std::filesystem::path picture = rig.folder() / "page";
+    ASSERT_EQ(std::system(("pdftoppm -r 72 -gray -singlefile '" + pdf.string() + "' '" +
+                           picture.string() + "'")
+                              .c_str()),
+              0);
+    const QImage page(QString::fromStdString(picture.string() + ".pgm"));
+    ASSERT_EQ(page.size(), QSize(595, 842));
+
+    const auto pixels = [](double units) { return (10.0 + units / 3.0) * 72.0 / 25.4; };
+    const double slack = 2.0;  // a line's antialiased edge
+    const double left = pixels(85) - slack, right = pixels(485) + slack;
+    const double top = pixels(100) - slack, bottom = pixels(366) + slack;
+    const double captionBottom = pixels(381) + slack;
+    int stray = 0, map = 0, caption = 0, captionRight = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) >= 250) continue;
+            const bool across = x >= left && x <= right;
+            if (across && y >= top && y <= bottom) {
+                ++map;
+            } else if (across && y > bottom && y <= captionBottom) {
+                ++caption;
+                captionRight = std::max(captionRight, x);
+            } else {
+                ++stray;
+            }
+        }
+    }
+    EXPECT_EQ(stray, 0);
+    EXPECT_GT(map, 5000);
+    EXPECT_GT(caption, 200);
+    EXPECT_GT(captionRight, (left + right) / 2);  // the caption is there in full width
+
+    // The document's title names the program, the view and its instant.
+    char title[96];
+    const SkyState& s = sky.state();
+    std::snprintf(title, sizeof title,
+                  "Title:           Astrivo \u2014 GeoView %04d-%02d-%02d %02d:%02d UT\n", s.year,
+                  s.month, s.day, static_cast<int>(s.hour), static_cast<int>(s.minute));
+    EXPECT_NE(outputOf("pdfinfo '" + pdf.string() + "'").find(title), std::string::npos)
+        << outputOf("pdfinfo '" + pdf.string() + "'");
 }
 
 TEST_F(QtPrinterTest, AnOutputFileThatCannotBeWrittenPrintsNothing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,6 +73,48 @@ TEST(CatalogueCommands, CancellingABuildsFirstSelectionEndsItQuietly) {
     ASSERT_FALSE(rig.window.fileRequests().empty());
     EXPECT_EQ(rig.window.fileRequests().back().selection.caption, "Open Input file");
     EXPECT_EQ(sky.store().fileName(FileName::HipparcosRaw), raw);
+}
+
+TEST(CatalogueCommands, ABuildsOutputStartsInTheWorkingFolderNotAtAnInstalledCatalogue) {
+    // The working folder holds no data; an installed data folder holds all
+    // three condensed catalogues, so the file-name table points at them.
+    WindowRig rig(std::vector<std::string>{});
+    const fs::path installed = rig.folder() / "share" / "astrivo";
+    fs::create_directories(installed);
+    for (const char* name : {"BS_catalog_cond.dat", "ConLines.dat"}) {
+        fs::copy_file(fs::path(ASTRIVO_DATADIR) / name, installed / name);
+    }
+    for (const char* name : {"hip_main_cond.dat", "tyc_main_cond.dat"}) {
+        std::FILE* file = std::fopen((installed / name).c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("1 0.0 0.0 5.0\n", file);
+        std::fclose(file);
+    }
+    SkyWindow& sky = rig.start(nullptr, {installed.string()});
+    ASSERT_EQ(sky.store().starCount(), 9110);  // loaded from the installed folder
+
+    struct Case {
+        int command;
+        FileName condensed;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{cmd::BuildBrightStar, FileName::BrightStarCondensed, "BS_catalog_cond.dat"},
+          Case{cmd::BuildHipparcos, FileName::HipparcosCondensed, "hip_main_cond.dat"},
+          Case{cmd::BuildTycho, FileName::TychoCondensed, "tyc_main_cond.dat"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string shipped = (installed / c.name).string();
+        ASSERT_EQ(sky.store().fileName(c.condensed), shipped);
+        const auto size = fs::file_size(shipped);
+        rig.window.scriptFileChoice({(installed / "ConLines.dat").string()});  // the input
+        rig.window.issueCommand(c.command);  // the output selection is cancelled
+
+        const FileRequest& output = rig.window.fileRequests().back();
+        EXPECT_TRUE(output.save);
+        EXPECT_EQ(output.selection.name, (rig.folder() / c.name).string());
+        EXPECT_EQ(sky.store().fileName(c.condensed), shipped);
+        EXPECT_EQ(fs::file_size(shipped), size);
+    }
 }
 
 TEST(CatalogueCommands, BuildThenLoadHipparcosWaitsForThePlotButton) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/command_ids.h"
+#include "sky_fixtures.h"
 #include "window_rig.h"
 
 namespace astrivo {
@@ -150,6 +151,36 @@ TEST_P(PrintLayout, PlacesMapFrameAndCaptionAndBlanksTheRest) {
     EXPECT_EQ(sky.canvas().view().height, c.canvasHeight);
 }
 
+TEST_P(PrintLayout, ClipsThePlotToTheMapAndItsFrame) {
+    const LayoutCase& c = GetParam();
+    WindowRig rig;
+    rig.printer.setPageSize(c.pageWidth, c.pageHeight);
+    SkyWindow& sky = rig.start();
+    sky.canvas().onResize(c.canvasWidth, c.canvasHeight);
+    rig.window.issueCommand(cmd::Print);
+
+    const std::vector<SurfaceCall>& calls = rig.printer.page().calls();
+    ASSERT_GT(calls.size(), 20u);
+    // Right after the map's translation, before anything is drawn, the clip
+    // takes in the map and the frame's lines at x = 400 and y = mapHeight.
+    EXPECT_EQ(describe(calls[0]), translation(c.left, 100));
+    ASSERT_EQ(calls[1].op, SurfaceOp::SetClip);
+    EXPECT_EQ((std::vector<int>{calls[1].a, calls[1].b, calls[1].c, calls[1].d}),
+              (std::vector<int>{0, 0, 401, c.mapHeight + 1}));
+    // It holds for the whole plot and is lifted before the frame and the caption.
+    std::size_t clears = 0, clearAt = 0;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_NE(calls[i].op == SurfaceOp::SetClip, i != 1) << i;
+        if (calls[i].op == SurfaceOp::ClearClip) {
+            ++clears;
+            clearAt = i;
+        }
+    }
+    EXPECT_EQ(clears, 1u);
+    EXPECT_EQ(clearAt, calls.size() - 18);
+    EXPECT_GT(clearAt, 100u);  // the plot lies between
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, PrintLayout,
                          ::testing::Values(
                              // A4 printable area 210 x 297 mm: map 400 x trunc(400 x 400/600).
@@ -229,6 +260,69 @@ TEST(Print, TheSkyViewCaptionHasNoAltitudeOrAzimuth) {
     rig.window.issueCommand(cmd::Print);
     EXPECT_EQ(caption(rig.printer.page()),
               "View Center:RA= 6:45:0.00 Dec=-16:30:0.0 View Angle=30.00");
+}
+
+// A caption measured at a width per character and point: at 10 points when
+// it fits the map's 400 units, else at the largest smaller size that does,
+// else at 6 points cut short with "...".
+struct CaptionFitCase {
+    const char* name;
+    double widthPerPoint;
+    int points;
+    std::size_t kept;  // characters of the caption kept
+    bool elided;
+};
+
+class PrintCaptionFit : public ::testing::TestWithParam<CaptionFitCase> {};
+
+TEST_P(PrintCaptionFit, TheCaptionFitsTheMapsWidth) {
+    const CaptionFitCase& c = GetParam();
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    rig.window.issueCommand(cmd::SkyView);
+    sky.state().centreRaHours = 6.0f;
+    sky.state().centreRaMinutes = 45.0f;
+    sky.state().centreDec = -16.5f;
+    sky.state().viewAngle = 30.0f;
+    rig.printer.page().setCharacterWidth(c.widthPerPoint);
+    rig.window.issueCommand(cmd::Print);
+
+    const std::string whole = "View Center:RA= 6:45:0.00 Dec=-16:30:0.0 View Angle=30.00";
+    const SurfaceCall& text = rig.printer.page().calls().back();
+    ASSERT_EQ(text.op, SurfaceOp::Text);
+    EXPECT_EQ(text.fontPoints, c.points);
+    EXPECT_EQ(text.text, whole.substr(0, c.kept) + (c.elided ? "..." : ""));
+    EXPECT_LE(text.text.size() * c.points * c.widthPerPoint, 400.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, PrintCaptionFit,
+                         ::testing::Values(
+                             // 57 characters: 285 units at 10 points.
+                             CaptionFitCase{"FitsAtTenPoints", 0.5, 10, 57, false},
+                             // 456 units at 10 points, 411 at 9, 365 at 8.
+                             CaptionFitCase{"FitsAtEightPoints", 0.8, 8, 57, false},
+                             // 513 units even at 6 points: 41 characters and "..." take 396.
+                             CaptionFitCase{"CutShortAtSixPoints", 1.5, 6, 41, true}),
+                         [](const ::testing::TestParamInfo<CaptionFitCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(Print, TheDocumentIsTitledWithTheProgramTheViewAndItsInstant) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    // GeoView plots the calendar fields.
+    testing::plotAt(rig, 1999, 11, 1, 0.0, 0.0);
+    rig.window.issueCommand(cmd::Print);
+    // SkyView plots the Julian date, here a hair below 03:00 UT on
+    // 2000 February 29.
+    rig.window.issueCommand(cmd::SkyView);
+    sky.state().julianDate = 2451603.5 + 3.0 / 24.0 - 1e-9;
+    rig.window.issueCommand(cmd::Print);
+    EXPECT_EQ(rig.printer.titles(),
+              (std::vector<std::string>{"Astrivo \u2014 GeoView 1999-11-01 00:00 UT",
+                                        "Astrivo \u2014 SkyView 2000-02-29 03:00 UT"}));
+    // The set-up still proposes the same file name.
+    EXPECT_EQ(rig.printer.setUpFileNames(), (std::vector<std::string>{"test.ps", "test.ps"}));
 }
 
 struct RefusalCase {

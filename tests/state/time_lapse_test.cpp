@@ -108,6 +108,29 @@ TEST_F(TimeTest, PlusDayAtNoonOnNewYearsEveGivesNoonOnNewYearsDay) {
     EXPECT_EQ(rig.window.readText(cmd::GmtEntry), "12:00");
 }
 
+TEST_F(TimeTest, HourAndMinuteStepsAndPlotsShowEveryMinuteStepped) {
+    struct Case {
+        int year, month, day;
+    };
+    for (const Case& c : {Case{2026, 12, 15}, Case{1999, 11, 1}, Case{2000, 1, 1}}) {
+        SCOPED_TRACE(c.year);
+        plotAt(rig, c.year, c.month, c.day, 3.0, 0.0);
+        const struct {
+            int id;
+            const char* shown;
+        } steps[] = {{cmd::PlusHour, " 4:00"},    {cmd::PlusMinute, " 4:01"},
+                     {cmd::Plot, " 4:01"},        {cmd::PlusTenMinutes, " 4:11"},
+                     {cmd::MinusHour, " 3:11"},   {cmd::Plot, " 3:11"},
+                     {cmd::MinusMinute, " 3:10"}, {cmd::PlusDay, " 3:10"}};
+        for (const auto& step : steps) {
+            rig.window.issueCommand(step.id);
+            EXPECT_EQ(rig.window.readText(cmd::GmtEntry), step.shown) << step.id;
+        }
+        EXPECT_EQ(state().hour, 3.0);
+        EXPECT_EQ(state().minute, 10.0);
+    }
+}
+
 // ---- Now ----
 
 TEST_F(TimeTest, NowInGeoViewTakesTheClockWithoutSecondsAndPlotsForIt) {

@@ -43,11 +43,14 @@ class WindowRig {
         std::filesystem::remove_all(folder_);
     }
 
-    // Runs the start-up sequence, printing on `otherPrinter` when one is given.
-    SkyWindow& start(Printer* otherPrinter = nullptr) {
+    // Runs the start-up sequence, printing on `otherPrinter` when one is
+    // given and looking for missing data files in `dataFolders`.
+    SkyWindow& start(Printer* otherPrinter = nullptr,
+                     const std::vector<std::string>& dataFolders = {}) {
         Printer* device = otherPrinter != nullptr ? otherPrinter : &printer;
         sky = std::make_unique<SkyWindow>(window, dialogs,
-                                          CanvasSurfaces{&screen, &buffer, device, 600, 500});
+                                          CanvasSurfaces{&screen, &buffer, device, 600, 500},
+                                          "None", dataFolders);
         return *sky;
     }
 
