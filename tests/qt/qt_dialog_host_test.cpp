@@ -1,6 +1,7 @@
 #include "qt/qt_dialog_host.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -159,6 +160,29 @@ TEST_F(QtDialogTest, OpenFileSelectionTakesAnExistingFileAndRemembersTheFilter) 
     });
     EXPECT_FALSE(window.chooseFileToOpen(selection));
     EXPECT_EQ(filterShown, QStringLiteral("*"));
+}
+
+// A folder named in Latin-1 under a UTF-8 file system: Qt shows it with a
+// replacement character, but the chosen file must still be made in it.
+TEST_F(QtDialogTest, SaveSelectionKeepsAFolderNameThatIsNotUtf8) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const std::string folder = QFile::encodeName(scratch.path()).toStdString() + "/caf\xe9";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    for (const char* typed : {"", "other.sky"}) {
+        FileSelection selection{"Open file", {"*.sky", "*"}, 0, folder + "/Sky1.sky"};
+        testing::answerNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            if (*typed != '\0') {
+                dialog->selectFile(QFile::decodeName(QByteArray(folder.c_str())) + '/' +
+                                   QString::fromLatin1(typed));
+            }
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        EXPECT_TRUE(window.chooseFileToSave(selection)) << typed;
+        EXPECT_EQ(selection.name, folder + "/" + (*typed != '\0' ? typed : "Sky1.sky"));
+    }
 }
 
 }  // namespace
