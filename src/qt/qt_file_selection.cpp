@@ -1,6 +1,7 @@
 #include "qt/qt_file_selection.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,23 +18,22 @@ QString fromFileSystem(const std::string& name) {
     return QFile::decodeName(QByteArray::fromStdString(name));
 }
 
-// The file system's name for the chosen path. Qt holds names as Unicode
-// text, so a folder whose name is not valid in the file system's encoding
-// (café in Latin-1 under UTF-8) does not survive the trip through the
-// dialog: when the chosen file lies in the preset's folder, that folder is
-// taken byte for byte from the preset.
-std::string toFileSystem(const QString& chosen, const std::string& preset) {
+}  // namespace
+
+std::string fileSystemName(const QString& chosen, const std::string& preset) {
+    // A name the dialog gives while it shows "Computer" (it could not show
+    // the preset's folder) is relative to the root.
+    const QString absolute =
+        QDir::isRelativePath(chosen) ? QDir::cleanPath(QLatin1Char('/') + chosen) : chosen;
     const std::size_t slash = preset.find_last_of('/');
-    const QFileInfo chosenInfo(chosen);
+    const QFileInfo chosenInfo(absolute);
     if (slash != std::string::npos &&
         chosenInfo.absolutePath() == QFileInfo(fromFileSystem(preset)).absolutePath()) {
         return preset.substr(0, slash) + '/' +
                QFile::encodeName(chosenInfo.fileName()).toStdString();
     }
-    return QFile::encodeName(chosen).toStdString();
+    return QFile::encodeName(absolute).toStdString();
 }
-
-}  // namespace
 
 bool chooseFile(QWidget* parent, FileSelection& selection, FileDialogMode mode) {
     QFileDialog dialog(parent, toQString(selection.caption));
@@ -60,7 +60,7 @@ bool chooseFile(QWidget* parent, FileSelection& selection, FileDialogMode mode) 
     if (!accepted || dialog.selectedFiles().isEmpty()) return false;
     const QString chosen = dialog.selectedFiles().constFirst();
     if (chosen.isEmpty()) return false;
-    selection.name = toFileSystem(chosen, selection.name);
+    selection.name = fileSystemName(chosen, selection.name);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "core/command_ids.h"
 #include "qt/qt_command_window.h"
 #include "qt/qt_dialog.h"
+#include "qt/qt_file_selection.h"
 #include "qt_application.h"
 #include "qt_test_helpers.h"
 #include "ui/info_box.h"
@@ -182,6 +183,28 @@ TEST_F(QtDialogTest, SaveSelectionKeepsAFolderNameThatIsNotUtf8) {
         });
         EXPECT_TRUE(window.chooseFileToSave(selection)) << typed;
         EXPECT_EQ(selection.name, folder + "/" + (*typed != '\0' ? typed : "Sky1.sky"));
+    }
+}
+
+TEST(FileSystemName, TakesThePresetsFolderByteForByteAndEncodesEveryOtherName) {
+    const std::string latin1 = "/tmp/x/caf\xe9";
+    const QString shown = QString::fromUtf8("/tmp/x/caf\xef\xbf\xbd");  // as Qt shows it
+    struct Case {
+        QString chosen;
+        std::string preset;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {shown + "/Sky1.sky", latin1 + "/Sky1.sky", latin1 + "/Sky1.sky"},
+        {shown + "/other.sky", latin1 + "/Sky1.sky", latin1 + "/other.sky"},
+        // Typed while the dialog shows "Computer": relative to the root.
+        {"./tmp/x/caf\uFFFD/Sky1.sky", latin1 + "/Sky1.sky", latin1 + "/Sky1.sky"},
+        {QString::fromUtf8("/home/\xc3\xa9/v.sky"), latin1 + "/Sky1.sky", "/home/\xc3\xa9/v.sky"},
+        {"/a/b.sky", "", "/a/b.sky"},
+        {"/a/b.sky", "Sky1.sky", "/a/b.sky"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fileSystemName(c.chosen, c.preset), c.expected) << c.chosen.toStdString();
     }
 }
 
