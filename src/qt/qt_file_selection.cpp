@@ -21,18 +21,22 @@ QString fromFileSystem(const std::string& name) {
 }  // namespace
 
 std::string fileSystemName(const QString& chosen, const std::string& preset) {
-    // A name the dialog gives while it shows "Computer" (it could not show
-    // the preset's folder) is relative to the root.
-    const QString absolute =
-        QDir::isRelativePath(chosen) ? QDir::cleanPath(QLatin1Char('/') + chosen) : chosen;
+    const QFileInfo chosenInfo(chosen);
     const std::size_t slash = preset.find_last_of('/');
-    const QFileInfo chosenInfo(absolute);
-    if (slash != std::string::npos &&
-        chosenInfo.absolutePath() == QFileInfo(fromFileSystem(preset)).absolutePath()) {
-        return preset.substr(0, slash) + '/' +
-               QFile::encodeName(chosenInfo.fileName()).toStdString();
+    if (slash != std::string::npos) {
+        const std::string folder = preset.substr(0, slash);
+        const QString shown = QFileInfo(fromFileSystem(preset)).absolutePath();
+        // The dialog cannot go into a folder it cannot name: it shows the
+        // name as a path below the folder it shows instead, so the chosen
+        // path then ends in the shown name rather than equal it.
+        const bool representable =
+            QFile::encodeName(fromFileSystem(folder)).toStdString() == folder;
+        const QString chosenFolder = chosenInfo.absolutePath();
+        if (chosenFolder == shown || (!representable && chosenFolder.endsWith(shown))) {
+            return folder + '/' + QFile::encodeName(chosenInfo.fileName()).toStdString();
+        }
     }
-    return QFile::encodeName(absolute).toStdString();
+    return QFile::encodeName(chosenInfo.absoluteFilePath()).toStdString();
 }
 
 bool chooseFile(QWidget* parent, FileSelection& selection, FileDialogMode mode) {

@@ -197,8 +197,11 @@ TEST(FileSystemName, TakesThePresetsFolderByteForByteAndEncodesEveryOtherName) {
     const Case cases[] = {
         {shown + "/Sky1.sky", latin1 + "/Sky1.sky", latin1 + "/Sky1.sky"},
         {shown + "/other.sky", latin1 + "/Sky1.sky", latin1 + "/other.sky"},
-        // Typed while the dialog shows "Computer": relative to the root.
+        // The dialog gives the folder it cannot show below the one it shows.
         {"./tmp/x/caf\uFFFD/Sky1.sky", latin1 + "/Sky1.sky", latin1 + "/Sky1.sky"},
+        {"/home/u/tmp/x/caf\uFFFD/Sky1.sky", latin1 + "/Sky1.sky", latin1 + "/Sky1.sky"},
+        // A folder the dialog can show is taken only when it is the same.
+        {"/home/u/tmp/x/v.sky", "/tmp/x/Sky1.sky", "/home/u/tmp/x/v.sky"},
         {QString::fromUtf8("/home/\xc3\xa9/v.sky"), latin1 + "/Sky1.sky", "/home/\xc3\xa9/v.sky"},
         {"/a/b.sky", "", "/a/b.sky"},
         {"/a/b.sky", "Sky1.sky", "/a/b.sky"},
