@@ -21,6 +21,7 @@ struct BuildPlan {
     int64_t progressDivisor;   // percent = records × 100 / divisor
     CondensedStar (*parse)(std::string_view line);
     std::size_t (*write)(char* out, const CondensedStar& star);
+    std::uint64_t maxBytes;  // largest raw file read
 };
 
 std::size_t writeBrightStar(char* out, const CondensedStar& s) {
@@ -37,23 +38,30 @@ std::size_t writeTycho(char* out, const CondensedStar& s) {
 
 // The published records are 197, 450 and 350 characters; the columns read
 // end at 107 and 76. A longer line is cut but stays one record.
-constexpr BuildPlan kBrightStarPlan{198, 1000, 9000, parseBrightStarRecord, writeBrightStar};
-constexpr BuildPlan kHipparcosPlan{478, 10000, 118000, parseHipparcosRecord, writeHipparcos};
-constexpr BuildPlan kTychoPlan{478, 10000, 1050000, parseTychoRecord, writeTycho};
+constexpr BuildPlan kBrightStarPlan{
+    198, 1000, 9000, parseBrightStarRecord, writeBrightStar, kBrightStarRawMaxBytes};
+constexpr BuildPlan kHipparcosPlan{
+    478, 10000, 118000, parseHipparcosRecord, writeHipparcos, kHipparcosRawMaxBytes};
+constexpr BuildPlan kTychoPlan{
+    478, 10000, 1050000, parseTychoRecord, writeTycho, kTychoRawMaxBytes};
 
 // Streams the raw file into the condensed file, one line per raw record,
 // reporting progress and stopping at a cancel. Memory stays the two fixed
 // buffers whatever the file size. The lines go to a temporary file beside
 // the condensed one, which takes its place when the loop ends, finished or
-// cancelled: until then, and for good when a write fails, the old condensed
-// file stands as it was (a load during a progress report reads it whole).
-// Returns the number of records written, or −1 when a file cannot be
-// opened, both names are the same file, or the condensed file cannot be
-// written.
+// cancelled: until then, and for good when a read or a write fails, the old
+// condensed file stands as it was (a load during a progress report reads it
+// whole). Returns the number of records written, or −1 when a file cannot
+// be opened, both names are the same file, the raw file cannot be read
+// whole (`failure` then says why), or the condensed file cannot be written.
 int32_t buildCondensed(const std::string& rawPath, const std::string& condensedPath,
-                       const BuildPlan& plan, ProgressReporter& progress) {
-    LineReader reader(plan.maxLineChars);
-    if (!reader.open(rawPath)) return -1;
+                       const BuildPlan& plan, ProgressReporter& progress, ReadFailure& failure) {
+    LineReader reader(plan.maxLineChars, plan.maxBytes);
+    failure = ReadFailure::None;
+    if (!reader.open(rawPath)) {
+        failure = reader.failure();
+        return -1;
+    }
     // Writing the condensed file over the raw one would destroy the
     // catalogue while it is being read.
     std::error_code error;
@@ -73,6 +81,8 @@ int32_t buildCondensed(const std::string& rawPath, const std::string& condensedP
             running = progress.isRunning();
         }
     }
+    failure = reader.failure();
+    if (failure != ReadFailure::None) return -1;  // the writer's file is dropped unused
     return writer.close() ? records : -1;
 }
 
@@ -80,20 +90,21 @@ int32_t buildCondensed(const std::string& rawPath, const std::string& condensedP
 
 int32_t CatalogStore::buildBrightStar(ProgressReporter& progress) {
     return buildCondensed(fileName(FileName::BrightStarRaw),
-                          fileName(FileName::BrightStarCondensed), kBrightStarPlan, progress);
+                          fileName(FileName::BrightStarCondensed), kBrightStarPlan, progress,
+                          readFailure_);
 }
 
 int32_t CatalogStore::buildHipparcos(ProgressReporter& progress) {
     // The loaded stars are no longer plotted until a catalogue is loaded.
     starCount_ = 0;
     return buildCondensed(fileName(FileName::HipparcosRaw), fileName(FileName::HipparcosCondensed),
-                          kHipparcosPlan, progress);
+                          kHipparcosPlan, progress, readFailure_);
 }
 
 int32_t CatalogStore::buildTycho(ProgressReporter& progress) {
     starCount_ = 0;
     return buildCondensed(fileName(FileName::TychoRaw), fileName(FileName::TychoCondensed),
-                          kTychoPlan, progress);
+                          kTychoPlan, progress, readFailure_);
 }
 
 }  // namespace astrivo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace astrivo {
 
@@ -21,59 +22,60 @@ constexpr SkyPoint kNeverDrawn{0.0f, 0.0f, kNeverDrawnMagnitude};
 }  // namespace
 
 CatalogStore::CatalogStore() {
-    allocateStars(kBrightStarSlots);
+    if (stars_.prepare(kBrightStarSlots)) {
+        slotCount_ = kBrightStarSlots;
+        capacity_ = kBrightStarSlots - kCapacityMargin;
+    }
     for (int i = 0; i < kFileNameCount; ++i) fileNames_[i] = kDefaultFileNames[i];
     resolvePaths();
 }
 
 CatalogStore::~CatalogStore() = default;
 
-bool CatalogStore::allocateStars(int32_t slots) {
-    ++allocationGeneration_;
-    ++starsVersion_;
-    const auto written = static_cast<std::size_t>(writtenSlots_);
-    writtenSlots_ = 0;
-    if (slots > 0 && positions_.size() == static_cast<std::size_t>(slots) &&
-        ids_.size() == positions_.size()) {
+bool CatalogStore::StarArrays::prepare(int32_t slots) {
+    const auto written = static_cast<std::size_t>(writtenSlots);
+    writtenSlots = 0;
+    const auto count = static_cast<std::size_t>(slots);
+    if (slots > 0 && positions.size() == count && ids.size() == count) {
         // The same catalogue size again: clear the slots written before
         // rather than trade the arrays for fresh pages of memory.
-        std::fill(positions_.data(), positions_.data() + written, SkyPoint{});
-        std::fill(ids_.data(), ids_.data() + written, 0);
-        slotCount_ = slots;
-        capacity_ = slots - kCapacityMargin;
+        std::fill(positions.data(), positions.data() + written, SkyPoint{});
+        std::fill(ids.data(), ids.data() + written, 0);
         return true;
     }
-    positions_.release();
-    ids_.release();
-    slotCount_ = 0;
-    capacity_ = 0;
-    const auto count = static_cast<std::size_t>(slots);
-    if (!positions_.allocate(count) || !ids_.allocate(count)) {
-        positions_.release();
-        ids_.release();
-        return false;
-    }
-    slotCount_ = slots;
-    capacity_ = slots - kCapacityMargin;
-    return true;
+    if (positions.allocate(count) && ids.allocate(count)) return true;
+    release();
+    return false;
+}
+
+void CatalogStore::StarArrays::release() {
+    positions.release();
+    ids.release();
+    writtenSlots = 0;
+}
+
+void CatalogStore::StarArrays::swap(StarArrays& other) noexcept {
+    positions.swap(other.positions);
+    ids.swap(other.ids);
+    std::swap(writtenSlots, other.writtenSlots);
 }
 
 void CatalogStore::storeStar(int32_t index, int32_t id, float ra, float dec, float mag) {
     if (index < 0 || index >= slotCount_) return;
     ++starsVersion_;
-    writtenSlots_ = std::max(writtenSlots_, index + 1);
-    positions_[index] = SkyPoint{ra, dec, mag};
-    ids_[index] = id;
+    stars_.writtenSlots = std::max(stars_.writtenSlots, index + 1);
+    stars_.positions[index] = SkyPoint{ra, dec, mag};
+    stars_.ids[index] = id;
 }
 
 SkyPoint CatalogStore::starRecord(int32_t index) const {
     if (index < 0 || index >= slotCount_) return kNeverDrawn;
-    return positions_[index];
+    return stars_.positions[index];
 }
 
 int32_t CatalogStore::starId(int32_t index) const {
     if (index < 0 || index >= slotCount_) return 0;
-    return ids_[index];
+    return stars_.ids[index];
 }
 
 const std::string& CatalogStore::fileName(FileName which) const {

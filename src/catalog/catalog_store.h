@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "catalog/large_array.h"
+#include "catalog/line_reader.h"
 #include "catalog/plotted_objects.h"
 #include "catalog/reference_tables.h"
 #include "core/sky_point.h"
@@ -44,6 +45,23 @@ inline constexpr int32_t kHipparcosSlots = 120000;
 inline constexpr int32_t kTychoSlots = 1200000;
 inline constexpr int32_t kCapacityMargin = 100;
 
+// Result of a loader or reference-file reader whose file opened but could
+// not be read whole (readFailure() tells why); what was loaded before stays.
+inline constexpr int32_t kReadFailed = -4;
+
+// Largest files each format is read from: several times the published
+// catalogues (Bright Star 1.8 MB, Hipparcos 53 MB, Tycho 372 MB raw), so
+// that a file far larger, or one of the endless kind, is refused rather
+// than read for minutes.
+inline constexpr std::uint64_t kMiB = 1024 * 1024;
+inline constexpr std::uint64_t kBrightStarRawMaxBytes = 64 * kMiB;
+inline constexpr std::uint64_t kHipparcosRawMaxBytes = 256 * kMiB;
+inline constexpr std::uint64_t kTychoRawMaxBytes = 1024 * kMiB;
+inline constexpr std::uint64_t kBrightStarCondensedMaxBytes = 64 * kMiB;
+inline constexpr std::uint64_t kHipparcosCondensedMaxBytes = 64 * kMiB;
+inline constexpr std::uint64_t kTychoCondensedMaxBytes = 256 * kMiB;
+inline constexpr std::uint64_t kReferenceFileMaxBytes = 16 * kMiB;
+
 // Magnitude given to a star slot whose condensed line could not be read, so
 // that no magnitude limit ever draws it.
 inline constexpr float kNeverDrawnMagnitude = 99.99f;
@@ -77,7 +95,9 @@ class CatalogStore {
 
     // Reads the condensed Bright Star file; returns the number of lines read
     // (the new star count) or −1 when the file cannot be opened, in which
-    // case the previous catalogue stays loaded.
+    // case the previous catalogue stays loaded. A file that opened but could
+    // not be read whole gives kReadFailed and leaves the previous catalogue
+    // loaded, for all three loaders.
     int32_t loadBrightStar(ProgressReporter& progress);
     // Reads the condensed Hipparcos file; returns the number of lines read or
     // −1 when the file cannot be opened (the store is then empty).
@@ -85,6 +105,11 @@ class CatalogStore {
     // Reads the condensed Tycho file; returns the number of lines read or −14
     // when the file cannot be opened (the store is then empty).
     int32_t loadTycho(ProgressReporter& progress);
+
+    // Why the last load, build or reference-file read stopped before the end
+    // of its file (a read error, a file far too large); None when it read
+    // its file to the end or could not open it.
+    ReadFailure readFailure() const { return readFailure_; }
 
     // Writes one star at the index (ignored outside the allocated slots);
     // right ascension and declination in degrees.
@@ -109,7 +134,9 @@ class CatalogStore {
     // ---- Constellation lines, constellation names, star names -----------
 
     // Reads the constellation-lines file; returns the number of segments
-    // read (at most 599) or −1 when the file cannot be opened.
+    // read (at most 599) or −1 when the file cannot be opened. Reading stops
+    // once the table is full. A file that opened but could not be read whole
+    // gives kReadFailed and leaves the table as it was; so for the names.
     int32_t loadConstellationLines();
     // Reads the constellation-names file; returns the number of names read
     // (at most 99) or −1 when the file cannot be opened.
@@ -166,8 +193,9 @@ class CatalogStore {
     // Writes the condensed Bright Star file from the raw catalogue file, one
     // line per raw record; returns the number of records written (also after
     // a cancel) or −1 when either file cannot be opened, both names are the
-    // same file, or the condensed file cannot be written. Leaves the star
-    // store alone.
+    // same file, the raw file cannot be read whole, or the condensed file
+    // cannot be written; the old condensed file then stays whole. Leaves the
+    // star store alone.
     int32_t buildBrightStar(ProgressReporter& progress);
     // Writes the condensed Hipparcos file like buildBrightStar; empties the
     // star store first (star count 0).
@@ -205,10 +233,18 @@ class CatalogStore {
     // ---- end: builders and record display -------------------------------
 
   private:
-    // Releases the star arrays and allocates them with the given number of
-    // slots; sets the capacity value. Returns false when memory is short
-    // (the store is then left with no slots).
-    bool allocateStars(int32_t slots);
+    // The star arrays with the extent of their slots written since they were
+    // last zero-filled.
+    struct StarArrays {
+        LargeArray<SkyPoint> positions;
+        LargeArray<int32_t> ids;
+        int32_t writtenSlots = 0;
+        // Makes both arrays `slots` long and zero-filled; false when memory
+        // is short (they are then empty).
+        bool prepare(int32_t slots);
+        void release();
+        void swap(StarArrays& other) noexcept;
+    };
     // Shared body of the three loaders.
     int32_t loadCondensed(int catalogue, ProgressReporter& progress);
     // Shared body of the constellation-name and star-name readers.
@@ -216,16 +252,16 @@ class CatalogStore {
 
     int32_t catalogueMode_ = kCatalogueNone;
     int32_t starCount_ = 0;
-    LargeArray<SkyPoint> positions_;
-    LargeArray<int32_t> ids_;
+    // The stars plotted, and the arrays a load fills until it has read its
+    // file whole and trades them for the plotted ones.
+    StarArrays stars_;
+    StarArrays staged_;
     int32_t slotCount_ = 0;
     int32_t capacity_ = 0;
-    // Slots 0 up to this one (excluded) may have been written since the
-    // arrays were last zero-filled.
-    int32_t writtenSlots_ = 0;
-    // Bumped by every allocation, so a load can tell that a nested command
-    // replaced the arrays under it.
+    // Bumped by every load, so a load can tell that a nested command
+    // took the staged arrays under it.
     uint32_t allocationGeneration_ = 0;
+    ReadFailure readFailure_ = ReadFailure::None;
     uint32_t starsVersion_ = 0;
 
     ConstellationLineTable conLines_;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 
 namespace astrivo {
 
@@ -42,6 +43,11 @@ class LargeArray {
         freeLargeBlock(data_, size_ * sizeof(T));
         data_ = nullptr;
         size_ = 0;
+    }
+    // Trades contents with another array.
+    void swap(LargeArray& other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
     }
     // Number of elements.
     std::size_t size() const { return size_; }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -16,66 +17,118 @@ namespace {
 // reads, and the buffer stays small enough to come from the reused heap.
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
-}  // namespace
+ReadCall readCall = nullptr;
 
-std::FILE* openRegularFile(const std::string& path) {
+// Opens a regular file read-only; −1 when it cannot be opened or is no
+// regular file. `size` takes the size the file claims.
+int openRegularDescriptor(const std::string& path, std::uint64_t& size) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return nullptr;
+        return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    size = static_cast<std::uint64_t>(st.st_size);
+    return fd;
+}
+
+}  // namespace
+
+void setReadCallForTesting(ReadCall call) {
+    readCall = call;
+}
+
+std::FILE* openRegularFile(const std::string& path) {
+    std::uint64_t size = 0;
+    const int fd = openRegularDescriptor(path, size);
+    if (fd < 0) return nullptr;
     std::FILE* file = ::fdopen(fd, "rb");
     if (file == nullptr) ::close(fd);
     return file;
 }
 
-LineReader::LineReader(std::size_t maxLineChars)
-    : maxLineChars_(std::min(maxLineChars, kChunkBytes / 2)) {}
+LineReader::LineReader(std::size_t maxLineChars, std::uint64_t maxFileBytes)
+    : maxLineChars_(std::min(maxLineChars, kChunkBytes / 2)), maxFileBytes_(maxFileBytes) {}
 
 LineReader::~LineReader() {
-    if (file_ != nullptr) std::fclose(file_);
+    closeFile();
+}
+
+void LineReader::closeFile() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 bool LineReader::open(const std::string& path) {
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = nullptr;
+    closeFile();
+    failure_ = ReadFailure::None;
+    bytesRead_ = 0;
     // Room behind a full buffer and behind a kept line head for the NUL and
     // the padding.
     if (!buffer_) buffer_.reset(new (std::nothrow) char[kChunkBytes + kLinePadding]());
     if (!longLine_) longLine_.reset(new (std::nothrow) char[maxLineChars_ + kLinePadding]());
     if (!buffer_ || !longLine_) return false;
-    file_ = openRegularFile(path);
-    if (file_ == nullptr) return false;
-    // Reads go straight into our own buffer.
-    std::setvbuf(file_, nullptr, _IONBF, 0);
     begin_ = end_ = buffer_.get();
     atEnd_ = false;
+    std::uint64_t size = 0;
+    fd_ = openRegularDescriptor(path, size);
+    if (fd_ < 0) return false;
+    if (size > maxFileBytes_) {
+        fail(ReadFailure::TooLarge);
+        return false;
+    }
     return true;
 }
 
+void LineReader::fail(ReadFailure failure) {
+    failure_ = failure;
+    atEnd_ = true;
+    begin_ = end_ = buffer_.get();
+    closeFile();
+}
+
 bool LineReader::refill() {
-    if (atEnd_ || file_ == nullptr) return false;
+    if (atEnd_ || fd_ < 0) return false;
     const std::size_t kept = static_cast<std::size_t>(end_ - begin_);
     if (kept > 0 && begin_ != buffer_.get()) std::memmove(buffer_.get(), begin_, kept);
     begin_ = buffer_.get();
     end_ = begin_ + kept;
-    const std::size_t got = std::fread(end_, 1, kChunkBytes - kept, file_);
+    ssize_t got = 0;
+    do {
+        got = (readCall != nullptr ? readCall : ::read)(fd_, end_, kChunkBytes - kept);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        fail(ReadFailure::ReadError);
+        return false;
+    }
     if (got == 0) {
         atEnd_ = true;
+        return false;
+    }
+    bytesRead_ += static_cast<std::uint64_t>(got);
+    if (bytesRead_ > maxFileBytes_) {
+        fail(ReadFailure::TooLarge);
         return false;
     }
     end_ += got;
     return true;
 }
 
-void LineReader::skipPastLineBreak() {
+void LineReader::skipPastLineBreak(std::uint64_t scanned) {
     for (;;) {
-        const void* lineBreak = std::memchr(begin_, '\n', static_cast<std::size_t>(end_ - begin_));
-        if (lineBreak != nullptr) {
-            begin_ = static_cast<char*>(const_cast<void*>(lineBreak)) + 1;
+        const std::size_t available = static_cast<std::size_t>(end_ - begin_);
+        const void* found = std::memchr(begin_, '\n', available);
+        char* const lineEnd =
+            found != nullptr ? static_cast<char*>(const_cast<void*>(found)) : end_;
+        scanned += static_cast<std::uint64_t>(lineEnd - begin_);
+        if (scanned > kMaxLineBytes) {
+            fail(ReadFailure::TooLarge);
+            return;
+        }
+        if (found != nullptr) {
+            begin_ = lineEnd + 1;
             return;
         }
         begin_ = end_;
@@ -84,7 +137,7 @@ void LineReader::skipPastLineBreak() {
 }
 
 bool LineReader::nextAcrossChunks(std::string_view& line) {
-    if (file_ == nullptr) return false;
+    if (fd_ < 0) return false;
     for (;;) {
         const std::size_t available = static_cast<std::size_t>(end_ - begin_);
         if (std::memchr(begin_, '\n', available) != nullptr) return next(line);
@@ -94,12 +147,13 @@ bool LineReader::nextAcrossChunks(std::string_view& line) {
             std::memcpy(longLine_.get(), begin_, maxLineChars_);
             longLine_[maxLineChars_] = '\0';
             begin_ += maxLineChars_;
-            skipPastLineBreak();
+            skipPastLineBreak(maxLineChars_);
+            if (failure_ != ReadFailure::None) return false;
             line = std::string_view(longLine_.get(), maxLineChars_);
             return true;
         }
         if (!refill()) {
-            if (begin_ == end_) return false;
+            if (failure_ != ReadFailure::None || begin_ == end_) return false;
             // The last line has no line break.
             line = std::string_view(begin_, available);
             *end_ = '\0';

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -17,12 +20,31 @@ namespace astrivo {
 // opened.
 std::FILE* openRegularFile(const std::string& path);
 
+// Why a file that opened could not be read to its end.
+enum class ReadFailure {
+    None,       // read to the end, or not read yet
+    ReadError,  // the file system reported an error
+    TooLarge,   // far larger than its format can need, or a line longer than any record
+};
+
+// The call that reads bytes from an open file: ::read, unless a test has put
+// one in its place that fails part-way as a failing disk does. nullptr
+// restores ::read.
+using ReadCall = ssize_t (*)(int fd, void* buffer, std::size_t bytes);
+void setReadCallForTesting(ReadCall call);
+
 // Reads a text file line by line for the catalogue loaders: one physical
 // line gives exactly one line, whatever its length. A line is handed out
 // without its line break and cut to the first `maxLineChars` characters; the
 // rest of a longer line is skipped. The file is opened read-only and read in
 // large chunks into one buffer that is reused, so reading allocates nothing
 // per line.
+//
+// Reading is bounded whatever the file: a file that says it is larger than
+// `maxFileBytes` is refused at open, reading stops with a failure once more
+// bytes than that came in (a file of the /proc kind says it holds none and
+// may never end), and no line is scanned past kMaxLineBytes. A read error is
+// a failure too, never the end of the file.
 //
 // Every line handed out is followed in memory by a NUL byte and then at
 // least kLinePadding - 1 more readable bytes. A number reader may therefore
@@ -32,20 +54,26 @@ class LineReader {
   public:
     // Readable bytes after the last character of a line, the NUL included.
     static constexpr std::size_t kLinePadding = 16;
+    // Bytes scanned for one line at most: thousands of times any record of
+    // the catalogue formats, yet a file of one endless line is refused after
+    // a few milliseconds.
+    static constexpr std::uint64_t kMaxLineBytes = 16 * 1024 * 1024;
 
-    // Lines are cut to at most this many characters.
-    explicit LineReader(std::size_t maxLineChars);
+    // Lines are cut to at most `maxLineChars` characters; at most
+    // `maxFileBytes` bytes are read.
+    LineReader(std::size_t maxLineChars, std::uint64_t maxFileBytes);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
     // Opens the file for reading; false when it cannot be opened or is not a
-    // regular file (a folder, a device, a named pipe).
+    // regular file (a folder, a device, a named pipe), and false with the
+    // failure TooLarge when it is larger than the reader takes.
     bool open(const std::string& path);
 
     // Hands out the next line (valid until the next call); false at the end
-    // of the file. A last line without a line break still counts when it
-    // holds at least one character.
+    // of the file and at a failure. A last line without a line break still
+    // counts when it holds at least one character.
     bool next(std::string_view& line) {
         // The common case inline: the whole line is in the buffer.
         const void* found = begin_ < end_ ? std::memchr(begin_, '\n', end_ - begin_) : nullptr;
@@ -57,17 +85,28 @@ class LineReader {
         return true;
     }
 
+    // Why reading stopped before the end of the file; None after a read to
+    // the end.
+    ReadFailure failure() const { return failure_; }
+
   private:
     // next() for a line whose break is not yet in the buffer.
     bool nextAcrossChunks(std::string_view& line);
     // Moves the unread bytes to the front and reads more behind them; false
-    // when nothing more could be read.
+    // at the end of the file and at a failure.
     bool refill();
-    // Skips the rest of an over-long line, up to and including its break.
-    void skipPastLineBreak();
+    // Skips the rest of an over-long line, up to and including its break;
+    // `scanned` bytes of it were seen already.
+    void skipPastLineBreak(std::uint64_t scanned);
+    // Stops reading: every later next() gives false.
+    void fail(ReadFailure failure);
+    void closeFile();
 
     std::size_t maxLineChars_;
-    std::FILE* file_ = nullptr;
+    std::uint64_t maxFileBytes_;
+    std::uint64_t bytesRead_ = 0;
+    ReadFailure failure_ = ReadFailure::None;
+    int fd_ = -1;
     std::unique_ptr<char[]> buffer_;
     std::unique_ptr<char[]> longLine_;
     char* begin_ = nullptr;

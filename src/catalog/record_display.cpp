@@ -81,7 +81,7 @@ int32_t CatalogStore::showRecord(int32_t index) {
 }
 
 int32_t CatalogStore::readBrightStarRecord(int32_t n) {
-    LineReader reader(kRawLineChars);
+    LineReader reader(kRawLineChars, kBrightStarRawMaxBytes);
     if (!reader.open(fileName(FileName::BrightStarRaw))) {
         setBoth(rawRecord_, formattedRecord_, "BSCat File Not Found", "File Not Found");
         return -1;

@@ -43,21 +43,40 @@ SkyPoint namePosition(const NameTable& table, int32_t index) {
     return SkyPoint{table.ra[index], table.dec[index], 0.0f};
 }
 
+// Opens a reference file for `reader`: 1 when it opened, −1 when it cannot
+// be opened (the table is then emptied by the caller), kReadFailed when it
+// is refused as far too large.
+int32_t openReferenceFile(LineReader& reader, const std::string& path, ReadFailure& failure) {
+    failure = ReadFailure::None;
+    if (reader.open(path)) return 1;
+    failure = reader.failure();
+    return failure == ReadFailure::None ? -1 : kReadFailed;
+}
+
 }  // namespace
 
+// Each reader fills a table of its own and puts it in place only once the
+// file was read to its end or the table is full: a file that cannot be read
+// whole leaves the table the user had.
 int32_t CatalogStore::loadConstellationLines() {
-    conLines_.count = 0;
-    LineReader reader(kReferenceLineChars);
-    if (!reader.open(fileName(FileName::ConstellationLines))) return -1;
+    LineReader reader(kReferenceLineChars, kReferenceFileMaxBytes);
+    const int32_t opened =
+        openReferenceFile(reader, fileName(FileName::ConstellationLines), readFailure_);
+    if (opened == -1) conLines_.count = 0;
+    if (opened != 1) return opened;
+    ConstellationLineTable table;
     // A line that does not parse keeps the numbers of the segment before it.
     ConstellationLine segment;
     float* const fields[] = {&segment.ra1, &segment.dec1, &segment.ra2, &segment.dec2};
     std::string_view line;
-    while (conLines_.count < kConstellationLineSlots - 1 && reader.next(line)) {
+    while (table.count < kConstellationLineSlots - 1 && reader.next(line)) {
         if (!line.empty() && line.front() == '*') continue;
         readFloatsInto(line, fields, 4);
-        conLines_.entries[++conLines_.count] = segment;
+        table.entries[++table.count] = segment;
     }
+    readFailure_ = reader.failure();
+    if (readFailure_ != ReadFailure::None) return kReadFailed;
+    conLines_ = table;
     return conLines_.count;
 }
 
@@ -69,10 +88,12 @@ int32_t CatalogStore::loadStarNames() {
     return loadNames(FileName::StarNames, starNames_);
 }
 
-int32_t CatalogStore::loadNames(FileName which, NameTable& table) {
-    table.count = 0;
-    LineReader reader(kReferenceLineChars);
-    if (!reader.open(fileName(which))) return -1;
+int32_t CatalogStore::loadNames(FileName which, NameTable& names) {
+    LineReader reader(kReferenceLineChars, kReferenceFileMaxBytes);
+    const int32_t opened = openReferenceFile(reader, fileName(which), readFailure_);
+    if (opened == -1) names.count = 0;
+    if (opened != 1) return opened;
+    NameTable table;
     // A position line that does not parse, or is missing at the end of the
     // file, keeps the numbers of the entry before it.
     float ra = 0.0f;
@@ -89,7 +110,10 @@ int32_t CatalogStore::loadNames(FileName which, NameTable& table) {
         table.ra[entry] = ra;
         table.dec[entry] = dec;
     }
-    return table.count;
+    readFailure_ = reader.failure();
+    if (readFailure_ != ReadFailure::None) return kReadFailed;
+    names = table;
+    return names.count;
 }
 
 ConstellationLine CatalogStore::constellationLine(int32_t index) const {

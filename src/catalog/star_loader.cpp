@@ -21,15 +21,18 @@ struct CondensedFormat {
     int32_t progressEvery;    // lines between progress reports
     int64_t progressDivisor;  // percent = lines × 100 / divisor
     bool magnitudeFirst;      // Bright Star: id, magnitude, ra, dec
+    std::uint64_t maxBytes;   // largest file read
 };
 
 const CondensedFormat& formatOf(int catalogue) {
     static constexpr CondensedFormat kBrightStar{
-        FileName::BrightStarCondensed, kBrightStarSlots, -1, 1000, 9000, true};
+        FileName::BrightStarCondensed, kBrightStarSlots, -1, 1000, 9000, true,
+        kBrightStarCondensedMaxBytes};
     static constexpr CondensedFormat kHipparcos{
-        FileName::HipparcosCondensed, kHipparcosSlots, -1, 1000, 118000, false};
+        FileName::HipparcosCondensed, kHipparcosSlots, -1, 1000, 118000, false,
+        kHipparcosCondensedMaxBytes};
     static constexpr CondensedFormat kTycho{
-        FileName::TychoCondensed, kTychoSlots, -14, 10000, 1050000, false};
+        FileName::TychoCondensed, kTychoSlots, -14, 10000, 1050000, false, kTychoCondensedMaxBytes};
     if (catalogue == kCatalogueBrightStar) return kBrightStar;
     if (catalogue == kCatalogueHipparcos) return kHipparcos;
     return kTycho;
@@ -73,24 +76,28 @@ int32_t CatalogStore::loadTycho(ProgressReporter& progress) {
     return loadCondensed(kCatalogueTycho, progress);
 }
 
+// The stars are read into the staged arrays and traded for the plotted ones
+// only once the file was read to its end (or the user cancelled): a file
+// that fails part-way leaves the catalogue the user had, and a plot run from
+// a progress report draws that catalogue meanwhile.
 int32_t CatalogStore::loadCondensed(int catalogue, ProgressReporter& progress) {
     const CondensedFormat& format = formatOf(catalogue);
-    LineReader reader(kCondensedLineChars);
-    if (catalogue == kCatalogueBrightStar) {
-        // A missing Bright Star file leaves the loaded catalogue alone.
-        if (!reader.open(fileName(format.file))) return format.openFailure;
-        starCount_ = 0;
-        if (!allocateStars(format.slots)) return format.openFailure;
-    } else {
-        starCount_ = 0;
-        if (!allocateStars(format.slots)) return format.openFailure;
-        if (!reader.open(fileName(format.file))) return format.openFailure;
+    readFailure_ = ReadFailure::None;
+    LineReader reader(kCondensedLineChars, format.maxBytes);
+    if (!reader.open(fileName(format.file))) {
+        readFailure_ = reader.failure();
+        if (readFailure_ != ReadFailure::None) return kReadFailed;
+        // A missing Bright Star file leaves the loaded catalogue alone; the
+        // others leave an empty store.
+        if (catalogue != kCatalogueBrightStar) starCount_ = 0;
+        return format.openFailure;
     }
+    const uint32_t generation = ++allocationGeneration_;
+    if (!staged_.prepare(format.slots)) return format.openFailure;
 
-    const uint32_t generation = allocationGeneration_;
-    SkyPoint* const positions = positions_.data();
-    int32_t* const ids = ids_.data();
-    const int32_t capacity = capacity_;
+    SkyPoint* const positions = staged_.positions.data();
+    int32_t* const ids = staged_.ids.data();
+    const int32_t capacity = format.slots - kCapacityMargin;
     int32_t lines = 0;
     int running = 1;
     std::string_view line;
@@ -101,17 +108,26 @@ int32_t CatalogStore::loadCondensed(int catalogue, ProgressReporter& progress) {
         positions[lines] = star.point;
         ids[lines] = star.id;
         if (lines % format.progressEvery == 0) {
-            starCount_ = lines;
-            writtenSlots_ = lines + 1;
+            staged_.writtenSlots = lines + 1;
             progress.setProgress(static_cast<int>(lines * int64_t{100} / format.progressDivisor));
             running = progress.isRunning();
-            // A load run from inside the progress report replaced the
+            // A load run from inside the progress report took the staged
             // arrays: its result stands.
             if (generation != allocationGeneration_) return lines;
         }
     }
+    staged_.writtenSlots = std::max(staged_.writtenSlots, lines + 1);
+    if (reader.failure() != ReadFailure::None) {
+        readFailure_ = reader.failure();
+        return kReadFailed;
+    }
+    stars_.swap(staged_);
+    // The arrays of another catalogue's size are not kept for the next load.
+    if (staged_.positions.size() != stars_.positions.size()) staged_.release();
+    ++starsVersion_;
+    slotCount_ = format.slots;
+    capacity_ = capacity;
     starCount_ = lines;
-    writtenSlots_ = std::max(writtenSlots_, lines + 1);
     catalogueMode_ = catalogue;
     return lines;
 }

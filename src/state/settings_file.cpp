@@ -155,10 +155,15 @@ std::string_view afterHeader(std::string_view text) {
 }  // namespace
 
 bool writeSettingsFile(const std::string& path, const SkyState& state,
-                       const std::array<std::string, SettingsFileNameCount>& fileNames) {
+                       const std::array<std::string, SettingsFileNameCount>& fileNames,
+                       std::string* unwritableFolder) {
     const std::string text = formatSettings(state, fileNames);
     ReplacementFile file;
-    return file.open(path) && file.write(text.data(), text.size()) && file.commit();
+    if (file.open(path) && file.write(text.data(), text.size()) && file.commit()) return true;
+    if (unwritableFolder != nullptr && file.failure() == ReplaceFailure::FolderNotWritable) {
+        *unwritableFolder = file.folder();
+    }
+    return false;
 }
 
 bool readSettingsFile(const std::string& path, SkyState& state) {

@@ -13,9 +13,12 @@ inline constexpr int SettingsFileNameCount = 10;
 // Writes a view to a settings file: the header "ZaraDevoSettings", 25 values
 // one per line, then the ten data-file names. The file is written beside its
 // final place and renamed over it, so a failed save never leaves a truncated
-// file where a good one stood. Returns false when the file cannot be written.
+// file where a good one stood. Returns false when the file cannot be written;
+// `unwritableFolder`, when given, then takes the folder's name if no file may
+// be made in it (it stays empty for any other failure).
 bool writeSettingsFile(const std::string& path, const SkyState& state,
-                       const std::array<std::string, SettingsFileNameCount>& fileNames);
+                       const std::array<std::string, SettingsFileNameCount>& fileNames,
+                       std::string* unwritableFolder = nullptr);
 
 // Reads the 25 view values of a settings file into the state, in order; the
 // first value that cannot be read and every value after it keep their current

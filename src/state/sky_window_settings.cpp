@@ -29,8 +29,12 @@ void SkyWindow::saveSettings() {
     // name, which becomes the stored name once the file is written.
     std::array<std::string, SettingsFileNameCount> names = fileNameTable(store_);
     names.back() = selection.name;
-    if (!writeSettingsFile(selection.name, state_, names)) {
-        window_.notice("No Such File!");
+    std::string unwritableFolder;
+    if (!writeSettingsFile(selection.name, state_, names, &unwritableFolder)) {
+        // The file itself may be writable while its folder takes no new file.
+        window_.notice(unwritableFolder.empty()
+                           ? std::string("No Such File!")
+                           : "Cannot Write in the Folder\n" + unwritableFolder);
         return;
     }
     store_.setFileName(FileName::Settings, selection.name);

@@ -62,6 +62,14 @@ std::string inWorkingFolder(const std::string& path) {
     return error ? name.string() : (folder / name).string();
 }
 
+// The notice for a file that opened but could not be read whole; what the
+// user had (stars, tables, the condensed file) was kept.
+std::string readFailureNotice(ReadFailure failure, const std::string& path) {
+    if (failure == ReadFailure::ReadError)
+        return "Read Error in\n" + path + "\nNothing Was Replaced";
+    return "File Too Large or Not a Catalogue File:\n" + path + "\nNothing Was Replaced";
+}
+
 }  // namespace
 
 CatalogFlows::CatalogFlows(CatalogStore& store, CommandWindow& window, ProgressDialog& progress)
@@ -107,6 +115,10 @@ int CatalogFlows::load(Catalogue catalogue) {
                 break;
         }
         progress_.close();
+        if (store_.readFailure() != ReadFailure::None) {
+            window_.notice(
+                readFailureNotice(store_.readFailure(), store_.fileName(texts.condensed)));
+        }
         if (!texts.titleAlways) window_.setTitle(texts.title);
     }
     if (texts.titleAlways) window_.setTitle(texts.title);
@@ -116,12 +128,21 @@ int CatalogFlows::load(Catalogue catalogue) {
 ReferenceLoadResults CatalogFlows::loadReferenceFiles() {
     ReferenceLoadResults results;
     results.constellationLines = store_.loadConstellationLines();
-    if (results.constellationLines == -1) window_.notice("ConLines.dat Not Found!");
+    reportReferenceResult(results.constellationLines, FileName::ConstellationLines,
+                          "ConLines.dat Not Found!");
     results.constellationNames = store_.loadConstellationNames();
-    if (results.constellationNames == -1) window_.notice("ConNames.dat Not Found!");
+    reportReferenceResult(results.constellationNames, FileName::ConstellationNames,
+                          "ConNames.dat Not Found!");
     results.starNames = store_.loadStarNames();
-    if (results.starNames == -1) window_.notice("StarNames.dat Not Found!");
+    reportReferenceResult(results.starNames, FileName::StarNames, "StarNames.dat Not Found!");
     return results;
+}
+
+void CatalogFlows::reportReferenceResult(int result, FileName file, const char* notFound) {
+    if (result == -1) window_.notice(notFound);
+    if (result == kReadFailed) {
+        window_.notice(readFailureNotice(store_.readFailure(), store_.fileName(file)));
+    }
 }
 
 void CatalogFlows::build(Catalogue catalogue) {
@@ -153,6 +174,9 @@ void CatalogFlows::build(Catalogue catalogue) {
             break;
     }
     progress_.close();
+    if (store_.readFailure() != ReadFailure::None) {
+        window_.notice(readFailureNotice(store_.readFailure(), store_.fileName(texts.raw)));
+    }
     char text[48];
     std::snprintf(text, sizeof text, "Finished, ret =%d", result);
     window_.notice(text);

@@ -10,7 +10,7 @@ namespace astrivo {
 enum class Catalogue { BrightStar, Hipparcos, Tycho };
 
 // Results of the reference-file loads: each a reader's result, −1 when the
-// file was not found.
+// file was not found, kReadFailed when it could not be read whole.
 struct ReferenceLoadResults {
     int constellationLines = 0;
     int constellationNames = 0;
@@ -30,7 +30,8 @@ class CatalogFlows {
     int load(Catalogue catalogue);
 
     // Reads the constellation lines, constellation names and star names, in
-    // this order, with a notice for each file that is not found.
+    // this order, with a notice for each file that is not found or cannot be
+    // read whole.
     ReferenceLoadResults loadReferenceFiles();
 
     // Builds the catalogue's condensed file from the published file: a
@@ -47,6 +48,8 @@ class CatalogFlows {
     };
 
     bool choose(FileSelection& selection, int& remembered, bool save);
+    // The notice for a reference reader's result, if any.
+    void reportReferenceResult(int result, FileName file, const char* notFound);
 
     CatalogStore& store_;
     CommandWindow& window_;

@@ -13,7 +13,7 @@ namespace {
 using catalog_test::ScratchFolder;
 
 std::vector<std::string> readAll(const std::string& path, std::size_t maxChars) {
-    LineReader reader(maxChars);
+    LineReader reader(maxChars, 1u << 30);
     std::vector<std::string> lines;
     if (!reader.open(path)) return lines;
     std::string_view line;
@@ -77,10 +77,45 @@ TEST(LineReader, LineLongerThanAChunkIsOneLine) {
 
 TEST(LineReader, MissingFileDoesNotOpen) {
     ScratchFolder folder;
-    LineReader reader(48);
+    LineReader reader(48, 1u << 30);
     EXPECT_FALSE(reader.open(folder.file("absent.txt")));
     std::string_view line;
     EXPECT_FALSE(reader.next(line));
+}
+
+// A file of the /proc kind: it claims no bytes and gives short lines for
+// ever.
+ssize_t endlessShortLines(int, void* buffer, std::size_t bytes) {
+    char* out = static_cast<char*>(buffer);
+    for (std::size_t i = 0; i < bytes; ++i) out[i] = i % 2 == 0 ? 'x' : '\n';
+    return static_cast<ssize_t>(bytes);
+}
+
+TEST(LineReader, StopsWithAFailureOnceMoreThanItsBytesCameIn) {
+    ScratchFolder folder;
+    LineReader reader(48, 1 << 20);
+    ASSERT_TRUE(reader.open(folder.write("endless.txt", "")));
+    setReadCallForTesting(endlessShortLines);
+    std::size_t lines = 0;
+    std::string_view line;
+    while (lines < 10'000'000 && reader.next(line)) ++lines;
+    setReadCallForTesting(nullptr);
+    EXPECT_EQ(reader.failure(), ReadFailure::TooLarge);
+    EXPECT_LE(lines, (1u << 20) / 2);
+    EXPECT_FALSE(reader.next(line));
+}
+
+TEST(LineReader, ALineLongerThanTheScanBoundIsRefusedAndAShorterOneSkipped) {
+    ScratchFolder folder;
+    const std::string shorter = std::string(LineReader::kMaxLineBytes - 1, 'a') + "\nnext\n";
+    const std::string longer = std::string(LineReader::kMaxLineBytes + 1, 'a') + "\nnext\n";
+    EXPECT_EQ(readAll(folder.write("shorter.txt", shorter), 8),
+              (std::vector<std::string>{"aaaaaaaa", "next"}));
+    LineReader reader(8, 1u << 30);
+    ASSERT_TRUE(reader.open(folder.write("longer.txt", longer)));
+    std::string_view line;
+    EXPECT_FALSE(reader.next(line));
+    EXPECT_EQ(reader.failure(), ReadFailure::TooLarge);
 }
 
 }  // namespace

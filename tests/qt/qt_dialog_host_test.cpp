@@ -1,6 +1,7 @@
 #include "qt/qt_dialog_host.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDialog>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include "core/command_ids.h"
 #include "qt/qt_command_window.h"
 #include "qt/qt_dialog.h"
+#include "qt/qt_file_selection.h"
 #include "qt_application.h"
 #include "qt_test_helpers.h"
 #include "ui/info_box.h"
@@ -201,6 +203,54 @@ TEST_F(QtDialogTest, OpenFileSelectionTakesAnExistingFileAndRemembersTheFilter) 
     });
     EXPECT_FALSE(window.chooseFileToOpen(selection));
     EXPECT_EQ(filterShown, QStringLiteral("*"));
+}
+
+// A folder named in Latin-1 under a UTF-8 file system: Qt shows it with a
+// replacement character, but the chosen file must still be made in it.
+TEST_F(QtDialogTest, SaveSelectionKeepsAFolderNameThatIsNotUtf8) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const std::string folder = QFile::encodeName(scratch.path()).toStdString() + "/caf\xe9";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    for (const char* typed : {"", "other.sky"}) {
+        FileSelection selection{"Open file", {"*.sky", "*"}, 0, folder + "/Sky1.sky"};
+        testing::answerNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            if (*typed != '\0') {
+                dialog->selectFile(QFile::decodeName(QByteArray(folder.c_str())) + '/' +
+                                   QString::fromLatin1(typed));
+            }
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        EXPECT_TRUE(window.chooseFileToSave(selection)) << typed;
+        EXPECT_EQ(selection.name, folder + "/" + (*typed != '\0' ? typed : "Sky1.sky"));
+    }
+}
+
+TEST(FileSystemName, TakesThePresetsFolderByteForByteAndEncodesEveryOtherName) {
+    const std::string latin1 = "/tmp/x/caf\xe9";
+    const QString shown = QString::fromUtf8("/tmp/x/caf\xef\xbf\xbd");  // as Qt shows it
+    struct Case {
+        QString chosen;
+        std::string preset;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {shown + "/Sky1.sky", latin1 + "/Sky1.sky", latin1 + "/Sky1.sky"},
+        {shown + "/other.sky", latin1 + "/Sky1.sky", latin1 + "/other.sky"},
+        // The dialog gives the folder it cannot show below the one it shows.
+        {"./tmp/x/caf\uFFFD/Sky1.sky", latin1 + "/Sky1.sky", latin1 + "/Sky1.sky"},
+        {"/home/u/tmp/x/caf\uFFFD/Sky1.sky", latin1 + "/Sky1.sky", latin1 + "/Sky1.sky"},
+        // A folder the dialog can show is taken only when it is the same.
+        {"/home/u/tmp/x/v.sky", "/tmp/x/Sky1.sky", "/home/u/tmp/x/v.sky"},
+        {QString::fromUtf8("/home/\xc3\xa9/v.sky"), latin1 + "/Sky1.sky", "/home/\xc3\xa9/v.sky"},
+        {"/a/b.sky", "", "/a/b.sky"},
+        {"/a/b.sky", "Sky1.sky", "/a/b.sky"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fileSystemName(c.chosen, c.preset), c.expected) << c.chosen.toStdString();
+    }
 }
 
 }  // namespace

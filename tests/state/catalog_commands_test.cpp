@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "catalog/line_reader.h"
 #include "core/command_ids.h"
 #include "support/raw_catalog_writer.h"
 #include "window_rig.h"
@@ -60,6 +63,51 @@ TEST(CatalogueCommands, ACondensedNameThatIsNoFileCountsAsMissing) {
               (std::vector<std::string>{kNotFound, "No file name input."}));
     EXPECT_EQ(rig.window.statusText(), "Hip Loaded, NumStar:-2 ");
     EXPECT_EQ(rig.window.title(), "Bright Star");
+}
+
+// Every read from the second on fails, as on a failing disk.
+int readCalls = 0;
+ssize_t failFromTheSecondRead(int fd, void* buffer, std::size_t bytes) {
+    if (++readCalls >= 2) {
+        errno = EIO;
+        return -1;
+    }
+    return ::read(fd, buffer, bytes);
+}
+
+TEST(CatalogueCommands, AReadErrorDuringALoadIsReportedAndTheStarsStay) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    ASSERT_EQ(sky.store().starCount(), 9110);
+    const std::size_t before = rig.window.notices().size();
+    readCalls = 0;
+    setReadCallForTesting(failFromTheSecondRead);
+    rig.window.issueCommand(cmd::LoadBrightStar);
+    setReadCallForTesting(nullptr);
+    const std::vector<std::string> notices = noticesSince(rig, before);
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices[0], "Read Error in\n" + (rig.folder() / "BS_catalog_cond.dat").string() +
+                              "\nNothing Was Replaced");
+    EXPECT_EQ(sky.store().starCount(), 9110);
+    EXPECT_EQ(sky.store().catalogueMode(), kCatalogueBrightStar);
+    EXPECT_EQ(rig.window.statusText().rfind("NumStar:-4 ", 0), 0u) << rig.window.statusText();
+}
+
+TEST(CatalogueCommands, AConstellationFileThatNeverEndsIsRefusedAndTheLinesStay) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    const int32_t lines = sky.store().constellationLineCount();
+    ASSERT_GT(lines, 0);
+    const fs::path path = rig.folder() / "ConLines.dat";
+    fs::remove(path);
+    fs::create_symlink("/proc/self/pagemap", path);
+    if (::access(path.c_str(), R_OK) != 0) GTEST_SKIP() << "SKIPPED LOUDLY: no /proc/self/pagemap";
+    const std::size_t before = rig.window.notices().size();
+    rig.window.issueCommand(cmd::LoadBrightStar);
+    EXPECT_EQ(noticesSince(rig, before),
+              std::vector<std::string>{"File Too Large or Not a Catalogue File:\n" + path.string() +
+                                       "\nNothing Was Replaced"});
+    EXPECT_EQ(sky.store().constellationLineCount(), lines);
 }
 
 TEST(CatalogueCommands, CancellingABuildsFirstSelectionEndsItQuietly) {

@@ -274,6 +274,60 @@ TEST_F(SettingsFile, SavingThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
     EXPECT_EQ(lines(readText(file)).size(), 36u);
 }
 
+TEST_F(SettingsFile, SavingKeepsTheOldFilesPermissionBits) {
+    for (const fs::perms mode :
+         {fs::perms(0600), fs::perms(0640), fs::perms(0604), fs::perms(0750), fs::perms(0666)}) {
+        fs::path file = dir_ / "view.sky";
+        writeText(file, "old contents\n");
+        fs::permissions(file, mode);
+        ASSERT_TRUE(writeSettingsFile(file.string(), changedState(), sampleNames()));
+        EXPECT_EQ(fs::status(file).permissions(), mode) << static_cast<int>(mode);
+        EXPECT_EQ(lines(readText(file)).size(), 36u);
+    }
+}
+
+TEST_F(SettingsFile, SavingThroughALinkToAFileNotYetMadeMakesThatFile) {
+    for (const bool relative : {false, true}) {
+        fs::path file = dir_ / (relative ? "later-relative.sky" : "later.sky");
+        fs::path link = dir_ / "link.sky";
+        fs::remove(link);
+        fs::create_symlink(relative ? file.filename() : file, link);
+        ASSERT_TRUE(writeSettingsFile(link.string(), changedState(), sampleNames()));
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(lines(readText(file)).size(), 36u) << relative;
+    }
+}
+
+TEST_F(SettingsFile, ANameOfAnyLegalLengthCanBeSaved) {
+    for (const std::size_t length : {248u, 249u, 252u, 255u}) {
+        fs::path file = dir_ / (std::string(length - 4, 'n') + ".sky");
+        ASSERT_EQ(file.filename().string().size(), length);
+        writeText(file, "old contents\n");
+        EXPECT_TRUE(writeSettingsFile(file.string(), changedState(), sampleNames())) << length;
+        EXPECT_EQ(lines(readText(file)).size(), 36u) << length;
+        fs::remove(file);
+    }
+    std::size_t entries = 0;
+    for (auto it = fs::directory_iterator(dir_); it != fs::directory_iterator(); ++it) ++entries;
+    EXPECT_EQ(entries, 0u);
+}
+
+TEST_F(SettingsFile, AFolderThatTakesNoNewFileIsNamedWhileTheFileIsWritable) {
+    // The folder is open to all for reading only; the file to all for writing.
+    fs::permissions(dir_, fs::perms(0755));
+    fs::path file = dir_ / "open.sky";
+    writeText(file, "old contents\n");
+    fs::permissions(file, fs::perms(0666));
+    const int result = runUnprivileged([&] {
+        std::string folder;
+        return !writeSettingsFile(file.string(), changedState(), sampleNames(), &folder) &&
+               folder == dir_.string();
+    });
+    ASSERT_NE(result, 2) << "could not run as an unprivileged user";
+    EXPECT_EQ(result, 0) << "the folder was not named";
+    EXPECT_EQ(readText(file), "old contents\n");
+}
+
 TEST_F(SettingsFile, NothingButARegularFileIsReplaced) {
     fs::path pipe = dir_ / "pipe.sky";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);

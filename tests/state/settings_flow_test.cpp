@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/command_ids.h"
+#include "run_unprivileged.h"
 #include "window_rig.h"
 
 namespace astrivo {
@@ -92,6 +93,24 @@ TEST(SettingsFlow, SavingWritesTheViewAndTheFileNamesAndKeepsTheChosenName) {
     }
     EXPECT_EQ(lines[35], file.string());
     EXPECT_EQ(sky.store().fileName(FileName::Settings), file.string());
+}
+
+TEST(SettingsFlow, AFolderThatTakesNoNewFileIsNamedInTheNotice) {
+    WindowRig rig;
+    rig.start();
+    // The folder is open to all for reading only, the file to all for writing.
+    fs::permissions(rig.folder(), fs::perms(0755));
+    const fs::path file = rig.folder() / "open.sky";
+    writeText(file, "old contents\n");
+    fs::permissions(file, fs::perms(0666));
+    const int result = testing::runUnprivileged([&] {
+        save(rig, file);
+        return !rig.window.notices().empty() &&
+               rig.window.notices().back() ==
+                   "Cannot Write in the Folder\n" + rig.folder().string();
+    });
+    ASSERT_NE(result, 2) << "could not run as an unprivileged user";
+    EXPECT_EQ(result, 0) << "the notice did not name the folder";
 }
 
 TEST(SettingsFlow, SavingThenLoadingBringsTheViewBack) {

@@ -1,0 +1,212 @@
+// Files that fail part-way or never end, given to every loader, builder and
+// reference-file reader: a read error is an error, never the end of the
+// file, and what the user had (the stars, the tables, the condensed file)
+// stays whole; a file far larger than its format can need, or one that
+// never ends, is refused after a bounded read.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalog/catalog_store.h"
+#include "catalog_test_support.h"
+
+namespace astrivo {
+namespace {
+
+using catalog_test::ScratchFolder;
+using catalog_test::ScriptedProgress;
+
+// Read calls made since the last reset, bytes they gave, and the call from
+// which every read fails as on a failing disk (0: none fails).
+int readCalls = 0;
+std::uint64_t bytesGiven = 0;
+int failFromCall = 0;
+
+ssize_t failingRead(int fd, void* buffer, std::size_t bytes) {
+    if (failFromCall > 0 && ++readCalls >= failFromCall) {
+        errno = EIO;
+        return -1;
+    }
+    const ssize_t got = ::read(fd, buffer, bytes);
+    if (got > 0) bytesGiven += static_cast<std::uint64_t>(got);
+    return got;
+}
+
+// Puts the failing read in place for one test.
+class ReadSeam {
+  public:
+    explicit ReadSeam(int failFrom) {
+        readCalls = 0;
+        bytesGiven = 0;
+        failFromCall = failFrom;
+        setReadCallForTesting(failingRead);
+    }
+    ~ReadSeam() { setReadCallForTesting(nullptr); }
+    ReadSeam(const ReadSeam&) = delete;
+    ReadSeam& operator=(const ReadSeam&) = delete;
+};
+
+enum class Kind { Load, Build, Reference };
+
+struct Reader {
+    const char* name;
+    Kind kind;
+    FileName file;
+    FileName condensed;  // the file a build writes
+    int lines;           // lines of the test file: several chunks, or fewer than the table holds
+    int32_t failed;      // the result when the file cannot be read whole
+    std::uint64_t maxBytes;
+    int32_t (*run)(CatalogStore&);
+};
+
+template <int32_t (CatalogStore::*Run)(ProgressReporter&)>
+int32_t withProgress(CatalogStore& store) {
+    ScriptedProgress progress;
+    return (store.*Run)(progress);
+}
+
+const Reader kReaders[] = {
+    {"LoadBrightStar", Kind::Load, FileName::BrightStarCondensed, FileName::BrightStarCondensed,
+     5000, kReadFailed, kBrightStarCondensedMaxBytes, withProgress<&CatalogStore::loadBrightStar>},
+    {"LoadHipparcos", Kind::Load, FileName::HipparcosCondensed, FileName::HipparcosCondensed, 5000,
+     kReadFailed, kHipparcosCondensedMaxBytes, withProgress<&CatalogStore::loadHipparcos>},
+    {"LoadTycho", Kind::Load, FileName::TychoCondensed, FileName::TychoCondensed, 5000, kReadFailed,
+     kTychoCondensedMaxBytes, withProgress<&CatalogStore::loadTycho>},
+    {"BuildBrightStar", Kind::Build, FileName::BrightStarRaw, FileName::BrightStarCondensed, 5000,
+     -1, kBrightStarRawMaxBytes, withProgress<&CatalogStore::buildBrightStar>},
+    {"BuildHipparcos", Kind::Build, FileName::HipparcosRaw, FileName::HipparcosCondensed, 5000, -1,
+     kHipparcosRawMaxBytes, withProgress<&CatalogStore::buildHipparcos>},
+    {"BuildTycho", Kind::Build, FileName::TychoRaw, FileName::TychoCondensed, 5000, -1,
+     kTychoRawMaxBytes, withProgress<&CatalogStore::buildTycho>},
+    {"ConstellationLines", Kind::Reference, FileName::ConstellationLines,
+     FileName::ConstellationLines, 50, kReadFailed, kReferenceFileMaxBytes,
+     [](CatalogStore& s) { return s.loadConstellationLines(); }},
+    {"ConstellationNames", Kind::Reference, FileName::ConstellationNames,
+     FileName::ConstellationNames, 50, kReadFailed, kReferenceFileMaxBytes,
+     [](CatalogStore& s) { return s.loadConstellationNames(); }},
+    {"StarNames", Kind::Reference, FileName::StarNames, FileName::StarNames, 50, kReadFailed,
+     kReferenceFileMaxBytes, [](CatalogStore& s) { return s.loadStarNames(); }},
+};
+
+// Lines every reader takes: four numbers, the first an id.
+std::string numberLines(int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) text += std::to_string(i) + " 10.5 20.25 5.5 40.0\n";
+    return text;
+}
+
+constexpr const char* kOldCondensed = "   1  6.70  1.29150 45.2292     \n";
+
+// What the user sees of the store: counts, catalogue and a star.
+std::vector<int64_t> whatTheUserHas(const CatalogStore& s) {
+    return {s.catalogueMode(),
+            s.starCount(),
+            s.slotCount(),
+            s.starId(3),
+            s.starId(7),
+            s.constellationLineCount(),
+            s.constellationNameCount(),
+            s.starNameCount(),
+            s.constellationLine(7).ra1 == 10.5f};
+}
+
+class FailingFile : public ::testing::TestWithParam<Reader> {
+  protected:
+    // Reads a good file of 7 entries first: what the user had.
+    void SetUp() override {
+        const Reader& r = GetParam();
+        store.setFileName(r.file, folder.write("before.dat", numberLines(14)));
+        if (r.kind == Kind::Build) {
+            store.setFileName(r.condensed, folder.write("condensed.dat", kOldCondensed));
+        } else {
+            ASSERT_GT(r.run(store), 0);
+        }
+        before = whatTheUserHas(store);
+        entriesBefore = folder.entries();
+    }
+    // Runs the reader on `path` and checks that nothing was replaced.
+    void expectRefused(const std::string& path, ReadFailure failure) {
+        const Reader& r = GetParam();
+        store.setFileName(r.file, path);
+        EXPECT_EQ(r.run(store), r.failed);
+        EXPECT_EQ(store.readFailure(), failure);
+        if (r.kind != Kind::Build) {
+            EXPECT_EQ(whatTheUserHas(store), before);
+        }
+        EXPECT_EQ(folder.entries(), entriesBefore);
+        if (r.kind == Kind::Build) {
+            std::string text;
+            if (std::FILE* f = std::fopen(folder.file("condensed.dat").c_str(), "rb")) {
+                char chunk[256];
+                for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, f)) > 0;) {
+                    text.append(chunk, got);
+                }
+                std::fclose(f);
+            }
+            EXPECT_EQ(text, kOldCondensed);
+        }
+    }
+
+    ScratchFolder folder;
+    CatalogStore store;
+    std::vector<int64_t> before;
+    std::vector<std::string> entriesBefore;
+};
+
+TEST_P(FailingFile, AReadErrorPartWayIsAFailureThatKeepsWhatTheUserHad) {
+    const std::string path = folder.write("failing.dat", numberLines(GetParam().lines));
+    entriesBefore = folder.entries();
+    // The first read succeeds; the second, for more lines or for the end of
+    // the file, fails.
+    ReadSeam seam(2);
+    expectRefused(path, ReadFailure::ReadError);
+    EXPECT_EQ(readCalls, 2);
+}
+
+TEST_P(FailingFile, AReadThatSucceedsReadsTheWholeFile) {
+    // The seam itself changes nothing: the same file read without failures.
+    const std::string path = folder.write("good.dat", numberLines(GetParam().lines));
+    ReadSeam seam(0);
+    store.setFileName(GetParam().file, path);
+    EXPECT_GT(GetParam().run(store), 0);
+    EXPECT_EQ(store.readFailure(), ReadFailure::None);
+    EXPECT_EQ(bytesGiven, std::filesystem::file_size(path));
+}
+
+TEST_P(FailingFile, AFileFarLargerThanItsFormatIsRefusedUnread) {
+    // A sparse file costs nothing to make, whatever it claims to hold.
+    const std::string path = folder.file("huge.dat");
+    const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(GetParam().maxBytes + 1)), 0);
+    ::close(fd);
+    entriesBefore = folder.entries();
+    ReadSeam seam(0);
+    expectRefused(path, ReadFailure::TooLarge);
+    EXPECT_EQ(bytesGiven, 0u);
+}
+
+TEST_P(FailingFile, AFileThatNeverEndsIsRefusedAfterABoundedRead) {
+    // The page map of the process says it holds no bytes and reads on for
+    // hundreds of gigabytes, nearly all of them zero: no line ever ends.
+    const std::string path = folder.file("endless.dat");
+    std::filesystem::create_symlink("/proc/self/pagemap", path);
+    if (::access(path.c_str(), R_OK) != 0) GTEST_SKIP() << "SKIPPED LOUDLY: no /proc/self/pagemap";
+    entriesBefore = folder.entries();
+    ReadSeam seam(0);
+    expectRefused(path, ReadFailure::TooLarge);
+    EXPECT_LE(bytesGiven, LineReader::kMaxLineBytes + 128 * 1024);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, FailingFile, ::testing::ValuesIn(kReaders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace astrivo
