@@ -143,11 +143,10 @@ print(round((b - a).total_seconds() / 60))
 PY
 }
 
-# The toolbar shows whole minutes, truncated: a step may show one minute less.
 expect_step() {
     local moved
     moved=$(minutes_between "$2" "$3")
-    ((moved == $4 || moved == $4 - 1)) || fail "$1 moved the time by $moved minutes, not $4"
+    ((moved == $4)) || fail "$1 moved the time by $moved minutes, not $4"
 }
 
 # An hour later by Ctrl-H while the info box is open.
