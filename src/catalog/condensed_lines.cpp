@@ -1,9 +1,9 @@
 #include "catalog/condensed_lines.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "catalog/number_writer.h"
+#include "core/point_print.h"
 
 namespace astrivo {
 
@@ -38,7 +38,7 @@ std::size_t writeBrightStarLine(char* out, int32_t hr, double mag, double ra, do
     if (char* end = thenTail(p, "     \n")) {
         return static_cast<std::size_t>(end - out);
     }
-    return clamped(std::snprintf(out, kCondensedLineRoom, kBrightStarLineFormat, hr, mag, ra, dec));
+    return clamped(pointSnprintf(out, kCondensedLineRoom, kBrightStarLineFormat, hr, mag, ra, dec));
 }
 
 std::size_t writeHipparcosLine(char* out, int32_t hip, double ra, double dec, double mag) {
@@ -47,7 +47,7 @@ std::size_t writeHipparcosLine(char* out, int32_t hip, double ra, double dec, do
     if (char* end = thenTail(p, "     \n")) {
         return static_cast<std::size_t>(end - out);
     }
-    return clamped(std::snprintf(out, kCondensedLineRoom, kHipparcosLineFormat, hip, ra, dec, mag));
+    return clamped(pointSnprintf(out, kCondensedLineRoom, kHipparcosLineFormat, hip, ra, dec, mag));
 }
 
 std::size_t writeTychoLine(char* out, int32_t id, double ra, double dec, double mag) {
@@ -56,7 +56,7 @@ std::size_t writeTychoLine(char* out, int32_t id, double ra, double dec, double 
     if (char* end = thenTail(p, " \n")) {
         return static_cast<std::size_t>(end - out);
     }
-    return clamped(std::snprintf(out, kCondensedLineRoom, kTychoLineFormat, id, ra, dec, mag));
+    return clamped(pointSnprintf(out, kCondensedLineRoom, kTychoLineFormat, id, ra, dec, mag));
 }
 
 }  // namespace astrivo

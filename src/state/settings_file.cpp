@@ -8,10 +8,10 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "catalog/replacement_file.h"
+#include "core/point_print.h"
 
 namespace astrivo {
 namespace {
@@ -25,13 +25,13 @@ constexpr std::size_t ReadLimit = 64 * 1024;
 
 void appendFormatted(std::string& out, const char* format, double value) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
+    pointSnprintf(buffer, sizeof buffer, format, value);
     out += buffer;
 }
 
 void appendInt(std::string& out, int value) {
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%d\n", value);
+    pointSnprintf(buffer, sizeof buffer, "%d\n", value);
     out += buffer;
 }
 

@@ -1,6 +1,6 @@
-#include <cstdio>
 #include <string>
 
+#include "core/point_print.h"
 #include "state/sky_window.h"
 #include "state/time_control.h"
 #include "view/horizon_frame.h"
@@ -66,10 +66,10 @@ std::string captionText(const SkyState& s, const AstroEngine& engine) {
                           " Dec=" + engine.formatDegrees(s.centreDec);
     char text[128];
     if (s.viewMode == GeoView) {
-        std::snprintf(text, sizeof text, " Alt=%6.2f Az=%6.2f", s.centreAlt, s.centreAz);
+        pointSnprintf(text, sizeof text, " Alt=%6.2f Az=%6.2f", s.centreAlt, s.centreAz);
         caption += text;
     }
-    std::snprintf(text, sizeof text, " View Angle=%5.2f", s.viewAngle);
+    pointSnprintf(text, sizeof text, " View Angle=%5.2f", s.viewAngle);
     caption += text;
     return caption;
 }

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <cstdarg>
-#include <cstdio>
 #include <limits>
+
+#include "core/point_print.h"
 
 namespace astrivo {
 
@@ -12,13 +13,13 @@ std::string printText(const char* format, ...) {
     va_start(args, format);
     va_list again;
     va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, format, args);
+    const int length = pointVsnprintf(nullptr, 0, format, args);
     va_end(args);
     std::string text;
     if (length > 0) {
         text.resize(static_cast<std::size_t>(length));
         // The buffer has room for the terminator that vsnprintf writes.
-        std::vsnprintf(text.data(), text.size() + 1, format, again);
+        pointVsnprintf(text.data(), text.size() + 1, format, again);
     }
     va_end(again);
     return text;

@@ -5,7 +5,8 @@
 namespace astrivo {
 
 // Returns the text that snprintf writes for `format` and its arguments, at
-// whatever length it needs.
+// whatever length it needs, with '.' as the decimal point whatever the
+// locale.
 std::string printText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Returns `value` truncated toward zero to an int, saturated at the int

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/point_print.h"
 #include "view/astro_engine.h"
 
 namespace astrivo {
@@ -150,7 +151,7 @@ void AstroEngine::appendBodyLines(int body) {
     formatHours(record.ra, raText, sizeof raText);
     formatDegrees(record.dec, decText, sizeof decText);
     char lines[512];
-    std::snprintf(lines, sizeof lines,
+    pointSnprintf(lines, sizeof lines,
                   "%sRA=%s  Dec=%s Alt=%-6.2f Az=%-6.2f\n L=%-6.2f B=%-6.2f R=%6.4f\n",
                   kBodyNames[body], raText, decText, record.altitude, record.azimuth,
                   record.helioLongitude, record.helioLatitude, record.helioRadius);

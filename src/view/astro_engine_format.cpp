@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/point_print.h"
 #include "view/astro_engine.h"
 
 namespace astrivo {
@@ -55,7 +56,7 @@ void AstroEngine::formatHours(double degrees, char* text, std::size_t size) cons
     float h, m, s;
     degreesToHms(degrees, h, m, s);
     char piece[20];
-    std::snprintf(piece, sizeof piece, "%2.0f:%02.0f:%04.2f", h, m, s);
+    pointSnprintf(piece, sizeof piece, "%2.0f:%02.0f:%04.2f", h, m, s);
     appendText(text, size, piece);
 }
 
@@ -73,7 +74,7 @@ void AstroEngine::formatDegrees(double degrees, char* text, std::size_t size) co
     float d, m, s;
     degreesToDms(degrees, d, m, s);
     char piece[20];
-    std::snprintf(piece, sizeof piece, "%2.0f:%02.0f:%03.1f", d, m, s);
+    pointSnprintf(piece, sizeof piece, "%2.0f:%02.0f:%03.1f", d, m, s);
     appendText(text, size, piece);
 }
 

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdarg>
-#include <cstdio>
 
+#include "core/point_print.h"
 #include "solar/body_index.h"
 
 namespace astrivo {
@@ -18,7 +18,7 @@ constexpr std::array<const char*, kBodyCount> kBodyNames{
     char buffer[128];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
+    pointVsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     out += buffer;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/point_print.h"
 #include "solar/body_index.h"
 #include "view/horizon_frame.h"
 
@@ -23,7 +24,7 @@ constexpr int kLabelFont = 1;
 
 void appendf(std::string& out, const char* format, double value) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
+    pointSnprintf(buffer, sizeof buffer, format, value);
     out += buffer;
 }
 

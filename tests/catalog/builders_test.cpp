@@ -10,6 +10,7 @@
 
 #include "catalog/catalog_store.h"
 #include "catalog_test_support.h"
+#include "core/point_print.h"
 #include "raw_catalog_fixtures.h"
 #include "support/file_size_limit.h"
 #include "support/raw_catalog_writer.h"
@@ -146,7 +147,7 @@ TEST_F(BuildFixture, TychoLinesCarryThePackedIdentifier) {
     EXPECT_EQ(build(Catalogue::Tycho), 2);
     // The degrees are single-precision values printed with 8 decimals.
     char first[80];
-    std::snprintf(first, sizeof first, "%10d %12.8f %12.8f %5.2f \n", 100081,
+    pointSnprintf(first, sizeof first, "%10d %12.8f %12.8f %5.2f \n", 100081,
                   static_cast<double>(0.00013474f), static_cast<double>(1.13304622f), 9.70);
     EXPECT_EQ(condensed(), std::string(first) + "    100091  82.56250000  -0.50000000  9.70 \n");
 }

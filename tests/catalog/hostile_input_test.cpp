@@ -17,6 +17,7 @@
 
 #include "catalog/catalog_store.h"
 #include "catalog_test_support.h"
+#include "core/point_print.h"
 #include "support/raw_catalog_writer.h"
 
 namespace astrivo {
@@ -171,7 +172,7 @@ TEST_P(StoreCapacity, AFileWithMoreStarsThanSlotsStopsAtTheCapacity) {
     std::string text;
     for (int i = 1; i <= c.capacity + 250; ++i) {
         char line[64];
-        std::snprintf(line, sizeof line, c.lineFormat, i, 1.0, 2.0, 3.0);
+        pointSnprintf(line, sizeof line, c.lineFormat, i, 1.0, 2.0, 3.0);
         text += line;
     }
     CatalogStore store;
@@ -274,7 +275,7 @@ TEST_P(ShrinkingFile, StopsWhereTheFileNowEndsWithTheLinesReadSoFar) {
     } else {
         for (int i = 1; i <= lines; ++i) {
             char line[64];
-            std::snprintf(line, sizeof line, "%4d %5.2f %8.5f %7.4f     \n", i, 5.0, 1.0, 2.0);
+            pointSnprintf(line, sizeof line, "%4d %5.2f %8.5f %7.4f     \n", i, 5.0, 1.0, 2.0);
             text += line;
         }
         folder.write("shrinking.dat", text);

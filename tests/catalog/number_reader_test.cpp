@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "core/c_locale_scope.h"
+
 namespace astrivo {
 namespace {
 
@@ -105,6 +107,7 @@ TEST(ReadFloat, AgreesWithStrtofOnPrintedCatalogueNumbers) {
     const char* formats[] = {"%12.8f", "%9.6f", "%8.5f", "%7.4f", "%5.2f",
                              "%.9g",   "%+.3e", "%.15g", "%.17g", "%.8f"};
     char text[64];
+    const CLocaleScope cLocale;  // snprintf and strtof use '.' only in the "C" locale
     for (int i = 0; i < 400000; ++i) {
         const double x = i % 10 < 5 ? angle(random) : angle(random) * std::pow(10.0, scale(random));
         std::snprintf(text, sizeof text, formats[i % 10], x);

@@ -8,15 +8,24 @@
 #include <string>
 
 #include "catalog/condensed_lines.h"
+#include "core/c_locale_scope.h"
 #include "support/raw_catalog_writer.h"
 
 namespace astrivo {
 namespace {
 
-std::string viaSnprintf(double value, int width, int decimals) {
+// What snprintf writes in the "C" locale: the reference the writers match
+// whatever the locale the tests run in.
+template <typename... Args>
+std::string printedInC(const char* format, Args... args) {
+    const CLocaleScope c;
     char text[512];
-    std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+    std::snprintf(text, sizeof text, format, args...);
     return text;
+}
+
+std::string viaSnprintf(double value, int width, int decimals) {
+    return printedInC("%*.*f", width, decimals, value);
 }
 
 std::string viaWriteFixed(double value, int width, int decimals) {
@@ -113,7 +122,6 @@ TEST(WriteInt, MatchesSnprintf) {
 TEST(CondensedLines, EveryLineIsTheBytesOfItsFormatString) {
     rawgen::SplitMix rng(7);
     char line[kCondensedLineRoom];
-    char expected[kCondensedLineRoom];
     // The last values leave the fast range and take the snprintf path.
     const double odd[] = {1e12, -1e30, std::numeric_limits<double>::infinity(), -0.0};
     for (int i = 0; i < 20000; ++i) {
@@ -124,17 +132,16 @@ TEST(CondensedLines, EveryLineIsTheBytesOfItsFormatString) {
         if (i < 4) ra = odd[i];
         if (i >= 4 && i < 8) mag = odd[i - 4];
         std::size_t n = writeBrightStarLine(line, id % 10000, mag, ra, dec);
-        std::snprintf(expected, sizeof expected, kBrightStarLineFormat, id % 10000, mag, ra, dec);
-        ASSERT_EQ(std::string(line, n), expected);
+        ASSERT_EQ(std::string(line, n),
+                  printedInC(kBrightStarLineFormat, id % 10000, mag, ra, dec));
         n = writeHipparcosLine(line, id % 1000000, ra, dec, mag);
-        std::snprintf(expected, sizeof expected, kHipparcosLineFormat, id % 1000000, ra, dec, mag);
-        ASSERT_EQ(std::string(line, n), expected);
+        ASSERT_EQ(std::string(line, n),
+                  printedInC(kHipparcosLineFormat, id % 1000000, ra, dec, mag));
         const double raF = static_cast<float>(ra);
         const double decF = static_cast<float>(dec);
         const double magF = static_cast<float>(mag);
         n = writeTychoLine(line, id, raF, decF, magF);
-        std::snprintf(expected, sizeof expected, kTychoLineFormat, id, raF, decF, magF);
-        ASSERT_EQ(std::string(line, n), expected);
+        ASSERT_EQ(std::string(line, n), printedInC(kTychoLineFormat, id, raF, decF, magF));
     }
 }
 

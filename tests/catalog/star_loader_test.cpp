@@ -8,6 +8,8 @@
 
 #include "catalog/catalog_store.h"
 #include "catalog_test_support.h"
+#include "core/c_locale_scope.h"
+#include "core/point_print.h"
 
 namespace astrivo {
 namespace {
@@ -63,9 +65,9 @@ int32_t load(CatalogStore& store, const Catalogue& c) {
 std::string line(const Catalogue& c, int id, float ra, float dec, float mag) {
     char text[128];
     if (c.magnitudeFirst) {
-        std::snprintf(text, sizeof text, c.writeFormat, id, mag, ra, dec);
+        pointSnprintf(text, sizeof text, c.writeFormat, id, mag, ra, dec);
     } else {
-        std::snprintf(text, sizeof text, c.writeFormat, id, ra, dec, mag);
+        pointSnprintf(text, sizeof text, c.writeFormat, id, ra, dec, mag);
     }
     return text;
 }
@@ -191,6 +193,7 @@ TEST_P(EachCatalogue, GivesTheSameStarsAsScanf) {
     std::FILE* f = std::fopen(folder.file("condensed.dat").c_str(), "r");
     ASSERT_NE(f, nullptr);
     char buffer[49];
+    const CLocaleScope cLocale;  // sscanf reads '.' only in the "C" locale
     for (int32_t i = 1; std::fgets(buffer, sizeof buffer, f) != nullptr; ++i) {
         int id = 0;
         float a = 0, b = 0, d = 0;
@@ -275,7 +278,7 @@ TEST_F(StarLoading, ReloadingASmallerFileLeavesNoStarOfTheEarlierOne) {
 
 TEST_F(StarLoading, TheBrightStarLineOfHr1ReadsBack) {
     char text[64];
-    std::snprintf(text, sizeof text, "%4d %5.2f %8.5f %7.4f     \n", 1, 6.70, 1.29125, 45.2292);
+    pointSnprintf(text, sizeof text, "%4d %5.2f %8.5f %7.4f     \n", 1, 6.70, 1.29125, 45.2292);
     ASSERT_STREQ(text, "   1  6.70  1.29125 45.2292     \n");
     folder.write("bs.dat", text);
     ASSERT_EQ(load(store, kBrightStar), 1);

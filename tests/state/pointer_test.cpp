@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/command_ids.h"
+#include "core/point_print.h"
 #include "sky_fixtures.h"
 #include "solar/body_index.h"
 #include "support/raw_catalog_writer.h"
@@ -67,7 +68,7 @@ class PointerTest : public ::testing::Test {
         sky().engine().equatorialToAltAz(state().latitude, state().longitude, state().julianDate,
                                          ra, dec, altitude, azimuth);
         char text[96];
-        std::snprintf(text, sizeof text, "Alt=%-6.2f\nAz=%-6.2f\n", altitude, azimuth);
+        pointSnprintf(text, sizeof text, "Alt=%-6.2f\nAz=%-6.2f\n", altitude, azimuth);
         return text;
     }
 
@@ -81,7 +82,7 @@ class PointerTest : public ::testing::Test {
         char text[64];
         std::snprintf(text, sizeof text, "Star id=%d\n", sky().store().starId(plotted.starIndex));
         std::string expected = text + placeLines(s.ra, s.dec);
-        std::snprintf(text, sizeof text, "Mag=%-6.2f\n", s.mag);
+        pointSnprintf(text, sizeof text, "Mag=%-6.2f\n", s.mag);
         expected += text;
         if (state().viewMode == GeoView) expected += altAzLines(s.ra, s.dec);
         return expected;
@@ -233,7 +234,7 @@ TEST_F(PointerTest, ExtraAddsThePointerPlaceInDegreesToAStar) {
     click(star.x + 1, star.y, 3);
     const SkyPoint p = canvas().pixelToSky(star.x + 1, star.y);
     char extra[64];
-    std::snprintf(extra, sizeof extra, "\nPos(RAdeg,Dec)=\n%-6.2f %-6.2f\n", p.ra, p.dec);
+    pointSnprintf(extra, sizeof extra, "\nPos(RAdeg,Dec)=\n%-6.2f %-6.2f\n", p.ra, p.dec);
     EXPECT_EQ(infoText(), starText(star) + extra);
 }
 
@@ -261,7 +262,7 @@ TEST_F(PointerTest, ABodyIsNamedWithItsPlaceDistanceAndDiameterInBothViewModes) 
         click(303, 204, 3);
         const BodyRecord mars = sky().engine().bodyRecord(kMars);
         char tail[96];
-        std::snprintf(tail, sizeof tail, "\nDist=%6.3f AU\nDia=%6.3f Deg\n", mars.distance,
+        pointSnprintf(tail, sizeof tail, "\nDist=%6.3f AU\nDia=%6.3f Deg\n", mars.distance,
                       mars.diameter);
         EXPECT_EQ(infoText(),
                   "Mars\n" + placeLines(mars.ra, mars.dec) + altAzLines(mars.ra, mars.dec) + tail);
@@ -276,7 +277,7 @@ TEST_F(PointerTest, ExtraAddsTheHeliocentricPlaceOfABody) {
     click(300, 200, 3);
     const BodyRecord moon = sky().engine().bodyRecord(kMoon);
     char tail[128];
-    std::snprintf(tail, sizeof tail, "\nHeliocentric:\nL=%8.5f\nB=%8.5f\nR=%8.5f\n",
+    pointSnprintf(tail, sizeof tail, "\nHeliocentric:\nL=%8.5f\nB=%8.5f\nR=%8.5f\n",
                   moon.helioLongitude, moon.helioLatitude, moon.helioRadius);
     EXPECT_EQ(infoText().rfind("Moon\n", 0), 0u);
     EXPECT_TRUE(infoText().ends_with(tail)) << infoText();
@@ -295,7 +296,7 @@ TEST_F(PointerTest, NothingNearReportsThePointerPlace) {
     const SkyPoint q = canvas().pixelToSky(123, 321);
     click(123, 321, 3);
     char extra[64];
-    std::snprintf(extra, sizeof extra, "\nPos(RAdeg,Dec)=\n%-6.2f %-6.2f\n", q.ra, q.dec);
+    pointSnprintf(extra, sizeof extra, "\nPos(RAdeg,Dec)=\n%-6.2f %-6.2f\n", q.ra, q.dec);
     EXPECT_EQ(infoText(), "Pointer Position:\n" + placeLines(q.ra, q.dec) + extra);
 }
 

@@ -6,6 +6,7 @@
 
 #include "catalog/condensed_lines.h"
 #include "core/command_ids.h"
+#include "core/point_print.h"
 #include "window_rig.h"
 
 namespace astrivo::testing {
@@ -30,7 +31,7 @@ inline void loadSmallHipparcos(WindowRig& rig, int stars = 50) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     char line[kCondensedLineRoom];
     for (int i = 1; i <= stars; ++i) {
-        std::snprintf(line, sizeof line, kHipparcosLineFormat, i, i * 7.0, (i % 17) * 5.0 - 40.0,
+        pointSnprintf(line, sizeof line, kHipparcosLineFormat, i, i * 7.0, (i % 17) * 5.0 - 40.0,
                       4.0 + (i % 5));
         std::fputs(line, file);
     }
@@ -41,7 +42,7 @@ inline void loadSmallHipparcos(WindowRig& rig, int stars = 50) {
 // The text printf writes for one number in a format.
 inline std::string printed(const char* format, double value) {
     char text[64];
-    std::snprintf(text, sizeof text, format, value);
+    pointSnprintf(text, sizeof text, format, value);
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/command_ids.h"
+#include "core/point_print.h"
 #include "window_rig.h"
 
 namespace astrivo {
@@ -26,7 +27,7 @@ TEST(StartUp, WithTheShippedDataPlotsTheSouthernSkyNow) {
     char gmt[16], julian[32];
     std::snprintf(gmt, sizeof gmt, "%2d:%02d", static_cast<int>(s.hour),
                   static_cast<int>(s.minute));
-    std::snprintf(julian, sizeof julian, "%10.2f", s.julianDate);
+    pointSnprintf(julian, sizeof julian, "%10.2f", s.julianDate);
     EXPECT_EQ(rig.window.readText(cmd::GmtEntry), gmt);
     EXPECT_EQ(rig.window.readText(cmd::JulianEntry), julian);
     EXPECT_GT(s.julianDate, 2460000.0);  // the first plot's date, not the 0 of before

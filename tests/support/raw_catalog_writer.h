@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/point_print.h"
+
 namespace astrivo::rawgen {
 
 enum class Catalogue { BrightStar, Hipparcos, Tycho };
@@ -91,11 +93,12 @@ class FixedRecord {
     std::string text_;
 };
 
-// printf into a std::string (test support only; the C locale is assumed).
+// printf into a std::string, with '.' as the decimal point whatever the
+// locale, as the published catalogues have it.
 template <typename... Args>
 std::string printed(const char* format, Args... args) {
     char buffer[128];
-    std::snprintf(buffer, sizeof buffer, format, args...);
+    pointSnprintf(buffer, sizeof buffer, format, args...);
     return buffer;
 }
 

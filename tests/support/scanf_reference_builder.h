@@ -16,6 +16,7 @@
 
 #include "catalog/condensed_lines.h"
 #include "catalog/raw_fields.h"
+#include "core/c_locale_scope.h"
 
 namespace astrivo::reference {
 
@@ -124,6 +125,8 @@ inline void writeTycho(std::FILE* out, const char* line) {
 // file cannot be opened.
 inline int32_t buildWithScanf(RawCatalogue catalogue, const char* rawPath,
                               const char* condensedPath) {
+    // sscanf and fprintf read and write '.' only in the "C" locale.
+    const CLocaleScope cLocale;
     std::FILE* in = std::fopen(rawPath, "r");
     if (in == nullptr) return -1;
     std::FILE* out = std::fopen(condensedPath, "w");

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/point_print.h"
 #include "view/astro_engine.h"
 
 namespace astrivo {
@@ -247,7 +248,7 @@ TEST(PlanetListingTest, SpellsTheSunsLinesWithTheirFormats) {
     engine.computeBodyPositions(kJ2000, kOfDate, kGeocentric, kLatitude, kLongitude, 0, 0);
     const BodyRecord sun = engine.bodyRecord(kSun);
     char numbers[64];
-    std::snprintf(numbers, sizeof numbers, " Alt=%-6.2f Az=%-6.2f\n", sun.altitude, sun.azimuth);
+    pointSnprintf(numbers, sizeof numbers, " Alt=%-6.2f Az=%-6.2f\n", sun.altitude, sun.azimuth);
     const std::string expected = std::string(" Geocentric Planet Positions:\nEquinox of Date\n") +
                                  "Sun         RA=" + engine.formatHours(sun.ra) +
                                  "  Dec=" + engine.formatDegrees(sun.dec) + numbers +

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/c_locale_scope.h"
 #include "core/sky_state.h"
 #include "view/canvas_rig.h"
 #include "view/horizon_frame.h"
@@ -146,6 +147,7 @@ void loadStars(CatalogStore& store, const std::vector<SkyPoint>& stars) {
     std::FILE* out = std::fopen(file.c_str(), "w");
     ASSERT_NE(out, nullptr);
     int id = 0;
+    const CLocaleScope cLocale;  // the condensed files have '.' as decimal point
     for (const SkyPoint& s : stars) {
         std::fprintf(out, "%6d %9.6f %9.6f %9.6f     \n", ++id, s.ra, s.dec, s.mag);
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/c_locale_scope.h"
 #include "solar/body_index.h"
 #include "view/canvas_rig.h"
 
@@ -66,6 +67,7 @@ class PlotPipeline : public ::testing::Test {
         std::FILE* out = std::fopen(file.c_str(), "w");
         ASSERT_NE(out, nullptr);
         int hr = 0;
+        const CLocaleScope cLocale;  // the condensed files have '.' as decimal point
         for (const Star& s : stars) {
             std::fprintf(out, "%4d %5.2f %8.5f %7.4f     \n", ++hr, s.mag, s.ra, s.dec);
         }
@@ -227,6 +229,7 @@ TEST_F(PlotPipeline, AutoReplotWaitsForThePlotButtonWithLargeCataloguesOnly) {
         fs::temp_directory_path() / ("astrivo_plot_hip_" + std::to_string(::getpid()) + ".dat");
     {
         std::FILE* out = std::fopen(file.c_str(), "w");
+        const CLocaleScope cLocale;
         std::fprintf(out, "%6d %9.6f %9.6f %9.6f     \n", 1, 1.0, 1.0, 5.0);
         std::fclose(out);
     }
