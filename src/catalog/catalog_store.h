@@ -206,9 +206,9 @@ class CatalogStore {
 
     // Fetches the raw record of star `index` of the loaded catalogue and
     // fills both record texts: 1 when they come from a record, −1 when the
-    // raw file cannot be opened, 0 when no record could be shown (no
-    // catalogue loaded, or the index lies outside the raw file); the texts
-    // then say why.
+    // raw file cannot be opened, kReadFailed when reading it failed, 0 when
+    // no record could be shown (no catalogue loaded, or the index lies
+    // outside the raw file); the texts then say why.
     int32_t showRecord(int32_t index);
     // Fetches line `n` of the raw Bright Star file into the record texts;
     // result as showRecord.

@@ -19,9 +19,9 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 
 ReadCall readCall = nullptr;
 
-// Opens a regular file read-only; −1 when it cannot be opened or is no
-// regular file. `size` takes the size the file claims.
-int openRegularDescriptor(const std::string& path, std::uint64_t& size) {
+}  // namespace
+
+int openRegularDescriptor(const std::string& path, std::uint64_t* size) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat st {};
@@ -30,23 +30,31 @@ int openRegularDescriptor(const std::string& path, std::uint64_t& size) {
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    size = static_cast<std::uint64_t>(st.st_size);
+    if (size != nullptr) *size = static_cast<std::uint64_t>(st.st_size);
     return fd;
 }
-
-}  // namespace
 
 void setReadCallForTesting(ReadCall call) {
     readCall = call;
 }
 
-std::FILE* openRegularFile(const std::string& path) {
-    std::uint64_t size = 0;
-    const int fd = openRegularDescriptor(path, size);
-    if (fd < 0) return nullptr;
-    std::FILE* file = ::fdopen(fd, "rb");
-    if (file == nullptr) ::close(fd);
-    return file;
+ssize_t readSome(int fd, void* buffer, std::size_t bytes) {
+    ssize_t got = 0;
+    do {
+        got = (readCall != nullptr ? readCall : ::read)(fd, buffer, bytes);
+    } while (got < 0 && errno == EINTR);
+    return got;
+}
+
+ssize_t readFully(int fd, void* buffer, std::size_t bytes) {
+    std::size_t filled = 0;
+    while (filled < bytes) {
+        const ssize_t got = readSome(fd, static_cast<char*>(buffer) + filled, bytes - filled);
+        if (got < 0) return -1;
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    return static_cast<ssize_t>(filled);
 }
 
 LineReader::LineReader(std::size_t maxLineChars, std::uint64_t maxFileBytes)
@@ -73,7 +81,7 @@ bool LineReader::open(const std::string& path) {
     begin_ = end_ = buffer_.get();
     atEnd_ = false;
     std::uint64_t size = 0;
-    fd_ = openRegularDescriptor(path, size);
+    fd_ = openRegularDescriptor(path, &size);
     if (fd_ < 0) return false;
     if (size > maxFileBytes_) {
         fail(ReadFailure::TooLarge);
@@ -95,10 +103,7 @@ bool LineReader::refill() {
     if (kept > 0 && begin_ != buffer_.get()) std::memmove(buffer_.get(), begin_, kept);
     begin_ = buffer_.get();
     end_ = begin_ + kept;
-    ssize_t got = 0;
-    do {
-        got = (readCall != nullptr ? readCall : ::read)(fd_, end_, kChunkBytes - kept);
-    } while (got < 0 && errno == EINTR);
+    const ssize_t got = readSome(fd_, end_, kChunkBytes - kept);
     if (got < 0) {
         fail(ReadFailure::ReadError);
         return false;

@@ -13,12 +13,12 @@
 
 namespace astrivo {
 
-// Opens a regular file for reading (binary); nullptr when it cannot be
-// opened or is no regular file. A folder (which would open as an empty
-// stream) or a device holds no records, and a named pipe must not leave the
-// program waiting for a writer, so such a path counts as one that cannot be
-// opened.
-std::FILE* openRegularFile(const std::string& path);
+// Opens a regular file read-only (blocking); −1 when it cannot be opened or
+// is no regular file. A folder (which would open as an empty stream) or a
+// device holds no records, and a named pipe must not leave the program
+// waiting for a writer, so such a path counts as one that cannot be opened.
+// `size`, when given, takes the size the file claims.
+int openRegularDescriptor(const std::string& path, std::uint64_t* size = nullptr);
 
 // Why a file that opened could not be read to its end.
 enum class ReadFailure {
@@ -32,6 +32,14 @@ enum class ReadFailure {
 // restores ::read.
 using ReadCall = ssize_t (*)(int fd, void* buffer, std::size_t bytes);
 void setReadCallForTesting(ReadCall call);
+
+// One read through the read call, repeated when a signal interrupts it: the
+// bytes read, 0 at the end of the file, −1 at a read error.
+ssize_t readSome(int fd, void* buffer, std::size_t bytes);
+
+// Reads until `bytes` are in or the file ends: the bytes read, or −1 at a
+// read error (whatever came before it).
+ssize_t readFully(int fd, void* buffer, std::size_t bytes);
 
 // Reads a text file line by line for the catalogue loaders: one physical
 // line gives exactly one line, whatever its length. A line is handed out

@@ -1,6 +1,7 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -60,6 +61,13 @@ void setNoRecord(RecordText& raw, RecordText& formatted, int32_t n) {
     setBoth(raw, formatted, text, text);
 }
 
+// Both texts say that the raw file could not be read: what it holds is not
+// known, so nothing is said about record numbers.
+int32_t setReadError(RecordText& raw, RecordText& formatted) {
+    setBoth(raw, formatted, "Read Error in Catalog File", "Read Error in Catalog File");
+    return kReadFailed;
+}
+
 void format(RecordLayout layout, const RecordText& raw, RecordText& formatted) {
     formatRecordText(layout, recordCharacters(raw), formatted.data(), formatted.size());
 }
@@ -90,6 +98,8 @@ int32_t CatalogStore::readBrightStarRecord(int32_t n) {
     std::string_view line;
     int32_t lines = 0;
     while (lines < n && reader.next(line)) ++lines;
+    if (reader.failure() == ReadFailure::ReadError)
+        return setReadError(rawRecord_, formattedRecord_);
     if (n < 1 || lines < n) {
         setNoRecord(rawRecord_, formattedRecord_, n);
         return 0;
@@ -115,8 +125,8 @@ int32_t CatalogStore::readTychoRecord(int32_t n) {
 
 int32_t CatalogStore::readFixedLengthRecord(FileName raw, int32_t n, int32_t publishedLength,
                                             const char* missingText) {
-    std::FILE* file = openRegularFile(fileName(raw));
-    if (file == nullptr) {
+    const int fd = openRegularDescriptor(fileName(raw));
+    if (fd < 0) {
         setBoth(rawRecord_, formattedRecord_, missingText, "File Not Found");
         return -1;
     }
@@ -124,17 +134,19 @@ int32_t CatalogStore::readFixedLengthRecord(FileName raw, int32_t n, int32_t pub
     // so files with "\r\n" line ends are addressed as well as the published
     // ones with "\n".
     char bytes[kRecordTextSize];
-    std::size_t got = std::fread(bytes, 1, sizeof bytes, file);
-    const void* firstBreak = std::memchr(bytes, '\n', got);
+    ssize_t got = readFully(fd, bytes, sizeof bytes);
+    const void* firstBreak = got > 0 ? std::memchr(bytes, '\n', got) : nullptr;
     const int64_t recordBytes =
         firstBreak != nullptr ? static_cast<const char*>(firstBreak) - bytes + 1 : publishedLength;
     const int64_t offset = (static_cast<int64_t>(n) - 1) * recordBytes;
-    got = 0;
-    if (n >= 1 && offset <= LONG_MAX &&
-        std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0) {
-        got = std::fread(bytes, 1, sizeof bytes, file);
+    if (got >= 0) {
+        got = 0;
+        if (n >= 1 && ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) == offset) {
+            got = readFully(fd, bytes, sizeof bytes);
+        }
     }
-    std::fclose(file);
+    ::close(fd);
+    if (got < 0) return setReadError(rawRecord_, formattedRecord_);
     if (got == 0) {
         setNoRecord(rawRecord_, formattedRecord_, n);
         return 0;

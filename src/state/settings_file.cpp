@@ -1,7 +1,5 @@
 #include "state/settings_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "catalog/line_reader.h"
 #include "catalog/replacement_file.h"
 #include "core/point_print.h"
 
@@ -166,25 +165,21 @@ bool writeSettingsFile(const std::string& path, const SkyState& state,
     return false;
 }
 
-bool readSettingsFile(const std::string& path, SkyState& state) {
-    // A named pipe must not leave the program waiting for a writer; it is
-    // refused below as no regular file.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+bool readSettingsFile(const std::string& path, SkyState& state, ReadFailure* failure) {
+    if (failure != nullptr) *failure = ReadFailure::None;
+    // A named pipe must not leave the program waiting for a writer, nor a
+    // folder or device pass for a file: only a regular file opens.
+    const int fd = openRegularDescriptor(path);
     if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    std::string text(ReadLimit, '\0');
+    const ssize_t got = readFully(fd, text.data(), text.size());
+    ::close(fd);
+    if (got < 0) {
+        // What was read may stop anywhere in a value: nothing is taken.
+        if (failure != nullptr) *failure = ReadFailure::ReadError;
         return false;
     }
-    std::string text(ReadLimit, '\0');
-    std::size_t filled = 0;
-    while (filled < text.size()) {
-        ssize_t n = ::read(fd, text.data() + filled, text.size() - filled);
-        if (n <= 0) break;
-        filled += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    text.resize(filled);
+    text.resize(static_cast<std::size_t>(got));
 
     ValueScanner scan(afterHeader(text));
     SkyState s = state;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "catalog/line_reader.h"
 #include "core/sky_state.h"
 
 namespace astrivo {
@@ -22,8 +23,10 @@ bool writeSettingsFile(const std::string& path, const SkyState& state,
 
 // Reads the 25 view values of a settings file into the state, in order; the
 // first value that cannot be read and every value after it keep their current
-// values. The header line and the file names are not taken. Returns false
-// only when the file cannot be opened.
-bool readSettingsFile(const std::string& path, SkyState& state);
+// values. The header line and the file names are not taken. Only the first
+// 64 KiB are read, whatever the file holds. Returns false when the file
+// cannot be opened, and false with `failure` (when given) set to ReadError
+// when reading it fails; the state is then left as it was.
+bool readSettingsFile(const std::string& path, SkyState& state, ReadFailure* failure = nullptr);
 
 }  // namespace astrivo

@@ -2,6 +2,7 @@
 
 #include "state/settings_file.h"
 #include "state/sky_window.h"
+#include "ui/read_failure_notice.h"
 
 namespace astrivo {
 namespace {
@@ -47,8 +48,10 @@ void SkyWindow::loadSettings() {
     loadSettingsFilter_ = selection.filterIndex;
     if (!chosen || selection.name.empty()) {
         window_.notice("No file name input.");
-    } else if (!readSettingsFile(selection.name, state_)) {
-        window_.notice("No Such File!");
+    } else if (ReadFailure failure = ReadFailure::None;
+               !readSettingsFile(selection.name, state_, &failure)) {
+        window_.notice(failure == ReadFailure::None ? "No Such File!"
+                                                    : readFailureNotice(failure, selection.name));
     } else {
         store_.setFileName(FileName::Settings, selection.name);
     }

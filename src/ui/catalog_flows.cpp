@@ -9,6 +9,8 @@
 #include <string>
 #include <system_error>
 
+#include "ui/read_failure_notice.h"
+
 namespace astrivo {
 namespace {
 
@@ -60,14 +62,6 @@ std::string inWorkingFolder(const std::string& path) {
     std::error_code error;
     const fs::path folder = fs::current_path(error);
     return error ? name.string() : (folder / name).string();
-}
-
-// The notice for a file that opened but could not be read whole; what the
-// user had (stars, tables, the condensed file) was kept.
-std::string readFailureNotice(ReadFailure failure, const std::string& path) {
-    if (failure == ReadFailure::ReadError)
-        return "Read Error in\n" + path + "\nNothing Was Replaced";
-    return "File Too Large or Not a Catalogue File:\n" + path + "\nNothing Was Replaced";
 }
 
 }  // namespace

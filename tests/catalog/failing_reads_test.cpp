@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,42 +15,16 @@
 
 #include "catalog/catalog_store.h"
 #include "catalog_test_support.h"
+#include "support/failing_read.h"
 
 namespace astrivo {
 namespace {
 
 using catalog_test::ScratchFolder;
 using catalog_test::ScriptedProgress;
-
-// Read calls made since the last reset, bytes they gave, and the call from
-// which every read fails as on a failing disk (0: none fails).
-int readCalls = 0;
-std::uint64_t bytesGiven = 0;
-int failFromCall = 0;
-
-ssize_t failingRead(int fd, void* buffer, std::size_t bytes) {
-    if (failFromCall > 0 && ++readCalls >= failFromCall) {
-        errno = EIO;
-        return -1;
-    }
-    const ssize_t got = ::read(fd, buffer, bytes);
-    if (got > 0) bytesGiven += static_cast<std::uint64_t>(got);
-    return got;
-}
-
-// Puts the failing read in place for one test.
-class ReadSeam {
-  public:
-    explicit ReadSeam(int failFrom) {
-        readCalls = 0;
-        bytesGiven = 0;
-        failFromCall = failFrom;
-        setReadCallForTesting(failingRead);
-    }
-    ~ReadSeam() { setReadCallForTesting(nullptr); }
-    ReadSeam(const ReadSeam&) = delete;
-    ReadSeam& operator=(const ReadSeam&) = delete;
-};
+using testing::bytesGiven;
+using testing::readCalls;
+using testing::ReadSeam;
 
 enum class Kind { Load, Build, Reference };
 

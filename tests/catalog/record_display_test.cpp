@@ -6,6 +6,7 @@
 #include "catalog/catalog_store.h"
 #include "catalog_test_support.h"
 #include "raw_catalog_fixtures.h"
+#include "support/failing_read.h"
 #include "support/raw_catalog_writer.h"
 
 namespace astrivo {
@@ -18,6 +19,8 @@ using catalog_test::recordOf;
 using catalog_test::ScratchFolder;
 using catalog_test::ScriptedProgress;
 using rawgen::Catalogue;
+using testing::readCalls;
+using testing::ReadSeam;
 
 // A store with a catalogue built from the given raw records and loaded, so
 // that its record display reads them.
@@ -217,6 +220,29 @@ TEST_P(PastTheLastRecord, SaysSoInBothTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, PastTheLastRecord,
+                         ::testing::Values(Catalogue::BrightStar, Catalogue::Hipparcos,
+                                           Catalogue::Tycho));
+
+class FailingRawFile : public RecordDisplay, public ::testing::WithParamInterface<Catalogue> {};
+
+TEST_P(FailingRawFile, AReadErrorIsReportedNeverTakenForTheEndOfTheFile) {
+    loadRaw(GetParam(), {recordOf(GetParam(), 1, 10.0, 10.0, 5.0)});
+    struct Case {
+        int failFrom;   // the first read call that fails
+        int32_t index;  // the record asked for
+    };
+    // The first read fails, or the read that would find the end of the file
+    // behind the only record.
+    for (const Case c : {Case{1, 1}, Case{1, 2}, Case{2, 2}}) {
+        ReadSeam seam(c.failFrom);
+        EXPECT_EQ(store.showRecord(c.index), kReadFailed) << c.failFrom << " " << c.index;
+        EXPECT_GE(readCalls, c.failFrom);
+        EXPECT_EQ(std::string(store.rawRecord()), "Read Error in Catalog File");
+        EXPECT_EQ(std::string(store.formattedRecord()), "Read Error in Catalog File");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, FailingRawFile,
                          ::testing::Values(Catalogue::BrightStar, Catalogue::Hipparcos,
                                            Catalogue::Tycho));
 

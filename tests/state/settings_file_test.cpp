@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "run_unprivileged.h"
+#include "support/failing_read.h"
 #include "support/file_size_limit.h"
 
 namespace astrivo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::readCalls;
+using testing::ReadSeam;
 using testing::runUnprivileged;
 using testing::runWithFileSizeLimit;
 
@@ -222,6 +225,38 @@ TEST_F(SettingsFile, FilesThatCannotBeOpenedAreReported) {
     EXPECT_FALSE(writeSettingsFile(dir_.string(), s, sampleNames()));
     EXPECT_FALSE(writeSettingsFile((dir_ / "no" / "such" / "dir.sky").string(), s, sampleNames()));
     expectViewValuesEqual(s, SkyState{});
+}
+
+TEST_F(SettingsFile, AReadErrorIsReportedAndTakesNothing) {
+    fs::path file = dir_ / "failing.sky";
+    ASSERT_TRUE(writeSettingsFile(file.string(), changedState(), sampleNames()));
+    // The first read fails, or the one that would find the end of the file.
+    for (int failFrom : {1, 2}) {
+        ReadSeam seam(failFrom);
+        SkyState s;
+        ReadFailure failure = ReadFailure::None;
+        EXPECT_FALSE(readSettingsFile(file.string(), s, &failure)) << failFrom;
+        EXPECT_EQ(readCalls, failFrom);
+        EXPECT_EQ(failure, ReadFailure::ReadError);
+        expectViewValuesEqual(s, SkyState{});
+    }
+    ReadFailure failure = ReadFailure::ReadError;
+    SkyState s;
+    EXPECT_TRUE(readSettingsFile(file.string(), s, &failure));
+    EXPECT_EQ(failure, ReadFailure::None);
+    expectViewValuesEqual(s, changedState());
+}
+
+TEST_F(SettingsFile, AFileThatNeverEndsIsReadOnlyAsFarAsTheValues) {
+    // The page map of the process says it holds no bytes and reads on for
+    // hundreds of gigabytes.
+    fs::path file = dir_ / "endless.sky";
+    fs::create_symlink("/proc/self/pagemap", file);
+    if (::access(file.c_str(), R_OK) != 0) GTEST_SKIP() << "SKIPPED LOUDLY: no /proc/self/pagemap";
+    ReadSeam seam(0);
+    SkyState s;
+    EXPECT_TRUE(readSettingsFile(file.string(), s));
+    EXPECT_LE(testing::bytesGiven, 64u * 1024u);
 }
 
 TEST_F(SettingsFile, SavingReplacesTheOldFileWholeAndLeavesNothingBeside) {

@@ -8,6 +8,7 @@
 
 #include "core/command_ids.h"
 #include "run_unprivileged.h"
+#include "support/failing_read.h"
 #include "window_rig.h"
 
 namespace astrivo {
@@ -222,6 +223,31 @@ TEST(SettingsFlow, AFailedLoadRewritesTheToolbarEvenWithoutAPlot) {
     rig.window.issueCommand(cmd::OpenSettings);
     EXPECT_EQ(rig.window.readText(cmd::AltitudeEntry), " 45.00");
     EXPECT_EQ(rig.window.statusText(), "Press Plot to RePlot");
+}
+
+TEST(SettingsFlow, AReadErrorSaysSoAndKeepsTheViewAndTheFileName) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    const fs::path file = rig.folder() / "failing.sky";
+    setSkyView(rig);
+    save(rig, file);
+    rig.window.issueCommand(cmd::GeoView);
+    const SkyState before = sky.state();
+    const std::string stored = sky.store().fileName(FileName::Settings);
+    // The first read fails, or the one that would find the end of the file.
+    for (int failFrom : {1, 2}) {
+        const std::size_t notices = rig.window.notices().size();
+        testing::ReadSeam seam(failFrom);
+        load(rig, file);
+        ASSERT_EQ(rig.window.notices().size(), notices + 1) << failFrom;
+        EXPECT_EQ(rig.window.notices().back(),
+                  "Read Error in\n" + file.string() + "\nNothing Was Replaced");
+        EXPECT_EQ(sky.state().viewMode, GeoView);
+        EXPECT_FLOAT_EQ(sky.state().latitude, before.latitude);
+        EXPECT_EQ(sky.state().year, before.year);
+        EXPECT_DOUBLE_EQ(sky.state().minute, before.minute);
+        EXPECT_EQ(sky.store().fileName(FileName::Settings), stored);
+    }
 }
 
 TEST(SettingsFlow, AnUnwritableTargetSaysNoSuchFile) {
