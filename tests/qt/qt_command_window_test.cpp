@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "core/command_ids.h"
@@ -117,6 +118,10 @@ struct AcceleratorCase {
     int id;
 };
 
+void PrintTo(const AcceleratorCase& c, std::ostream* os) {
+    *os << "command " << c.id;
+}
+
 class QtAcceleratorTest : public QtCommandWindowTest,
                           public ::testing::WithParamInterface<AcceleratorCase> {};
 
@@ -194,7 +199,13 @@ INSTANTIATE_TEST_SUITE_P(EveryChord, QtAcceleratorTest,
                                            AcceleratorCase{Qt::Key_D, Ctrl, cmd::PlusDay},
                                            AcceleratorCase{Qt::Key_D, CtrlShift, cmd::MinusDay},
                                            AcceleratorCase{Qt::Key_S, Ctrl, cmd::StopTimeLapse},
-                                           AcceleratorCase{Qt::Key_B, Ctrl, cmd::ShowInfoBox}));
+                                           AcceleratorCase{Qt::Key_B, Ctrl, cmd::ShowInfoBox}),
+                         [](const ::testing::TestParamInfo<AcceleratorCase>& info) {
+                             // Test names read as the chord: CtrlShift_H.
+                             const bool shift = info.param.modifiers & Qt::ShiftModifier;
+                             return std::string(shift ? "CtrlShift_" : "Ctrl_") +
+                                    static_cast<char>(info.param.key);
+                         });
 
 TEST_F(QtCommandWindowTest, OnePaneShowsAtATimeAsTheProgramSays) {
     showActive();
