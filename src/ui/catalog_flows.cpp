@@ -1,7 +1,5 @@
 #include "ui/catalog_flows.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "catalog/line_reader.h"
 #include "ui/read_failure_notice.h"
 
 namespace astrivo {
@@ -44,12 +43,10 @@ const FlowTexts& textsOf(Catalogue catalogue) {
 // folder or a device is not a catalogue. Opening does not wait for a writer
 // of a named pipe.
 bool opensForReading(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openRegularDescriptor(path);
     if (fd < 0) return false;
-    struct stat st {};
-    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
-    return regular;
+    return true;
 }
 
 // The file of the same name in the working folder. A build's output starts
