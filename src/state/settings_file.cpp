@@ -7,6 +7,8 @@
 #include <climits>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "catalog/line_reader.h"
 #include "catalog/replacement_file.h"
@@ -34,23 +36,36 @@ void appendInt(std::string& out, int value) {
     out += buffer;
 }
 
+// The values of a settings file in the order they stand there, one a line:
+// ints as "%d", floats and doubles as "%f". A double is read back with float
+// precision, as the file has always been read.
+using SettingsField = std::variant<int SkyState::*, float SkyState::*, double SkyState::*>;
+
+constexpr std::array<SettingsField, 25> Fields = {
+    &SkyState::latitude,      &SkyState::longitude,       &SkyState::viewMode,
+    &SkyState::colourScheme,  &SkyState::showConLines,    &SkyState::showLegend,
+    &SkyState::showRaDecGrid, &SkyState::showAltAzGrid,   &SkyState::reservedFlag,
+    &SkyState::showTarget,    &SkyState::showConNames,    &SkyState::showStarNames,
+    &SkyState::centreRaHours, &SkyState::centreRaMinutes, &SkyState::centreDec,
+    &SkyState::rotation,      &SkyState::viewAngle,       &SkyState::magLimit,
+    &SkyState::day,           &SkyState::month,           &SkyState::year,
+    &SkyState::hour,          &SkyState::centreAlt,       &SkyState::centreAz,
+    &SkyState::minute,
+};
+
 std::string formatSettings(const SkyState& s,
                            const std::array<std::string, SettingsFileNameCount>& fileNames) {
     std::string out(Header);
-    appendFormatted(out, "%f\n", s.latitude);
-    appendFormatted(out, "%f\n", s.longitude);
-    for (int flag :
-         {s.viewMode, s.colourScheme, s.showConLines, s.showLegend, s.showRaDecGrid,
-          s.showAltAzGrid, s.reservedFlag, s.showTarget, s.showConNames, s.showStarNames}) {
-        appendInt(out, flag);
-    }
-    for (float value :
-         {s.centreRaHours, s.centreRaMinutes, s.centreDec, s.rotation, s.viewAngle, s.magLimit}) {
-        appendFormatted(out, "%f\n", value);
-    }
-    for (int value : {s.day, s.month, s.year}) appendInt(out, value);
-    for (double value : {s.hour, s.centreAlt, s.centreAz, s.minute}) {
-        appendFormatted(out, "%f\n", value);
+    for (const SettingsField& field : Fields) {
+        std::visit(
+            [&](auto member) {
+                if constexpr (std::is_same_v<decltype(member), int SkyState::*>) {
+                    appendInt(out, s.*member);
+                } else {
+                    appendFormatted(out, "%f\n", s.*member);
+                }
+            },
+            field);
     }
     for (const std::string& name : fileNames) {
         out += name;
@@ -183,25 +198,25 @@ bool readSettingsFile(const std::string& path, SkyState& state, ReadFailure* fai
 
     ValueScanner scan(afterHeader(text));
     SkyState s = state;
-    float single = 0.0f;
-    auto readDouble = [&](double& out) {
-        if (!scan.readFloat(single)) return false;
-        out = single;
-        return true;
-    };
-    // Each value is taken only when all before it were; the chain stops at
+    // Each value is taken only when all before it were; reading stops at
     // the first that cannot be read.
-    (void)(scan.readFloat(s.latitude) && scan.readFloat(s.longitude) && scan.readInt(s.viewMode) &&
-           scan.readInt(s.colourScheme) && scan.readInt(s.showConLines) &&
-           scan.readInt(s.showLegend) && scan.readInt(s.showRaDecGrid) &&
-           scan.readInt(s.showAltAzGrid) && scan.readInt(s.reservedFlag) &&
-           scan.readInt(s.showTarget) && scan.readInt(s.showConNames) &&
-           scan.readInt(s.showStarNames) && scan.readFloat(s.centreRaHours) &&
-           scan.readFloat(s.centreRaMinutes) && scan.readFloat(s.centreDec) &&
-           scan.readFloat(s.rotation) && scan.readFloat(s.viewAngle) &&
-           scan.readFloat(s.magLimit) && scan.readInt(s.day) && scan.readInt(s.month) &&
-           scan.readInt(s.year) && readDouble(s.hour) && readDouble(s.centreAlt) &&
-           readDouble(s.centreAz) && readDouble(s.minute));
+    for (const SettingsField& field : Fields) {
+        const bool read = std::visit(
+            [&](auto member) {
+                if constexpr (std::is_same_v<decltype(member), int SkyState::*>) {
+                    return scan.readInt(s.*member);
+                } else if constexpr (std::is_same_v<decltype(member), float SkyState::*>) {
+                    return scan.readFloat(s.*member);
+                } else {
+                    float single = 0.0f;
+                    if (!scan.readFloat(single)) return false;
+                    s.*member = single;
+                    return true;
+                }
+            },
+            field);
+        if (!read) break;
+    }
     state = s;
     return true;
 }
