@@ -19,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::readCalls;
 using testing::ReadSeam;
+using testing::FolderOpenToAll;
 using testing::runUnprivileged;
 using testing::runWithFileSizeLimit;
 
@@ -349,14 +350,14 @@ TEST_F(SettingsFile, ANameOfAnyLegalLengthCanBeSaved) {
 
 TEST_F(SettingsFile, AFolderThatTakesNoNewFileIsNamedWhileTheFileIsWritable) {
     // The folder is open to all for reading only; the file to all for writing.
-    fs::permissions(dir_, fs::perms(0755));
-    fs::path file = dir_ / "open.sky";
+    const FolderOpenToAll open("astrivo_settings_open");
+    fs::path file = open.path() / "open.sky";
     writeText(file, "old contents\n");
     fs::permissions(file, fs::perms(0666));
     const int result = runUnprivileged([&] {
         std::string folder;
         return !writeSettingsFile(file.string(), changedState(), sampleNames(), &folder) &&
-               folder == dir_.string();
+               folder == open.path().string();
     });
     ASSERT_NE(result, 2) << "could not run as an unprivileged user";
     EXPECT_EQ(result, 0) << "the folder was not named";

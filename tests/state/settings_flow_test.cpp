@@ -100,15 +100,14 @@ TEST(SettingsFlow, AFolderThatTakesNoNewFileIsNamedInTheNotice) {
     WindowRig rig;
     rig.start();
     // The folder is open to all for reading only, the file to all for writing.
-    fs::permissions(rig.folder(), fs::perms(0755));
-    const fs::path file = rig.folder() / "open.sky";
+    const testing::FolderOpenToAll open("astrivo_settings_flow_open");
+    const fs::path file = open.path() / "open.sky";
     writeText(file, "old contents\n");
     fs::permissions(file, fs::perms(0666));
     const int result = testing::runUnprivileged([&] {
         save(rig, file);
         return !rig.window.notices().empty() &&
-               rig.window.notices().back() ==
-                   "Cannot Write in the Folder\n" + rig.folder().string();
+               rig.window.notices().back() == "Cannot Write in the Folder\n" + open.path().string();
     });
     ASSERT_NE(result, 2) << "could not run as an unprivileged user";
     EXPECT_EQ(result, 0) << "the notice did not name the folder";
