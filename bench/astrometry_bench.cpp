@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "astrometry/novas.h"
-#include "view/astro_engine.h"
+#include "view/sky_geometry.h"
 
 namespace astrivo {
 namespace {
@@ -144,12 +144,10 @@ constexpr int kStars = 100000;
 
 // Per star: distance and position angle from the view centre.
 void BM_SeparationAndAngle_PerStar(benchmark::State& state) {
-    AstroEngine engine;
     const std::vector<SkyPoint> stars = randomStars(kStars);
     const SkyPoint centre{101.25f, 42.33f, 0.0f};
     for (auto _ : state) {
-        for (const SkyPoint& s : stars)
-            benchmark::DoNotOptimize(engine.separationAndAngle(centre, s));
+        for (const SkyPoint& s : stars) benchmark::DoNotOptimize(separationAndAngle(centre, s));
     }
     state.SetItemsProcessed(state.iterations() * kStars);
 }

@@ -105,7 +105,7 @@ Timing timePlot(PlotContext& context) {
 struct PlotRig {
     SkyState state;
     CatalogStore store;
-    AstroEngine engine;
+    BodyTable bodies;
     QImageSurface buffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
     QImageSurface plainBuffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
     RecordingSurface screen{600, 500};
@@ -113,8 +113,8 @@ struct PlotRig {
     SkyCanvas canvas{&screen, &buffer, &printer};
     SkyCanvas plainCanvas{&screen, &plainBuffer, &printer};
     QuietHost host;
-    PlotContext context{state, store, engine, canvas, host};
-    PlotContext plainContext{state, store, engine, plainCanvas, host};
+    PlotContext context{state, store, bodies, canvas, host};
+    PlotContext plainContext{state, store, bodies, plainCanvas, host};
 
     PlotRig(int width, int height) {
         canvas.setSize(width, height);
@@ -281,7 +281,7 @@ BENCHMARK(BM_PlotTychoGeoView)
     ->Iterations(5);
 
 // The drawing operations one plot of the rig's sky makes in the buffer,
-// recorded by plotting the rig's state, store and engine on a canvas of the
+// recorded by plotting the rig's state, store and body table on a canvas of the
 // same size whose buffer keeps them.
 RecordingSurface recordPlot(PlotRig& rig, int width, int height) {
     RecordingSurface buffer(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight);
@@ -290,7 +290,7 @@ RecordingSurface recordPlot(PlotRig& rig, int width, int height) {
     SkyCanvas canvas(&screen, &buffer, &printer);
     canvas.setSize(width, height);
     buffer.forget();  // the canvas's first fill of its buffer is no part of a plot
-    PlotContext context{rig.state, rig.store, rig.engine, canvas, rig.host};
+    PlotContext context{rig.state, rig.store, rig.bodies, canvas, rig.host};
     plotSky(context, PlotTarget::Screen);
     return buffer;
 }

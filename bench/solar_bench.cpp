@@ -5,7 +5,7 @@
 // nutation of the horizon conversion included) serves the next call.
 #include <benchmark/benchmark.h>
 
-#include "view/astro_engine.h"
+#include "view/body_table.h"
 
 namespace astrivo {
 namespace {
@@ -15,12 +15,12 @@ constexpr double kLastJd = 2488069.5;   // 2100
 constexpr double kStepDays = 0.37;
 
 void bodyPositionsPass(benchmark::State& state, SphericalAstro::MultipleAngles how) {
-    AstroEngine engine;
-    engine.sphericalAstro().setMultipleAngles(how);
+    BodyTable bodies;
+    bodies.sphericalAstro().setMultipleAngles(how);
     double jd = 2451545.0;
     for (auto _ : state) {
-        engine.computeBodyPositions(jd, 0, 1, 42.33, -83.0492, 101.25f, 42.33f);
-        benchmark::DoNotOptimize(engine.bodyRecord(kMoon));
+        bodies.computeBodyPositions(jd, 0, 1, 42.33, -83.0492, 101.25f, 42.33f);
+        benchmark::DoNotOptimize(bodies.bodyRecord(kMoon));
         jd += kStepDays;
         if (jd > kLastJd) jd = kFirstJd;
     }

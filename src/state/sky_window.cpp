@@ -55,7 +55,7 @@ SkyWindow::~SkyWindow() {
 }
 
 PlotContext SkyWindow::plotContext() {
-    return {state_, store_, engine_, canvas_, *this};
+    return {state_, store_, bodies_, canvas_, *this};
 }
 
 void SkyWindow::replot() {
@@ -69,7 +69,7 @@ void SkyWindow::autoReplot() {
 }
 
 void SkyWindow::writeToolbar() {
-    astrivo::writeToolbar(state_, engine_, window_);
+    astrivo::writeToolbar(state_, window_);
 }
 
 void SkyWindow::readToolbar() {

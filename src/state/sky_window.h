@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "astrometry/novas.h"
 #include "catalog/catalog_store.h"
 #include "core/sky_state.h"
 #include "platform/command_sink.h"
@@ -18,7 +19,7 @@
 #include "ui/location_dialog.h"
 #include "ui/progress_dialog.h"
 #include "ui/time_lapse_dialog.h"
-#include "view/astro_engine.h"
+#include "view/body_table.h"
 #include "view/plot_pipeline.h"
 #include "view/sky_canvas.h"
 
@@ -37,7 +38,7 @@ struct CanvasSurfaces {
 };
 
 // The one main window of the program: it holds the sky state, the star
-// store, the astronomy engine, the canvas, the time-lapse timer and the
+// store, the astrometry module, the body table, the canvas, the time-lapse timer and the
 // dialogs, and carries out every command the window system delivers.
 // Constructing it is the start-up sequence: it ends with the first plot.
 class SkyWindow : public CommandSink, private PlotHost {
@@ -64,8 +65,8 @@ class SkyWindow : public CommandSink, private PlotHost {
     CatalogStore& store() { return store_; }
     // The canvas the window draws on.
     SkyCanvas& canvas() { return canvas_; }
-    // The astronomy engine of the window.
-    const AstroEngine& engine() const { return engine_; }
+    // The body table of the last plot or planet listing.
+    const BodyTable& bodies() const { return bodies_; }
     // The info box.
     InfoBox& infoBox() { return *infoBox_; }
 
@@ -121,7 +122,8 @@ class SkyWindow : public CommandSink, private PlotHost {
 
     CommandWindow& window_;
     CatalogStore store_;
-    AstroEngine engine_;
+    Novas novas_;
+    BodyTable bodies_;
     SkyState state_;
     SkyCanvas canvas_;
     std::unique_ptr<Timer> timer_;

@@ -198,7 +198,7 @@ bool SkyWindow::handleNavCommand(int id) {
                  {cmd::GotoNeptune, kNeptune}, {cmd::GotoPluto, kPluto}};
     for (const auto& entry : kGoto) {
         if (entry.id == id) {
-            centreOnBody(state_, engine_, entry.body);
+            centreOnBody(state_, bodies_, entry.body);
             autoReplot();
             return true;
         }
@@ -238,7 +238,7 @@ bool SkyWindow::handleTimeCommand(int id) {
                   {cmd::MinusDay, -kStepDay}};
     for (const auto& step : kSteps) {
         if (step.id == id) {
-            stepTime(state_, engine_.novas(), step.days);
+            stepTime(state_, novas_, step.days);
             writeToolbar();
             autoReplot();
             return true;
@@ -312,10 +312,10 @@ bool SkyWindow::handleCatalogueCommand(int id) {
             }
             return true;
         case cmd::PlanetInfo:
-            engine_.computeBodyPositions(state_.julianDate, state_.equinoxMode, state_.topocentric,
+            bodies_.computeBodyPositions(state_.julianDate, state_.equinoxMode, state_.topocentric,
                                          state_.latitude, state_.longitude, state_.zenith.ra,
                                          state_.zenith.dec);
-            window_.notice(engine_.planetListing());
+            window_.notice(bodies_.planetListing());
             return true;
         case cmd::LoadBrightStar: {
             int stars = flows_->load(Catalogue::BrightStar);

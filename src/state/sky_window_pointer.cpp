@@ -1,6 +1,7 @@
 #include "state/sky_window.h"
 #include "view/identification_text.h"
 #include "view/nearest_plotted.h"
+#include "view/sky_geometry.h"
 
 namespace astrivo {
 
@@ -17,7 +18,7 @@ void SkyWindow::handlePointerAction() {
         case ZoomToCircle:
             centreViewOn(gesture.pressSky);
             state_.viewAngle = static_cast<float>(
-                2.0 * engine_.separationAndAngle(gesture.pressSky, gesture.releaseSky).distance);
+                2.0 * separationAndAngle(gesture.pressSky, gesture.releaseSky).distance);
             writeToolbar();
             replot();
             break;
@@ -33,8 +34,8 @@ void SkyWindow::handlePointerAction() {
 // ascension and declination.
 void SkyWindow::centreViewOn(SkyPoint p) {
     if (state_.viewMode == GeoView) {
-        engine_.equatorialToAltAz(state_.latitude, state_.longitude, state_.julianDate, p.ra, p.dec,
-                                  state_.centreAlt, state_.centreAz);
+        equatorialToAltAz(state_.latitude, state_.longitude, state_.julianDate, p.ra, p.dec,
+                          state_.centreAlt, state_.centreAz);
     } else {
         state_.centreDec = p.dec;
         state_.setCentreRa(p.ra);
@@ -44,7 +45,7 @@ void SkyWindow::centreViewOn(SkyPoint p) {
 // Names the star or body of the last plot nearest the press pixel, or the
 // sky position under the pointer when nothing is near.
 void SkyWindow::identify(const PointerGesture& gesture) {
-    const int nearest = nearestPlotted(store_, engine_, gesture.pressX, gesture.pressY);
+    const int nearest = nearestPlotted(store_, gesture.pressX, gesture.pressY);
     if (nearest > 0) {
         const SkyPoint star = store_.starRecord(nearest);
         canvas_.highlightStar(star, state_.starStyle);
@@ -52,14 +53,13 @@ void SkyWindow::identify(const PointerGesture& gesture) {
             showStarRecord(nearest);
             return;
         }
-        infoBox_->setInfoText(starIdentificationText(state_, engine_, store_.starId(nearest), star,
-                                                     gesture.releaseSky));
+        infoBox_->setInfoText(
+            starIdentificationText(state_, store_.starId(nearest), star, gesture.releaseSky));
     } else if (isPlottedBody(nearest)) {
         const int body = plottedBodyIndex(nearest);
-        infoBox_->setInfoText(
-            bodyIdentificationText(state_, engine_, body, engine_.bodyRecord(body)));
+        infoBox_->setInfoText(bodyIdentificationText(state_, body, bodies_.bodyRecord(body)));
     } else {
-        infoBox_->setInfoText(pointerPositionText(state_, engine_, gesture.releaseSky));
+        infoBox_->setInfoText(pointerPositionText(state_, gesture.releaseSky));
     }
     infoBox_->show();
 }

@@ -3,6 +3,7 @@
 #include "core/point_print.h"
 #include "state/sky_window.h"
 #include "state/time_control.h"
+#include "view/angle_text.h"
 #include "view/horizon_frame.h"
 
 namespace astrivo {
@@ -61,9 +62,9 @@ void drawFrame(DrawingSurface& page, int left, int mapH) {
 
 // The caption under the map: the view centre the plot used, in GeoView also
 // its altitude and azimuth, and the view angle.
-std::string captionText(const SkyState& s, const AstroEngine& engine) {
-    std::string caption = "View Center:RA=" + engine.formatHours(s.centreRaDegrees()) +
-                          " Dec=" + engine.formatDegrees(s.centreDec);
+std::string captionText(const SkyState& s) {
+    std::string caption =
+        "View Center:RA=" + formatHours(s.centreRaDegrees()) + " Dec=" + formatDegrees(s.centreDec);
     char text[128];
     if (s.viewMode == GeoView) {
         pointSnprintf(text, sizeof text, " Alt=%6.2f Az=%6.2f", s.centreAlt, s.centreAz);
@@ -106,7 +107,7 @@ std::string documentTitle(const SkyState& s, const Novas& novas) {
 }  // namespace
 
 void SkyWindow::printSky() {
-    if (!canvas_.beginPrint(documentTitle(state_, engine_.novas()))) return;
+    if (!canvas_.beginPrint(documentTitle(state_, novas_))) return;
     const int width = canvas_.view().width;
     const int height = canvas_.view().height;
     DrawingSurface& page = canvas_.printerSurface();
@@ -128,7 +129,7 @@ void SkyWindow::printSky() {
     blankOutsideMap(page, left, mapH);
     drawFrame(page, left, mapH);
     page.setTranslation(0, 0);
-    drawCaption(page, left, mapH + kTopMargin + kCaptionGap, captionText(state_, engine_));
+    drawCaption(page, left, mapH + kTopMargin + kCaptionGap, captionText(state_));
     canvas_.endPrint();
 
     state_.colourScheme = scheme;

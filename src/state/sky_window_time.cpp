@@ -25,7 +25,7 @@ void SkyWindow::timeLapseTick() {
     timer_->stop();
     window_.processPendingEvents();
     if (state_.timeLapseRunning == 1) {
-        stepTime(state_, engine_.novas(), state_.timeLapseStepDays);
+        stepTime(state_, novas_, state_.timeLapseStepDays);
         writeToolbar();
         window_.processPendingEvents();
         replot();

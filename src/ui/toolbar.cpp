@@ -6,6 +6,7 @@
 #include "core/command_ids.h"
 #include "ui/entry_scanner.h"
 #include "ui/printf_text.h"
+#include "view/angle_text.h"
 
 namespace astrivo {
 
@@ -23,9 +24,9 @@ std::string entryText(const CommandWindow& window, int id) {
     return text;
 }
 
-void writeSkyViewPane(const SkyState& s, const AstroEngine& engine, CommandWindow& window) {
-    window.setText(cmd::RaEntry, engine.formatHours(s.centreRaDegrees()));
-    window.setText(cmd::DecEntry, engine.formatDegrees(s.centreDec));
+void writeSkyViewPane(const SkyState& s, CommandWindow& window) {
+    window.setText(cmd::RaEntry, formatHours(s.centreRaDegrees()));
+    window.setText(cmd::DecEntry, formatDegrees(s.centreDec));
     window.setText(cmd::RotationEntry, printText("%4.0f", s.rotation));
 }
 
@@ -55,9 +56,9 @@ void readGeoViewPane(SkyState& s, const CommandWindow& window) {
 
 }  // namespace
 
-void writeToolbar(const SkyState& state, const AstroEngine& engine, CommandWindow& window) {
+void writeToolbar(const SkyState& state, CommandWindow& window) {
     if (state.viewMode == SkyView) {
-        writeSkyViewPane(state, engine, window);
+        writeSkyViewPane(state, window);
     } else if (state.viewMode == GeoView) {
         writeGeoViewPane(state, window);
     }

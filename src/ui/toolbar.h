@@ -2,7 +2,6 @@
 
 #include "core/sky_state.h"
 #include "platform/command_window.h"
-#include "view/astro_engine.h"
 
 namespace astrivo {
 
@@ -11,7 +10,7 @@ namespace astrivo {
 // rotation ("%4.0f"). GeoView: altitude and azimuth ("%6.2f"), the UT time
 // ("%2d:%02d"), the date month first ("%02d/%02d/%04d") and the Julian date
 // ("%10.2f"). Any other mode writes nothing.
-void writeToolbar(const SkyState& state, const AstroEngine& engine, CommandWindow& window);
+void writeToolbar(const SkyState& state, CommandWindow& window);
 
 // Takes the entries of the command pane of the view mode into the sky state.
 // SkyView: only the rotation ("%f"). GeoView: altitude and azimuth ("%f";

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "astrometry/novas.h"
 #include "core/sky_state.h"
-#include "view/astro_engine.h"
 
 namespace astrivo {
 
@@ -11,6 +11,6 @@ double calendarJulianDate(const SkyState& state, const Novas& novas);
 // GeoView frame: recomputes state.julianDate from the calendar fields, the
 // zenith's right ascension and declination, the equatorial view centre from
 // centreAlt and centreAz, and the rotation that puts the zenith up.
-void updateHorizonFrame(SkyState& state, const AstroEngine& engine);
+void updateHorizonFrame(SkyState& state);
 
 }  // namespace astrivo

@@ -5,6 +5,8 @@
 
 #include "core/point_print.h"
 #include "solar/body_index.h"
+#include "view/angle_text.h"
+#include "view/sky_geometry.h"
 
 namespace astrivo {
 namespace {
@@ -23,15 +25,14 @@ constexpr std::array<const char*, kBodyCount> kBodyNames{
     out += buffer;
 }
 
-void appendPlace(std::string& out, const AstroEngine& engine, double ra, double dec) {
-    out += "RA=" + engine.formatHours(ra) + "\n";
-    out += "Dec=" + engine.formatDegrees(dec) + "\n";
+void appendPlace(std::string& out, double ra, double dec) {
+    out += "RA=" + formatHours(ra) + "\n";
+    out += "Dec=" + formatDegrees(dec) + "\n";
 }
 
-void appendAltAz(std::string& out, const SkyState& s, const AstroEngine& engine, double ra,
-                 double dec) {
+void appendAltAz(std::string& out, const SkyState& s, double ra, double dec) {
     double altitude = 0.0, azimuth = 0.0;
-    engine.equatorialToAltAz(s.latitude, s.longitude, s.julianDate, ra, dec, altitude, azimuth);
+    equatorialToAltAz(s.latitude, s.longitude, s.julianDate, ra, dec, altitude, azimuth);
     appendf(out, "Alt=%-6.2f\nAz=%-6.2f\n", altitude, azimuth);
 }
 
@@ -44,22 +45,21 @@ void appendPointerDegrees(std::string& out, const SkyState& s, SkyPoint pointer)
 
 }  // namespace
 
-std::string starIdentificationText(const SkyState& state, const AstroEngine& engine, int32_t starId,
-                                   SkyPoint star, SkyPoint pointer) {
+std::string starIdentificationText(const SkyState& state, int32_t starId, SkyPoint star,
+                                   SkyPoint pointer) {
     std::string text;
     appendf(text, "Star id=%d\n", static_cast<int>(starId));
-    appendPlace(text, engine, star.ra, star.dec);
+    appendPlace(text, star.ra, star.dec);
     appendf(text, "Mag=%-6.2f\n", static_cast<double>(star.mag));
-    if (state.viewMode == GeoView) appendAltAz(text, state, engine, star.ra, star.dec);
+    if (state.viewMode == GeoView) appendAltAz(text, state, star.ra, star.dec);
     appendPointerDegrees(text, state, pointer);
     return text;
 }
 
-std::string bodyIdentificationText(const SkyState& state, const AstroEngine& engine, int body,
-                                   const BodyRecord& record) {
+std::string bodyIdentificationText(const SkyState& state, int body, const BodyRecord& record) {
     std::string text = body >= 0 && body < kBodyCount ? kBodyNames[body] : "\n";
-    appendPlace(text, engine, record.ra, record.dec);
-    appendAltAz(text, state, engine, record.ra, record.dec);
+    appendPlace(text, record.ra, record.dec);
+    appendAltAz(text, state, record.ra, record.dec);
     appendf(text, "\nDist=%6.3f AU\n", record.distance);
     appendf(text, "Dia=%6.3f Deg\n", record.diameter);
     if (state.extraInfo == 1) {
@@ -70,11 +70,10 @@ std::string bodyIdentificationText(const SkyState& state, const AstroEngine& eng
     return text;
 }
 
-std::string pointerPositionText(const SkyState& state, const AstroEngine& engine,
-                                SkyPoint pointer) {
+std::string pointerPositionText(const SkyState& state, SkyPoint pointer) {
     std::string text = "Pointer Position:\n";
-    appendPlace(text, engine, pointer.ra, pointer.dec);
-    if (state.viewMode == GeoView) appendAltAz(text, state, engine, pointer.ra, pointer.dec);
+    appendPlace(text, pointer.ra, pointer.dec);
+    if (state.viewMode == GeoView) appendAltAz(text, state, pointer.ra, pointer.dec);
     appendPointerDegrees(text, state, pointer);
     return text;
 }

@@ -6,7 +6,6 @@
 #include "core/sky_point.h"
 #include "core/sky_state.h"
 #include "solar/body_record.h"
-#include "view/astro_engine.h"
 
 namespace astrivo {
 
@@ -16,16 +15,15 @@ namespace astrivo {
 
 // A star: its catalogue number, place and magnitude, its altitude and
 // azimuth in GeoView, and (extra) the pointer's place in degrees.
-std::string starIdentificationText(const SkyState& state, const AstroEngine& engine, int32_t starId,
-                                   SkyPoint star, SkyPoint pointer);
+std::string starIdentificationText(const SkyState& state, int32_t starId, SkyPoint star,
+                                   SkyPoint pointer);
 
 // Body index 0 (Sun) to 10 (Moon): its name, place, altitude and azimuth,
 // distance (AU) and apparent diameter, and (extra) its heliocentric L, B, R.
-std::string bodyIdentificationText(const SkyState& state, const AstroEngine& engine, int body,
-                                   const BodyRecord& record);
+std::string bodyIdentificationText(const SkyState& state, int body, const BodyRecord& record);
 
 // Nothing near: the pointer's place, its altitude and azimuth in GeoView,
 // and (extra) its place in degrees.
-std::string pointerPositionText(const SkyState& state, const AstroEngine& engine, SkyPoint pointer);
+std::string pointerPositionText(const SkyState& state, SkyPoint pointer);
 
 }  // namespace astrivo

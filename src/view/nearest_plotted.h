@@ -1,7 +1,6 @@
 #pragma once
 
 #include "catalog/catalog_store.h"
-#include "view/astro_engine.h"
 
 namespace astrivo {
 
@@ -13,7 +12,7 @@ inline constexpr float kIdentifyRadiusPixels = 10.0f;
 // index b (−10 the Sun, −20 the Moon), or 0 when nothing lies strictly
 // within kIdentifyRadiusPixels. Ties go to the earlier entry, so a star beats
 // a body at the same distance.
-int nearestPlotted(const CatalogStore& store, const AstroEngine& engine, int x, int y);
+int nearestPlotted(const CatalogStore& store, int x, int y);
 
 // True when a result of nearestPlotted names a body.
 inline bool isPlottedBody(int nearest) {

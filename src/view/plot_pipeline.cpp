@@ -8,7 +8,9 @@
 
 #include "core/point_print.h"
 #include "solar/body_index.h"
+#include "view/angle_text.h"
 #include "view/horizon_frame.h"
+#include "view/sky_geometry.h"
 
 namespace astrivo {
 namespace {
@@ -39,7 +41,7 @@ int legendFaintest(float magLimit) {
 
 void computeBodies(PlotContext& plot) {
     const SkyState& s = plot.state;
-    plot.engine.computeBodyPositions(s.julianDate, s.equinoxMode, s.topocentric, s.latitude,
+    plot.bodies.computeBodyPositions(s.julianDate, s.equinoxMode, s.topocentric, s.latitude,
                                      s.longitude, s.zenith.ra, s.zenith.dec);
 }
 
@@ -119,7 +121,7 @@ void drawBodies(PlotContext& plot) {
     computeBodies(plot);
     for (int body = 0; body < kBodyCount; ++body) {
         if (body == kEarth) continue;
-        BodyRecord record = plot.engine.bodyRecord(body);
+        BodyRecord record = plot.bodies.bodyRecord(body);
         SkyPoint place{static_cast<float>(record.ra), static_cast<float>(record.dec), 0.0f};
         int x = 0, y = 0;
         if (plot.canvas.drawBody(place, body, record.diameter, plot.state.showPlanetLabels, x, y)) {
@@ -148,8 +150,8 @@ void drawNameLayers(PlotContext& plot) {
 
 void reportPlot(PlotContext& plot, const StarSummary& summary) {
     const SkyState& s = plot.state;
-    const std::string ra = plot.engine.formatHours(s.centreRaDegrees());
-    const std::string dec = plot.engine.formatDegrees(s.centreDec);
+    const std::string ra = formatHours(s.centreRaDegrees());
+    const std::string dec = formatDegrees(s.centreDec);
 
     char count[48];
     std::snprintf(count, sizeof count, "Stars Plotted:%d", summary.drawn);
@@ -182,9 +184,9 @@ void plotSky(PlotContext& plot, PlotTarget target) {
     if (s.centreAz < 0.01) s.centreAz = 0.01;
     if (s.lockOnBody == 1) {
         computeBodies(plot);
-        centreOnBody(s, plot.engine, s.lockedBody);
+        centreOnBody(s, plot.bodies, s.lockedBody);
     }
-    if (s.viewMode == GeoView) updateHorizonFrame(s, plot.engine);
+    if (s.viewMode == GeoView) updateHorizonFrame(s);
     plot.host.writeToolbar();
     canvas.setView(s.centreRaDegrees(), s.centreDec, s.rotation, s.viewAngle, s.colourScheme);
     plot.host.showStatus("Plotting");
@@ -213,14 +215,14 @@ void autoReplot(PlotContext& plot) {
     replot(plot);
 }
 
-void centreOnBody(SkyState& state, const AstroEngine& engine, int body) {
-    BodyRecord record = engine.bodyRecord(body);
+void centreOnBody(SkyState& state, const BodyTable& bodies, int body) {
+    BodyRecord record = bodies.bodyRecord(body);
     if (state.viewMode == SkyView) {
         state.centreDec = static_cast<float>(record.dec);
         state.setCentreRa(static_cast<float>(record.ra));
     } else {
-        engine.equatorialToAltAz(state.latitude, state.longitude, state.julianDate, record.ra,
-                                 record.dec, state.centreAlt, state.centreAz);
+        equatorialToAltAz(state.latitude, state.longitude, state.julianDate, record.ra, record.dec,
+                          state.centreAlt, state.centreAz);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "catalog/catalog_store.h"
 #include "core/sky_state.h"
-#include "view/astro_engine.h"
+#include "view/body_table.h"
 #include "view/plot_host.h"
 #include "view/sky_canvas.h"
 
@@ -12,7 +12,7 @@ namespace astrivo {
 struct PlotContext {
     SkyState& state;
     CatalogStore& store;
-    AstroEngine& engine;
+    BodyTable& bodies;
     SkyCanvas& canvas;
     PlotHost& host;
 };
@@ -31,7 +31,7 @@ void autoReplot(PlotContext& plot);
 
 // Centres the view on a body of the last computed body table: right
 // ascension and declination in SkyView, altitude and azimuth in GeoView.
-void centreOnBody(SkyState& state, const AstroEngine& engine, int body);
+void centreOnBody(SkyState& state, const BodyTable& bodies, int body);
 
 // Star disc level for the number of stars in the store, the view angle and
 // the magnitude limit: larger discs for deep, narrow views of big catalogues.

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "view/sky_geometry.h"
+
 namespace astrivo {
 
 namespace {
@@ -60,11 +62,11 @@ PixelPoint ViewGeometry::offsetToPixel(const SkyOffset& offset) const {
     return pixelAt(cx - std::sin(t) * r, cy - std::cos(t) * r);
 }
 
-PixelPoint ViewGeometry::skyToPixel(const AstroEngine& engine, SkyPoint p) const {
-    return offsetToPixel(engine.separationAndAngle(centre, p));
+PixelPoint ViewGeometry::skyToPixel(SkyPoint p) const {
+    return offsetToPixel(separationAndAngle(centre, p));
 }
 
-SkyPoint ViewGeometry::pixelToSky(const AstroEngine& engine, int x, int y) const {
+SkyPoint ViewGeometry::pixelToSky(int x, int y) const {
     const double dx = static_cast<double>(x) - cx;
     const double dy = static_cast<double>(y) - cy;
     const float r = static_cast<float>(std::sqrt(dx * dx + dy * dy));
@@ -83,12 +85,11 @@ SkyPoint ViewGeometry::pixelToSky(const AstroEngine& engine, int x, int y) const
     }
     double positionAngle = std::fmod(screenAngle - rotation, 360.0);
     if (positionAngle < 0.0) positionAngle += 360.0;
-    return engine.offsetPosition(centre, static_cast<float>(distance),
-                                 static_cast<float>(positionAngle));
+    return offsetPosition(centre, static_cast<float>(distance), static_cast<float>(positionAngle));
 }
 
-LineEnd ViewGeometry::lineEnd(const AstroEngine& engine, SkyPoint p) const {
-    return lineEndAt(engine.separationAndAngle(centre, p));
+LineEnd ViewGeometry::lineEnd(SkyPoint p) const {
+    return lineEndAt(separationAndAngle(centre, p));
 }
 
 LineEnd ViewGeometry::lineEndAt(const SkyOffset& offset) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/sky_point.h"
-#include "view/astro_engine.h"
 #include "view/geometry_types.h"
 
 namespace astrivo {
@@ -49,13 +48,13 @@ struct ViewGeometry {
     // Pixel of a point at the given offset from the view centre.
     PixelPoint offsetToPixel(const SkyOffset& offset) const;
     // Pixel of a sky point (always written; never from a non-finite value).
-    PixelPoint skyToPixel(const AstroEngine& engine, SkyPoint p) const;
+    PixelPoint skyToPixel(SkyPoint p) const;
     // Sky point under pixel (x, y); the view centre for its centre pixel.
-    SkyPoint pixelToSky(const AstroEngine& engine, int x, int y) const;
+    SkyPoint pixelToSky(int x, int y) const;
     // A sky point as the end of straight segments: its pixel, and whether it
     // lies less than the full view angle from the centre (a segment is drawn
     // when both its ends do). Shared ends are prepared once.
-    LineEnd lineEnd(const AstroEngine& engine, SkyPoint p) const;
+    LineEnd lineEnd(SkyPoint p) const;
     // The same for a point at the given offset from the centre.
     LineEnd lineEndAt(const SkyOffset& offset) const;
     // Width in pixels of a disc of apparent diameter `diameter` degrees.

@@ -61,11 +61,11 @@ void SkyCanvas::setBodyColour(Colour normal) {
 }
 
 PixelPoint SkyCanvas::skyToPixel(SkyPoint p) const {
-    return view_.skyToPixel(engine_, p);
+    return view_.skyToPixel(p);
 }
 
 SkyPoint SkyCanvas::pixelToSky(int x, int y) const {
-    return view_.pixelToSky(engine_, x, y);
+    return view_.pixelToSky(x, y);
 }
 
 void SkyCanvas::onRedraw(int /*x*/, int /*y*/, int width, int height) {

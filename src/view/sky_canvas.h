@@ -10,7 +10,6 @@
 #include "platform/colour.h"
 #include "platform/command_sink.h"
 #include "platform/drawing_surface.h"
-#include "view/astro_engine.h"
 #include "view/pointer_gesture.h"
 #include "view/projection.h"
 #include "view/star_projection.h"
@@ -214,7 +213,6 @@ class SkyCanvas {
     // Draws one disc of the disc symbols.
     void drawDisc(int x, int y, int row);
 
-    AstroEngine engine_;  // geometry only
     bool redrawn_ = false;
     ViewGeometry view_;
     PixelPoint lastStar_;
@@ -230,7 +228,7 @@ class SkyCanvas {
     StarPath starPath_ = StarPath::Prepared;
     StarVectors starVectors_;
     StarZones starZones_;
-    StarProjector starProjector_{view_, engine_};
+    StarProjector starProjector_{view_};
     int starInk_ = -1;
     // The stars of one drawStoreStars call that go through the prepared
     // frame, and their pixels: projected all together before any is drawn,

@@ -9,6 +9,7 @@
 
 #include "view/canvas_colours.h"
 #include "view/sky_canvas.h"
+#include "view/sky_geometry.h"
 
 namespace astrivo {
 namespace {
@@ -87,7 +88,7 @@ LineEnd SkyCanvas::skyLineEnd(SkyPoint p) {
     }
     RecentEnd& slot = recentEnds_[nextRecentEnd_];
     nextRecentEnd_ = (nextRecentEnd_ + 1) % recentEnds_.size();
-    slot = RecentEnd{p, view_.lineEnd(engine_, p), true};
+    slot = RecentEnd{p, view_.lineEnd(p), true};
     return slot.end;
 }
 
@@ -117,7 +118,7 @@ void SkyCanvas::drawEquatorialGrid() {
 }
 
 SkyPoint SkyCanvas::horizonPoint(SkyPoint zenith, float z, float az) const {
-    return engine_.offsetPosition(zenith, z, az);
+    return offsetPosition(zenith, z, az);
 }
 
 void SkyCanvas::drawHorizonLine(SkyPoint zenith, float z1, float az1, float z2, float az2) {
@@ -146,26 +147,24 @@ void SkyCanvas::drawAltAzGrid(SkyPoint zenith) {
     constexpr int kVerticalEnds = kLastAltAzCircle / kChord + 1;  // zenith distances 10 to 90
     // The parts of horizonPoint and of the centre's separation that every
     // end shares, prepared once: the same values, far fewer sines.
-    const Vec3 zenithVector = engine_.skyToVector(zenith.ra, zenith.dec);
-    const SeparationOrigin centre = engine_.separationOrigin(view_.centre);
+    const Vec3 zenithVector = skyToVector(zenith.ra, zenith.dec);
+    const SeparationOrigin centre = separationOrigin(view_.centre);
     std::array<Vec3, kVerticalEnds> northPoints;
     for (int j = 0; j < kVerticalEnds; ++j) {
-        northPoints[j] =
-            engine_.offsetNorthPoint(zenith, static_cast<float>(kAltAzStep + j * kChord));
+        northPoints[j] = offsetNorthPoint(zenith, static_cast<float>(kAltAzStep + j * kChord));
     }
     std::array<OffsetTurn, kCircleEnds> turns;
-    for (int i = 0; i < kCircleEnds; ++i)
-        turns[i] = engine_.offsetTurn(static_cast<float>(i * kChord));
+    for (int i = 0; i < kCircleEnds; ++i) turns[i] = offsetTurn(static_cast<float>(i * kChord));
     // An end farther from the centre than the full view angle is no end of
     // a drawn chord: below this cosine it is left as one, not worked out.
     const double farAngle = 2.0 * view_.halfViewAngle + kFarEndMargin;
     const double farCosine = farAngle < 180.0 ? std::cos(farAngle * kD2r) : -2.0;
     const Vec3 towardCentre = centre.vector;
     auto end = [&](int z, int az) {
-        const Vec3 q = engine_.offsetVector(zenithVector, northPoints[(z - kAltAzStep) / kChord],
-                                            turns[az / kChord]);
-        if (engine_.dot(q, towardCentre) < farCosine) return LineEnd{};
-        return view_.lineEndAt(engine_.separationFrom(centre, engine_.offsetPoint(q)));
+        const Vec3 q =
+            offsetVector(zenithVector, northPoints[(z - kAltAzStep) / kChord], turns[az / kChord]);
+        if (dot(q, towardCentre) < farCosine) return LineEnd{};
+        return view_.lineEndAt(separationFrom(centre, offsetPoint(q)));
     };
     std::vector<LineEnd> circles(kCircles * kCircleEnds);
     for (int c = 0; c < kCircles; ++c) {

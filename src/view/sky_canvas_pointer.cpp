@@ -1,6 +1,7 @@
 #include "core/command_ids.h"
 #include "view/canvas_colours.h"
 #include "view/sky_canvas.h"
+#include "view/sky_geometry.h"
 
 namespace astrivo {
 
@@ -40,7 +41,7 @@ void SkyCanvas::toggleDragCircle() {
 }
 
 void SkyCanvas::onMotion(int x, int y, int /*button*/) {
-    const float d = engine_.pixelDistance(pointer_.pressX, pointer_.pressY, x, y);
+    const float d = pixelDistance(pointer_.pressX, pointer_.pressY, x, y);
     const int radius = static_cast<int>(d);
     if (pointer_.circleShown) {
         toggleDragCircle();
@@ -64,7 +65,7 @@ void SkyCanvas::onButtonRelease(int x, int y, int button) {
         pointer_.circleShown = false;
         toggleDragCircle();
     }
-    const float d = engine_.pixelDistance(pointer_.pressX, pointer_.pressY, x, y);
+    const float d = pixelDistance(pointer_.pressX, pointer_.pressY, x, y);
     pointer_.action = pointerActionFor(d, button);
     if (sink_ != nullptr) sink_->handleCommand(cmd::CanvasAction, 0, ProgramCommand);
 }

@@ -10,10 +10,10 @@ namespace astrivo {
 
 void SkyCanvas::prepareStarLayer(const CatalogStore& store) {
     starInk_ = -1;
-    starProjector_ = StarProjector(view_, engine_);
+    starProjector_ = StarProjector(view_);
     // Short of memory there are no vectors, and drawStoreStars goes star by
     // star; without the index every star is looked at.
-    if (starVectors_.refresh(store, engine_) && starZones_.refresh(starVectors_)) {
+    if (starVectors_.refresh(store) && starZones_.refresh(starVectors_)) {
         starZones_.mark(starProjector_);
     } else {
         starZones_.markAll();

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "view/sky_geometry.h"
+
 namespace astrivo {
 
 namespace {
@@ -27,23 +29,13 @@ constexpr double kMeridianBand = 0.01;
 constexpr double kDiscMarginPixels = 2.0;
 constexpr double kSpreadGuardDegrees = 0.1;
 
-double dot(const Vec3& u, const Vec3& v) {
-    return u.x * v.x + u.y * v.y + u.z * v.z;
-}
-
 Vec3 scaled(const Vec3& v, double k) {
     return {v.x * k, v.y * k, v.z * k};
 }
 
-double clampCosine(double c) {
-    if (c > 1.0) return 1.0;
-    if (c < -1.0) return -1.0;
-    return c;
-}
-
 }  // namespace
 
-bool StarVectors::refresh(const CatalogStore& store, const AstroEngine& engine) {
+bool StarVectors::refresh(const CatalogStore& store) {
     const int32_t count = store.starCount() > 0 ? store.starCount() : 0;
     if (store_ == &store && version_ == store.starsVersion() && count_ == count) return true;
     store_ = &store;
@@ -54,25 +46,24 @@ bool StarVectors::refresh(const CatalogStore& store, const AstroEngine& engine) 
     if (vectors_.size() != slots && !vectors_.allocate(slots)) return false;
     for (int32_t i = 1; i <= count; ++i) {
         const SkyPoint p = store.starRecord(i);
-        vectors_[static_cast<std::size_t>(i)] = engine.skyToVector(p.ra, p.dec);
+        vectors_[static_cast<std::size_t>(i)] = skyToVector(p.ra, p.dec);
     }
     count_ = count;
     return true;
 }
 
-StarProjector::StarProjector(const ViewGeometry& view, const AstroEngine& engine)
-    : view_(view), engine_(&engine) {
+StarProjector::StarProjector(const ViewGeometry& view) : view_(view) {
     const SkyPoint c = view.centre;
-    centre_ = engine.skyToVector(c.ra, c.dec);
-    centreLength_ = engine.vectorLength(centre_);
-    Vec3 north = engine.cross(centre_, engine.cross(Vec3{0.0, 0.0, 1.0}, centre_));
-    if (engine.vectorLength(north) < kDegenerateLength) {  // the centre lies on a pole
-        north = engine.skyToVector(c.dec > 0.0f ? c.ra + 180.0 : c.ra, 0.0);
+    centre_ = skyToVector(c.ra, c.dec);
+    centreLength_ = vectorLength(centre_);
+    Vec3 north = cross(centre_, cross(Vec3{0.0, 0.0, 1.0}, centre_));
+    if (vectorLength(north) < kDegenerateLength) {  // the centre lies on a pole
+        north = skyToVector(c.dec > 0.0f ? c.ra + 180.0 : c.ra, 0.0);
     }
-    north_ = scaled(north, 1.0 / engine.vectorLength(north));
+    north_ = scaled(north, 1.0 / vectorLength(north));
     unitCentre_ = scaled(centre_, 1.0 / centreLength_);
-    const Vec3 east = engine.cross(north_, unitCentre_);
-    east_ = scaled(east, 1.0 / engine.vectorLength(east));
+    const Vec3 east = cross(north_, unitCentre_);
+    east_ = scaled(east, 1.0 / vectorLength(east));
 
     const double rotation = view.rotation * kD2r;
     sinRotation_ = std::sin(rotation);
@@ -133,7 +124,7 @@ bool StarProjector::settledByRule(SkyPoint p) const {
 PixelPoint StarProjector::project(SkyPoint p, const Vec3& v) const {
     const double cosine = dot(centre_, v);
     if (!(cosine >= rejectBelow_)) return PixelPoint{-1, -1, false};
-    if (settledByRule(p)) return view_.skyToPixel(*engine_, p);
+    if (settledByRule(p)) return view_.skyToPixel(p);
 
     const double distance =
         std::acos(clampCosine(cosine / (centreLength_ * std::sqrt(dot(v, v))))) * kR2d;
@@ -143,7 +134,7 @@ PixelPoint StarProjector::project(SkyPoint p, const Vec3& v) const {
     // Opposite to the centre there is no direction: north, as separationAndAngle takes it.
     const double cosAngle = rho > 0.0 ? n / rho : 1.0;
     const double sinAngle = rho > 0.0 ? e / rho : 0.0;
-    if (std::fabs(sinAngle) < kMeridianBand) return view_.skyToPixel(*engine_, p);
+    if (std::fabs(sinAngle) < kMeridianBand) return view_.skyToPixel(p);
     // The screen angle is the rotation plus the position angle.
     const double sinR = e < 0.0 ? sinWestRotation_ : sinRotation_;
     const double cosR = e < 0.0 ? cosWestRotation_ : cosRotation_;

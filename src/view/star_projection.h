@@ -5,20 +5,19 @@
 #include "catalog/catalog_store.h"
 #include "catalog/large_array.h"
 #include "core/sky_point.h"
-#include "view/astro_engine.h"
 #include "view/geometry_types.h"
 #include "view/projection.h"
 
 namespace astrivo {
 
-// Unit vectors of the stars of a store, computed with AstroEngine::skyToVector
+// Unit vectors of the stars of a store, computed with skyToVector
 // from the stored single-precision angles in double precision, once for each
 // state of the store (a load, a stored star, a new star count).
 class StarVectors {
   public:
     // Brings the vectors in line with the store's stars 1 to its count;
     // returns false, and holds none, when memory is short.
-    bool refresh(const CatalogStore& store, const AstroEngine& engine);
+    bool refresh(const CatalogStore& store);
     // Number of stars whose vectors are held (indices 1 to this count).
     int32_t count() const { return count_; }
     // Changes whenever the vectors are rebuilt.
@@ -47,8 +46,8 @@ class StarVectors {
 // meridian where its arc-cosine loses digits, go through it.
 class StarProjector {
   public:
-    // Prepares the current view of `view`; the engine must outlive the projector.
-    StarProjector(const ViewGeometry& view, const AstroEngine& engine);
+    // Prepares the current view of `view`.
+    explicit StarProjector(const ViewGeometry& view);
     // Pixel of star p whose unit vector (from skyToVector) is v; a rejected
     // star is outside with pixel (-1, -1).
     PixelPoint project(SkyPoint p, const Vec3& v) const;
@@ -70,7 +69,6 @@ class StarProjector {
     bool settledByRule(SkyPoint p) const;
 
     ViewGeometry view_;
-    const AstroEngine* engine_;
     Vec3 centre_;
     Vec3 unitCentre_;
     double centreLength_ = 1.0;

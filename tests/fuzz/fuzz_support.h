@@ -21,7 +21,6 @@
 #include "platform/progress_reporter.h"
 #include "ui/toolbar.h"
 #include "ui/window_tables.h"
-#include "view/astro_engine.h"
 #include "view/plot_pipeline.h"
 #include "view/sky_canvas.h"
 
@@ -104,16 +103,14 @@ class CountingSurface : public DrawingSurface {
 // A plot host that keeps nothing but writes the toolbar of a headless window.
 class QuietHost : public PlotHost {
   public:
-    QuietHost(const SkyState& state, const AstroEngine& engine, CommandWindow& window)
-        : state_(state), engine_(engine), window_(window) {}
+    QuietHost(const SkyState& state, CommandWindow& window) : state_(state), window_(window) {}
     void showStatus(std::string_view) override {}
     void setInfoText(std::string_view) override {}
     void processPendingEvents() override {}
-    void writeToolbar() override { astrivo::writeToolbar(state_, engine_, window_); }
+    void writeToolbar() override { astrivo::writeToolbar(state_, window_); }
 
   private:
     const SkyState& state_;
-    const AstroEngine& engine_;
     CommandWindow& window_;
 };
 
@@ -141,7 +138,7 @@ inline CatalogStore& fewStars() {
 
 // Plots the sky state with a handful of stars on a 600 x 500 canvas and
 // writes the toolbar of a headless window, as the sky window does after a
-// settings load, a toolbar Plot or a dialog's OK. The canvas, the engine and
+// settings load, a toolbar Plot or a dialog's OK. The canvas, the body table and
 // the window are made once; every plot sets the whole view anew.
 inline void plotState(SkyState& state) {
     struct Plotter {
@@ -149,7 +146,7 @@ inline void plotState(SkyState& state) {
         CountingSurface buffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
         CountingSurface printer{630, 891};
         SkyCanvas canvas{&screen, &buffer, &printer};
-        AstroEngine engine;
+        BodyTable bodies;
         HeadlessCommandWindow window{skyWindowLayout(), "None"};
     };
     static Plotter* plotter = [] {
@@ -157,8 +154,8 @@ inline void plotState(SkyState& state) {
         made->canvas.setSize(600, 500);
         return made;
     }();
-    QuietHost host{state, plotter->engine, plotter->window};
-    PlotContext plot{state, fewStars(), plotter->engine, plotter->canvas, host};
+    QuietHost host{state, plotter->window};
+    PlotContext plot{state, fewStars(), plotter->bodies, plotter->canvas, host};
     plotSky(plot, PlotTarget::Screen);
 }
 

@@ -29,12 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::require(state.timeLapsePeriodMs >= 200, "the timer period is at least 200 ms");
     state.timeLapseStepDays =
         timeLapseStepDays(dialog.stepDays(), dialog.stepHours(), dialog.stepMinutes());
-    AstroEngine engine;
     HeadlessCommandWindow window{skyWindowLayout(), "None"};
+    const Novas novas;
     state.julianDate = 2451545.0;
     for (int tick = 0; tick < 3; ++tick) {
-        stepTime(state, engine.novas(), state.timeLapseStepDays);
-        writeToolbar(state, engine, window);
+        stepTime(state, novas, state.timeLapseStepDays);
+        writeToolbar(state, window);
     }
     fuzz::plotState(state);
     return 0;

@@ -372,7 +372,7 @@ TEST_P(GotoTest, CentresOnTheBodyInBothViewModes) {
     WindowRig rig;
     rig.start();
     plotAt(rig, 2000, 1, 1, 3.0, 0.0);
-    const BodyRecord body = rig.sky->engine().bodyRecord(c.body);
+    const BodyRecord body = rig.sky->bodies().bodyRecord(c.body);
     const int plots = rig.screenPlots();
     rig.window.issueCommand(c.id);
     EXPECT_EQ(rig.screenPlots(), plots + 1);
@@ -405,7 +405,7 @@ TEST_F(CommandTest, LockingOnABodyPlotsCentredOnItAndUnlockWaitsForTheNextPlot) 
         EXPECT_EQ(state().lockOnBody, 1);
         EXPECT_EQ(state().lockedBody, body);
         EXPECT_EQ(rig.screenPlots(), plots + 1);
-        const BodyRecord record = rig.sky->engine().bodyRecord(body);
+        const BodyRecord record = rig.sky->bodies().bodyRecord(body);
         EXPECT_NEAR(state().centreRaDegrees(), record.ra, 0.01);
         EXPECT_NEAR(state().centreDec, record.dec, 0.01);
     }
@@ -428,7 +428,7 @@ TEST_F(CommandTest, OptionsShowTheInfoBoxAndHideTheStatusBar) {
 TEST_F(CommandTest, PlanetInfoShowsTheBodyListingInANotice) {
     rig.window.issueCommand(cmd::PlanetInfo);
     ASSERT_EQ(rig.window.notices().size(), 1u);
-    EXPECT_EQ(rig.window.notices()[0], rig.sky->engine().planetListing());
+    EXPECT_EQ(rig.window.notices()[0], rig.sky->bodies().planetListing());
     EXPECT_NE(rig.window.notices()[0].find("Mercury"), std::string::npos);
 }
 

@@ -11,7 +11,9 @@
 #include "solar/body_index.h"
 #include "support/raw_catalog_writer.h"
 #include "ui/info_box.h"
+#include "view/angle_text.h"
 #include "view/canvas_rig.h"
+#include "view/sky_geometry.h"
 #include "window_rig.h"
 
 namespace astrivo {
@@ -65,16 +67,15 @@ class PointerTest : public ::testing::Test {
 
     std::string altAzLines(double ra, double dec) {
         double altitude = 0.0, azimuth = 0.0;
-        sky().engine().equatorialToAltAz(state().latitude, state().longitude, state().julianDate,
-                                         ra, dec, altitude, azimuth);
+        equatorialToAltAz(state().latitude, state().longitude, state().julianDate, ra, dec,
+                          altitude, azimuth);
         char text[96];
         pointSnprintf(text, sizeof text, "Alt=%-6.2f\nAz=%-6.2f\n", altitude, azimuth);
         return text;
     }
 
     std::string placeLines(double ra, double dec) {
-        return "RA=" + sky().engine().formatHours(ra) +
-               "\nDec=" + sky().engine().formatDegrees(dec) + "\n";
+        return "RA=" + formatHours(ra) + "\nDec=" + formatDegrees(dec) + "\n";
     }
 
     std::string starText(const PlottedStar& plotted) {
@@ -156,7 +157,7 @@ TEST_F(PointerTest, InSkyViewClickingRightAscension359Point9StoresHour23Minute59
     EXPECT_EQ(state().centreRaHours, 23.0f);
     EXPECT_NEAR(state().centreRaMinutes, 59.6f, 1e-3);
     EXPECT_NEAR(state().centreDec, 0.0f, 1e-4);
-    EXPECT_EQ(rig.window.readText(cmd::RaEntry), sky().engine().formatHours(359.9));
+    EXPECT_EQ(rig.window.readText(cmd::RaEntry), formatHours(359.9));
 }
 
 TEST_F(PointerTest, AClickReplotsEvenWhenALargeCatalogueOnlyAsksForThePlotButton) {
@@ -187,7 +188,7 @@ TEST_F(PointerTest, InSkyViewADragFromTheCentreViewsTwiceTheDraggedRadius) {
 TEST_F(PointerTest, InGeoViewADragCentresOnThePressPoint) {
     const SkyPoint q = canvas().pixelToSky(200, 150);
     const SkyPoint p = canvas().pixelToSky(260, 230);
-    const double radius = sky().engine().separationAndAngle(q, p).distance;
+    const double radius = separationAndAngle(q, p).distance;
     const int plots = rig.screenPlots();
     drag(200, 150, 260, 230);
     EXPECT_EQ(rig.screenPlots(), plots + 1);
@@ -260,7 +261,7 @@ TEST_F(PointerTest, ABodyIsNamedWithItsPlaceDistanceAndDiameterInBothViewModes) 
         sky().store().addPlottedBody(kMars, 300, 200, 0.0f, 0.0f);
         rig.screen.forget();
         click(303, 204, 3);
-        const BodyRecord mars = sky().engine().bodyRecord(kMars);
+        const BodyRecord mars = sky().bodies().bodyRecord(kMars);
         char tail[96];
         pointSnprintf(tail, sizeof tail, "\nDist=%6.3f AU\nDia=%6.3f Deg\n", mars.distance,
                       mars.diameter);
@@ -275,7 +276,7 @@ TEST_F(PointerTest, ExtraAddsTheHeliocentricPlaceOfABody) {
     sky().store().clearPlotted();
     sky().store().addPlottedBody(kMoon, 300, 200, 0.0f, 0.0f);
     click(300, 200, 3);
-    const BodyRecord moon = sky().engine().bodyRecord(kMoon);
+    const BodyRecord moon = sky().bodies().bodyRecord(kMoon);
     char tail[128];
     pointSnprintf(tail, sizeof tail, "\nHeliocentric:\nL=%8.5f\nB=%8.5f\nR=%8.5f\n",
                   moon.helioLongitude, moon.helioLatitude, moon.helioRadius);

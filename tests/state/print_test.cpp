@@ -7,6 +7,7 @@
 
 #include "core/command_ids.h"
 #include "sky_fixtures.h"
+#include "view/angle_text.h"
 #include "window_rig.h"
 
 namespace astrivo {
@@ -242,10 +243,9 @@ TEST(Print, TheGeoViewCaptionGivesTheCentreAltitudeAzimuthAndViewAngle) {
     rig.window.issueCommand(cmd::Print);
     // The equatorial centre is the one the printed plot derived from the
     // altitude and azimuth at the current time.
-    const std::string expected =
-        "View Center:RA=" + sky.engine().formatHours(sky.state().centreRaDegrees()) +
-        " Dec=" + sky.engine().formatDegrees(sky.state().centreDec) +
-        " Alt= 45.00 Az=180.00 View Angle=90.00";
+    const std::string expected = "View Center:RA=" + formatHours(sky.state().centreRaDegrees()) +
+                                 " Dec=" + formatDegrees(sky.state().centreDec) +
+                                 " Alt= 45.00 Az=180.00 View Angle=90.00";
     EXPECT_EQ(caption(rig.printer.page()), expected);
 }
 

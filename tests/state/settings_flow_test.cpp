@@ -9,6 +9,7 @@
 #include "core/command_ids.h"
 #include "run_unprivileged.h"
 #include "support/failing_read.h"
+#include "view/angle_text.h"
 #include "window_rig.h"
 
 namespace astrivo {
@@ -178,7 +179,7 @@ TEST(SettingsFlow, ASkyViewFileLoadedInGeoViewKeepsThePaneAndCheckMarksAndPlotsS
     // The GeoView pane keeps its old texts; the SkyView pane shows the file's centre.
     EXPECT_EQ(rig.window.readText(cmd::AltitudeEntry), altitude);
     EXPECT_EQ(rig.window.readText(cmd::GmtEntry), gmt);
-    EXPECT_EQ(rig.window.readText(cmd::RaEntry), sky.engine().formatHours(5.0 * 15 + 34.5 * 0.25));
+    EXPECT_EQ(rig.window.readText(cmd::RaEntry), formatHours(5.0 * 15 + 34.5 * 0.25));
     // The plot that followed was a SkyView plot: the file's centre stands,
     // the Julian date is not recomputed, and the summary has no Alt/Az.
     EXPECT_EQ(rig.screenPlots(), plots + 1);

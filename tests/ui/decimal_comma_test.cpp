@@ -20,7 +20,6 @@ class DecimalCommaUi : public testing::DecimalCommaLocaleTest {
   protected:
     HeadlessCommandWindow window{skyWindowLayout(), "None"};
     HeadlessDialogHost host;
-    AstroEngine engine;
     SkyState state;
 };
 
@@ -33,7 +32,7 @@ TEST_F(DecimalCommaUi, GeoViewToolbarShowsPointsAndReadsBackWhatItShows) {
     state.centreAlt = 45.25;
     state.centreAz = 180.75;
     state.julianDate = 2451583.8791;
-    writeToolbar(state, engine, window);
+    writeToolbar(state, window);
     EXPECT_EQ(window.readText(cmd::AltitudeEntry), " 45.25");
     EXPECT_EQ(window.readText(cmd::AzimuthEntry), "180.75");
     EXPECT_EQ(window.readText(cmd::JulianEntry), "2451583.88");
@@ -52,7 +51,7 @@ TEST_F(DecimalCommaUi, SkyViewToolbarShowsSexagesimalSecondsWithAPoint) {
     state.centreRaHours = 13.0f;
     state.centreRaMinutes = 0.0f;
     state.centreDec = -16.7161f;
-    writeToolbar(state, engine, window);
+    writeToolbar(state, window);
     EXPECT_EQ(window.readText(cmd::RaEntry), "13:00:0.00");
     EXPECT_EQ(window.readText(cmd::DecEntry), "-16:42:58.0");
 }

@@ -14,7 +14,6 @@ namespace {
 class ToolbarTest : public ::testing::Test {
   protected:
     HeadlessCommandWindow window{skyWindowLayout(), "None"};
-    AstroEngine engine;
     SkyState state;
 };
 
@@ -27,7 +26,7 @@ TEST_F(ToolbarTest, GeoViewShowsTheStateWithItsFormats) {
     state.day = 9;
     state.year = 2000;
     state.julianDate = 2451583.8791;
-    writeToolbar(state, engine, window);
+    writeToolbar(state, window);
     EXPECT_EQ(window.readText(cmd::AltitudeEntry), " 45.00");
     EXPECT_EQ(window.readText(cmd::AzimuthEntry), "180.00");
     EXPECT_EQ(window.readText(cmd::GmtEntry), " 9:05");  // minute truncated, hour blank-padded
@@ -40,16 +39,16 @@ TEST_F(ToolbarTest, GeoViewShowsTheStateWithItsFormats) {
 TEST_F(ToolbarTest, AzimuthAtOrBelowTheFloorShowsAsZero) {
     for (double azimuth : {0.0, 0.01}) {
         state.centreAz = azimuth;
-        writeToolbar(state, engine, window);
+        writeToolbar(state, window);
         EXPECT_EQ(window.readText(cmd::AzimuthEntry), "  0.00") << azimuth;
     }
     state.centreAz = 0.02;
-    writeToolbar(state, engine, window);
+    writeToolbar(state, window);
     EXPECT_EQ(window.readText(cmd::AzimuthEntry), "  0.02");
 }
 
 TEST_F(ToolbarTest, JulianDateZeroFillsTenCharacters) {
-    writeToolbar(state, engine, window);
+    writeToolbar(state, window);
     EXPECT_EQ(window.readText(cmd::JulianEntry), "      0.00");
 }
 
@@ -59,7 +58,7 @@ TEST_F(ToolbarTest, SkyViewShowsSexagesimalCentreAndRotation) {
     state.centreRaMinutes = 0.0f;
     state.centreDec = -16.7161f;
     state.rotation = 30.4f;
-    writeToolbar(state, engine, window);
+    writeToolbar(state, window);
     EXPECT_EQ(window.readText(cmd::RaEntry), "13:00:0.00");
     EXPECT_EQ(window.readText(cmd::DecEntry), "-16:42:58.0");
     EXPECT_EQ(window.readText(cmd::RotationEntry), "  30");
@@ -69,7 +68,7 @@ TEST_F(ToolbarTest, SkyViewShowsSexagesimalCentreAndRotation) {
 
 TEST_F(ToolbarTest, AnotherViewModeWritesNothing) {
     state.viewMode = 7;
-    writeToolbar(state, engine, window);
+    writeToolbar(state, window);
     EXPECT_EQ(window.readText(cmd::AltitudeEntry), "0.00");
     EXPECT_EQ(window.readText(cmd::RotationEntry), "00");
 }
@@ -169,7 +168,7 @@ TEST_F(ToolbarTest, WhatIsWrittenReadsBackTheSameInGeoView) {
     state.month = 6;
     state.day = 21;
     state.year = 2024;
-    writeToolbar(state, engine, window);
+    writeToolbar(state, window);
     SkyState read;
     readToolbar(read, window);
     EXPECT_DOUBLE_EQ(read.centreAlt, 12.25);

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "view/astro_engine.h"
+#include "view/angle_text.h"
 
 namespace astrivo {
 namespace {
@@ -19,19 +19,17 @@ class FormatHours : public ::testing::TestWithParam<FormatCase> {};
 class FormatDegrees : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatHours, WritesTheExactText) {
-    AstroEngine engine;
     char text[kAngleTextSize];
-    engine.formatHours(GetParam().degrees, text, sizeof text);
+    formatHours(GetParam().degrees, text, sizeof text);
     EXPECT_STREQ(text, GetParam().text);
-    EXPECT_EQ(engine.formatHours(GetParam().degrees), GetParam().text);
+    EXPECT_EQ(formatHours(GetParam().degrees), GetParam().text);
 }
 
 TEST_P(FormatDegrees, WritesTheExactText) {
-    AstroEngine engine;
     char text[kAngleTextSize];
-    engine.formatDegrees(GetParam().degrees, text, sizeof text);
+    formatDegrees(GetParam().degrees, text, sizeof text);
     EXPECT_STREQ(text, GetParam().text);
-    EXPECT_EQ(engine.formatDegrees(GetParam().degrees), GetParam().text);
+    EXPECT_EQ(formatDegrees(GetParam().degrees), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, FormatHours,
@@ -50,32 +48,29 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, FormatDegrees,
                                            FormatCase{89.99999, "89:59:60.0"}));
 
 TEST(DegreesToHms, SplitsIntoTruncatedHoursAndMinutes) {
-    AstroEngine engine;
     float h, m, s;
-    engine.degreesToHms(83.63308, h, m, s);
+    degreesToHms(83.63308, h, m, s);
     EXPECT_EQ(h, 5.0f);
     EXPECT_EQ(m, 34.0f);
     EXPECT_NEAR(s, 31.9392f, 1e-4f);
-    engine.degreesToHms(-15.0, h, m, s);  // raised by 360 once
+    degreesToHms(-15.0, h, m, s);  // raised by 360 once
     EXPECT_EQ(h, 23.0f);
     EXPECT_EQ(m, 0.0f);
     EXPECT_NEAR(s, 0.0f, 1e-6f);
 }
 
 TEST(DegreesToDms, SplitsIntoTruncatedDegreesAndMinutes) {
-    AstroEngine engine;
     float d, m, s;
-    engine.degreesToDms(16.7161, d, m, s);
+    degreesToDms(16.7161, d, m, s);
     EXPECT_EQ(d, 16.0f);
     EXPECT_EQ(m, 42.0f);
     EXPECT_NEAR(s, 57.96f, 1e-3f);
-    engine.degreesToDms(-0.5, d, m, s);  // raised by 360 once
+    degreesToDms(-0.5, d, m, s);  // raised by 360 once
     EXPECT_EQ(d, 359.0f);
     EXPECT_EQ(m, 30.0f);
 }
 
 TEST(AngleFormatters, NeverWritePastTheCallerBuffer) {
-    AstroEngine engine;
     const double values[] = {-1e300,
                              1e300,
                              -123456789.0,
@@ -86,11 +81,11 @@ TEST(AngleFormatters, NeverWritePastTheCallerBuffer) {
         for (std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{5}, kAngleTextSize}) {
             char buffer[kAngleTextSize + 8];
             std::memset(buffer, '#', sizeof buffer);
-            engine.formatHours(v, buffer, size);
+            formatHours(v, buffer, size);
             EXPECT_LT(std::strlen(buffer), size);
             EXPECT_EQ(buffer[size], '#');
             std::memset(buffer, '#', sizeof buffer);
-            engine.formatDegrees(v, buffer, size);
+            formatDegrees(v, buffer, size);
             EXPECT_LT(std::strlen(buffer), size);
             EXPECT_EQ(buffer[size], '#');
         }

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "view/astro_engine.h"
+#include "view/body_table.h"
 
 namespace astrivo {
 namespace {
@@ -97,15 +97,15 @@ TEST_F(BodyEphemerisTest, GoldenFileCoversTwoCenturiesOfEveryBody) {
 
 // Runs one frame over the golden dates and reports the largest difference per body.
 void compareFrame(const std::vector<GoldenPlace>& golden, int frame) {
-    AstroEngine engine;
+    BodyTable bodies;
     std::array<double, kBodyCount> largest{};
     double lastJd = -1.0;
     for (const GoldenPlace& g : golden) {
         if (g.jd != lastJd) {
-            engine.computeBodyPositions(g.jd, frame, 0, 0.0, 0.0, 0.0f, 0.0f);
+            bodies.computeBodyPositions(g.jd, frame, 0, 0.0, 0.0, 0.0f, 0.0f);
             lastJd = g.jd;
         }
-        const BodyRecord r = engine.bodyRecord(g.body);
+        const BodyRecord r = bodies.bodyRecord(g.body);
         // The Moon is referred to the equinox of date in both frames.
         const bool ofDate = frame == 0 || g.body == kMoon;
         const double diff = ofDate ? separation(r.ra, r.dec, g.raDate, g.decDate)

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "core/point_print.h"
-#include "view/astro_engine.h"
+#include "view/angle_text.h"
+#include "view/body_table.h"
 
 namespace astrivo {
 namespace {
@@ -48,9 +49,9 @@ class BodyPlacesAtJ2000Test : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(BodyPlacesAtJ2000Test, MatchThePublishedGeocentricPlaces) {
     const PlaceCase& c = GetParam();
-    AstroEngine engine;
-    engine.computeBodyPositions(kJ2000, c.frame, kGeocentric, kLatitude, kLongitude, 0.0f, 0.0f);
-    const BodyRecord record = engine.bodyRecord(c.body);
+    BodyTable bodies;
+    bodies.computeBodyPositions(kJ2000, c.frame, kGeocentric, kLatitude, kLongitude, 0.0f, 0.0f);
+    const BodyRecord record = bodies.bodyRecord(c.body);
     EXPECT_NEAR(record.ra, c.ra, 0.00005);
     EXPECT_NEAR(record.dec, c.dec, 0.00005);
     if (c.distance >= 0.0) {
@@ -70,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
     placeName);
 
 TEST(BodyPositionsTest, SunRecordHoldsTheHeliocentricOriginAndItsGeocentricPlace) {
-    AstroEngine engine;
-    engine.computeBodyPositions(kJ2000, kOfDate, kGeocentric, kLatitude, kLongitude, 0.0f, 0.0f);
-    const BodyRecord sun = engine.bodyRecord(kSun);
+    BodyTable bodies;
+    bodies.computeBodyPositions(kJ2000, kOfDate, kGeocentric, kLatitude, kLongitude, 0.0f, 0.0f);
+    const BodyRecord sun = bodies.bodyRecord(kSun);
     EXPECT_EQ(sun.helioLongitude, 0.0);
     EXPECT_EQ(sun.helioLatitude, 0.0);
     EXPECT_EQ(sun.helioRadius, 0.0);
@@ -81,22 +82,22 @@ TEST(BodyPositionsTest, SunRecordHoldsTheHeliocentricOriginAndItsGeocentricPlace
 }
 
 TEST(BodyPositionsTest, PlanetRecordsCarryTheSeriesPlace) {
-    AstroEngine engine;
-    engine.computeBodyPositions(kJ2000, kOfDate, kGeocentric, kLatitude, kLongitude, 0.0f, 0.0f);
-    const BodyRecord mercury = engine.bodyRecord(kMercury);
+    BodyTable bodies;
+    bodies.computeBodyPositions(kJ2000, kOfDate, kGeocentric, kLatitude, kLongitude, 0.0f, 0.0f);
+    const BodyRecord mercury = bodies.bodyRecord(kMercury);
     EXPECT_NEAR(mercury.helioLongitude, 253.7830, 0.00005);
     EXPECT_NEAR(mercury.helioLatitude, -3.0225, 0.00005);
     EXPECT_NEAR(mercury.helioRadius, 0.466472, 0.0000005);
     EXPECT_EQ(mercury.diameter, 0.0);
-    const BodyRecord pluto = engine.bodyRecord(kPluto);
+    const BodyRecord pluto = bodies.bodyRecord(kPluto);
     EXPECT_NEAR(pluto.helioLongitude, 250.5455, 0.00005);
     EXPECT_NEAR(pluto.helioRadius, 30.223514, 0.0000005);
 }
 
 TEST(BodyPositionsTest, EarthIsAtTheCentreOppositeTheSun) {
-    AstroEngine engine;
-    engine.computeBodyPositions(kJ2000, kOfDate, kGeocentric, kLatitude, kLongitude, 0.0f, 0.0f);
-    const BodyRecord earth = engine.bodyRecord(kEarth);
+    BodyTable bodies;
+    bodies.computeBodyPositions(kJ2000, kOfDate, kGeocentric, kLatitude, kLongitude, 0.0f, 0.0f);
+    const BodyRecord earth = bodies.bodyRecord(kEarth);
     EXPECT_EQ(earth.ra, 0.0);
     EXPECT_EQ(earth.dec, 0.0);
     EXPECT_EQ(earth.distance, 0.0);
@@ -108,20 +109,20 @@ TEST(BodyPositionsTest, EarthIsAtTheCentreOppositeTheSun) {
 }
 
 TEST(BodyPositionsTest, TopocentricEarthLiesAtTheObserversNadir) {
-    AstroEngine engine;
+    BodyTable bodies;
     const float zenithRa = 101.25f, zenithDec = 42.33f;
-    engine.computeBodyPositions(kJ2000 + 0.3, kOfDate, kTopocentric, kLatitude, kLongitude,
+    bodies.computeBodyPositions(kJ2000 + 0.3, kOfDate, kTopocentric, kLatitude, kLongitude,
                                 zenithRa, zenithDec);
-    const BodyRecord earth = engine.bodyRecord(kEarth);
+    const BodyRecord earth = bodies.bodyRecord(kEarth);
     EXPECT_NEAR(earth.ra, zenithRa + 180.0, 1e-6);
     EXPECT_NEAR(earth.dec, -zenithDec, 1e-6);
     EXPECT_EQ(earth.distance, 0.0);
 }
 
 TEST(BodyPositionsTest, MoonRecordHasNoSeriesPlaceAndItsMeanDistance) {
-    AstroEngine engine;
-    engine.computeBodyPositions(kJ2000, kOfDate, kGeocentric, kLatitude, kLongitude, 0.0f, 0.0f);
-    const BodyRecord moon = engine.bodyRecord(kMoon);
+    BodyTable bodies;
+    bodies.computeBodyPositions(kJ2000, kOfDate, kGeocentric, kLatitude, kLongitude, 0.0f, 0.0f);
+    const BodyRecord moon = bodies.bodyRecord(kMoon);
     EXPECT_EQ(moon.helioLongitude, 0.0);
     EXPECT_EQ(moon.helioLatitude, 0.0);
     EXPECT_EQ(moon.helioRadius, 0.0);
@@ -130,16 +131,16 @@ TEST(BodyPositionsTest, MoonRecordHasNoSeriesPlaceAndItsMeanDistance) {
 }
 
 TEST(BodyPositionsTest, MoonPlaceWrapsTheLunarSeriesInDegrees) {
-    AstroEngine engine;
+    BodyTable bodies;
     double ra, dec, diameter;
-    engine.moonPlace(kJ2000 + 3652.5, ra, dec, diameter);
+    bodies.moonPlace(kJ2000 + 3652.5, ra, dec, diameter);
     EXPECT_NEAR(ra, 6.96189 * 15.0, 0.000005 * 15.0);
     EXPECT_NEAR(dec, 23.50826, 0.000005);
     EXPECT_EQ(diameter, 0.5);
 }
 
 TEST(BodyPositionsTest, MoonKeepsItsPlaceOfDateInTheJ2000Frame) {
-    AstroEngine ofDate, j2000;
+    BodyTable ofDate, j2000;
     ofDate.computeBodyPositions(2469807.5, kOfDate, kGeocentric, kLatitude, kLongitude, 0, 0);
     j2000.computeBodyPositions(2469807.5, kJ2000Frame, kGeocentric, kLatitude, kLongitude, 0, 0);
     EXPECT_EQ(ofDate.bodyRecord(kMoon).ra, j2000.bodyRecord(kMoon).ra);
@@ -153,7 +154,7 @@ TEST(BodyPositionsTest, MoonKeepsItsPlaceOfDateInTheJ2000Frame) {
 TEST(BodyPositionsTest, TopocentricPlacesShiftByTheParallax) {
     const double jd = 2455000.75;
     const float zenithRa = 300.0f, zenithDec = 10.0f;
-    AstroEngine geo, topo;
+    BodyTable geo, topo;
     geo.computeBodyPositions(jd, kOfDate, kGeocentric, kLatitude, kLongitude, zenithRa, zenithDec);
     topo.computeBodyPositions(jd, kOfDate, kTopocentric, kLatitude, kLongitude, zenithRa,
                               zenithDec);
@@ -182,13 +183,13 @@ TEST(BodyPositionsTest, TopocentricPlacesShiftByTheParallax) {
 TEST(BodyPositionsTest, HorizonPlacesAgreeWithErfa) {
     // ERFA: IAU 1982 sidereal time with the equation of the equinoxes, and
     // the hour angle turned into azimuth (north through east) and altitude.
-    AstroEngine engine;
+    BodyTable bodies;
     for (double jd : {2451545.25, 2440000.1, 2470000.8}) {
-        engine.computeBodyPositions(jd, kOfDate, kGeocentric, kLatitude, kLongitude, 0, 0);
+        bodies.computeBodyPositions(jd, kOfDate, kGeocentric, kLatitude, kLongitude, 0, 0);
         const double last = eraGst94(jd, 0.0) + kLongitude * ERFA_DD2R;
         for (int body = 0; body < kBodyCount; ++body) {
             if (body == kEarth) continue;
-            const BodyRecord r = engine.bodyRecord(body);
+            const BodyRecord r = bodies.bodyRecord(body);
             double az, el;
             eraHd2ae(last - r.ra * ERFA_DD2R, r.dec * ERFA_DD2R, kLatitude * ERFA_DD2R, &az, &el);
             EXPECT_NEAR(r.altitude, el * ERFA_DR2D, kArcsecond) << jd << " " << body;
@@ -200,10 +201,10 @@ TEST(BodyPositionsTest, HorizonPlacesAgreeWithErfa) {
 }
 
 TEST(BodyPositionsTest, BodyRecordOutsideTheTableIsZero) {
-    AstroEngine engine;
-    engine.computeBodyPositions(kJ2000, kOfDate, kGeocentric, kLatitude, kLongitude, 0, 0);
+    BodyTable bodies;
+    bodies.computeBodyPositions(kJ2000, kOfDate, kGeocentric, kLatitude, kLongitude, 0, 0);
     for (int body : {-1, kBodyCount, 1000}) {
-        const BodyRecord r = engine.bodyRecord(body);
+        const BodyRecord r = bodies.bodyRecord(body);
         EXPECT_EQ(r.ra, 0.0);
         EXPECT_EQ(r.distance, 0.0);
         EXPECT_EQ(r.helioRadius, 0.0);
@@ -213,9 +214,9 @@ TEST(BodyPositionsTest, BodyRecordOutsideTheTableIsZero) {
 // ---- The listing ----
 
 std::string listing(int frame, int standpoint, double jd = kJ2000) {
-    AstroEngine engine;
-    engine.computeBodyPositions(jd, frame, standpoint, kLatitude, kLongitude, 100.0f, 42.33f);
-    return engine.planetListing();
+    BodyTable bodies;
+    bodies.computeBodyPositions(jd, frame, standpoint, kLatitude, kLongitude, 100.0f, 42.33f);
+    return bodies.planetListing();
 }
 
 TEST(PlanetListingTest, StartsWithTheHeadingsAndTheSunsName) {
@@ -244,24 +245,24 @@ TEST(PlanetListingTest, GivesEachBodyTwoLinesInIndexOrder) {
 }
 
 TEST(PlanetListingTest, SpellsTheSunsLinesWithTheirFormats) {
-    AstroEngine engine;
-    engine.computeBodyPositions(kJ2000, kOfDate, kGeocentric, kLatitude, kLongitude, 0, 0);
-    const BodyRecord sun = engine.bodyRecord(kSun);
+    BodyTable bodies;
+    bodies.computeBodyPositions(kJ2000, kOfDate, kGeocentric, kLatitude, kLongitude, 0, 0);
+    const BodyRecord sun = bodies.bodyRecord(kSun);
     char numbers[64];
     pointSnprintf(numbers, sizeof numbers, " Alt=%-6.2f Az=%-6.2f\n", sun.altitude, sun.azimuth);
     const std::string expected = std::string(" Geocentric Planet Positions:\nEquinox of Date\n") +
-                                 "Sun         RA=" + engine.formatHours(sun.ra) +
-                                 "  Dec=" + engine.formatDegrees(sun.dec) + numbers +
+                                 "Sun         RA=" + formatHours(sun.ra) +
+                                 "  Dec=" + formatDegrees(sun.dec) + numbers +
                                  " L=0.00   B=0.00   R=0.0000\n";
-    EXPECT_EQ(std::string(engine.planetListing()).substr(0, expected.size()), expected);
+    EXPECT_EQ(std::string(bodies.planetListing()).substr(0, expected.size()), expected);
 }
 
 TEST(PlanetListingTest, PrintsTheEarthsZeroPlaceAndTheMoonsZeroSeriesPlace) {
-    AstroEngine engine;
-    engine.computeBodyPositions(kJ2000, kOfDate, kGeocentric, kLatitude, kLongitude, 0, 0);
-    const std::string text = engine.planetListing();
+    BodyTable bodies;
+    bodies.computeBodyPositions(kJ2000, kOfDate, kGeocentric, kLatitude, kLongitude, 0, 0);
+    const std::string text = bodies.planetListing();
     const std::string earth =
-        "Earth     RA=" + engine.formatHours(0.0) + "  Dec=" + engine.formatDegrees(0.0) + " Alt=";
+        "Earth     RA=" + formatHours(0.0) + "  Dec=" + formatDegrees(0.0) + " Alt=";
     EXPECT_NE(text.find(earth), std::string::npos);
     EXPECT_NE(text.find(" L=460.38 B=-0.00  R=0.9833\n"), std::string::npos);
     const std::size_t moon = text.find("Moon       RA=");
@@ -271,16 +272,16 @@ TEST(PlanetListingTest, PrintsTheEarthsZeroPlaceAndTheMoonsZeroSeriesPlace) {
 }
 
 TEST(PlanetListingTest, FitsItsBufferAndIsRewrittenByEveryPass) {
-    AstroEngine engine;
-    EXPECT_STREQ(engine.planetListing(), "");
-    engine.computeBodyPositions(kJ2000, kOfDate, kTopocentric, kLatitude, kLongitude, 0, 0);
-    const std::string first = engine.planetListing();
-    engine.computeBodyPositions(kJ2000, kOfDate, kTopocentric, kLatitude, kLongitude, 0, 0);
-    EXPECT_EQ(first, engine.planetListing());
+    BodyTable bodies;
+    EXPECT_STREQ(bodies.planetListing(), "");
+    bodies.computeBodyPositions(kJ2000, kOfDate, kTopocentric, kLatitude, kLongitude, 0, 0);
+    const std::string first = bodies.planetListing();
+    bodies.computeBodyPositions(kJ2000, kOfDate, kTopocentric, kLatitude, kLongitude, 0, 0);
+    EXPECT_EQ(first, bodies.planetListing());
     EXPECT_LT(first.size(), 1200u);
     // Far from the series' range the numbers grow long; the text is cut, never overrun.
-    engine.computeBodyPositions(1e12, kJ2000Frame, kTopocentric, kLatitude, kLongitude, 0, 0);
-    EXPECT_LT(std::strlen(engine.planetListing()), kPlanetListingSize);
+    bodies.computeBodyPositions(1e12, kJ2000Frame, kTopocentric, kLatitude, kLongitude, 0, 0);
+    EXPECT_LT(std::strlen(bodies.planetListing()), kPlanetListingSize);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ std::ostream& operator<<(std::ostream& out, const ViewCase& c) {
     return out << c.name;
 }
 
-ViewGeometry viewOf(const ViewCase& c, const AstroEngine& engine) {
+ViewGeometry viewOf(const ViewCase& c) {
     SkyState s;
     s.viewMode = c.mode;
     s.viewAngle = c.viewAngle;
@@ -75,7 +75,7 @@ ViewGeometry viewOf(const ViewCase& c, const AstroEngine& engine) {
         s.minute = 0.0;
         s.centreAlt = c.first;
         s.centreAz = c.second;
-        updateHorizonFrame(s, engine);
+        updateHorizonFrame(s);
     } else {
         s.setCentreRa(static_cast<float>(c.first));
         s.centreDec = static_cast<float>(c.second);
@@ -191,17 +191,17 @@ class FastProjection : public ::testing::TestWithParam<ViewCase> {
   protected:
     // Projects every star of the store both ways and checks the pixels.
     void expectSamePixels(const CatalogStore& store, int minimumInside) {
-        const ViewGeometry view = viewOf(GetParam(), engine);
+        const ViewGeometry view = viewOf(GetParam());
         StarVectors vectors;
-        ASSERT_TRUE(vectors.refresh(store, engine));
+        ASSERT_TRUE(vectors.refresh(store));
         ASSERT_EQ(vectors.count(), store.starCount());
-        const StarProjector projector(view, engine);
+        const StarProjector projector(view);
         int inside = 0;
         int nearWholeDifferences = 0;
         for (int32_t i = 1; i <= store.starCount(); ++i) {
             const SkyPoint p = store.starRecord(i);
             const PixelPoint fast = projector.project(p, vectors[i]);
-            const PixelPoint plain = view.skyToPixel(engine, p);
+            const PixelPoint plain = view.skyToPixel(p);
             inside += plain.inside ? 1 : 0;
             if (fast.inside == plain.inside &&
                 (!plain.inside || (fast.x == plain.x && fast.y == plain.y))) {
@@ -223,8 +223,6 @@ class FastProjection : public ::testing::TestWithParam<ViewCase> {
         EXPECT_GE(inside, minimumInside);
         EXPECT_LE(nearWholeDifferences, 5);
     }
-
-    AstroEngine engine;
 };
 
 TEST_P(FastProjection, ShippedCatalogueLandsOnTheSamePixels) {
@@ -247,12 +245,12 @@ TEST_P(FastProjection, RandomStarsLandOnTheSamePixels) {
 TEST_P(FastProjection, TheSkyIndexKeepsEveryStarThatReachesTheCanvas) {
     CatalogStore store;
     loadStars(store, randomStars());
-    const ViewGeometry view = viewOf(GetParam(), engine);
+    const ViewGeometry view = viewOf(GetParam());
     StarVectors vectors;
-    ASSERT_TRUE(vectors.refresh(store, engine));
+    ASSERT_TRUE(vectors.refresh(store));
     StarZones zones;
     ASSERT_TRUE(zones.refresh(vectors));
-    const StarProjector projector(view, engine);
+    const StarProjector projector(view);
     zones.mark(projector);
     const std::vector<bool> kept = keptStars(zones, store.starCount());
     int drawn = 0;
@@ -284,9 +282,8 @@ TEST_P(FastProjection, TheSkyIndexKeepsEveryStarThatReachesTheCanvas) {
 TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
     CatalogStore store;
     loadStars(store, randomStars());
-    AstroEngine engine;
     StarVectors vectors;
-    ASSERT_TRUE(vectors.refresh(store, engine));
+    ASSERT_TRUE(vectors.refresh(store));
     StarZones zones;
     ASSERT_TRUE(zones.refresh(vectors));
     std::mt19937 random(2718);
@@ -301,7 +298,7 @@ TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
         view.setView(ra, dec, static_cast<float>(360.0 * uniform(random)), angle);
         view.setSize(200 + static_cast<int>(1400 * uniform(random)),
                      200 + static_cast<int>(1000 * uniform(random)));
-        const StarProjector projector(view, engine);
+        const StarProjector projector(view);
         zones.mark(projector);
         const std::vector<bool> kept = keptStars(zones, store.starCount());
         int wronglySkipped = 0;
@@ -418,9 +415,9 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
         state.viewAngle = c.viewAngle;
         state.showConLines = 0;
         state.showPlanets = 0;
-        AstroEngine engine;
+        BodyTable bodies;
         QuietHost host;
-        PlotContext plot{state, store, engine, rig.canvas, host};
+        PlotContext plot{state, store, bodies, rig.canvas, host};
 
         auto plotBy = [&](SkyCanvas::StarPath path) {
             rig.canvas.setStarPath(path);

@@ -68,7 +68,7 @@ class HostilePlot : public ::testing::Test {
     }
 
     void plot() {
-        PlotContext context{state, store, engine, rig.canvas, host};
+        PlotContext context{state, store, bodies, rig.canvas, host};
         plotSky(context, PlotTarget::Screen);
     }
 
@@ -86,7 +86,7 @@ class HostilePlot : public ::testing::Test {
 
     SkyState state;
     CatalogStore store;
-    AstroEngine engine;
+    BodyTable bodies;
     CanvasRig rig{600, 500};
     QuietHost host;
 };

@@ -9,10 +9,9 @@ namespace {
 
 class NearestPlottedTest : public ::testing::Test {
   protected:
-    int nearest(int x, int y) const { return nearestPlotted(store, engine, x, y); }
+    int nearest(int x, int y) const { return nearestPlotted(store, x, y); }
 
     CatalogStore store;
-    AstroEngine engine;
 };
 
 TEST_F(NearestPlottedTest, AnEmptyListFindsNothing) {

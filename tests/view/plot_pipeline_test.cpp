@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "astrometry/novas.h"
 #include "core/c_locale_scope.h"
 #include "solar/body_index.h"
+#include "view/angle_text.h"
 #include "view/canvas_rig.h"
 
 namespace astrivo {
@@ -88,13 +90,13 @@ class PlotPipeline : public ::testing::Test {
     }
 
     void plot(PlotTarget target = PlotTarget::Screen) {
-        PlotContext context{state, store, engine, rig.canvas, host};
+        PlotContext context{state, store, bodies, rig.canvas, host};
         plotSky(context, target);
     }
 
     SkyState state;
     CatalogStore store;
-    AstroEngine engine;
+    BodyTable bodies;
     CanvasRig rig{600, 500};
     RecordingHost host;
 };
@@ -110,8 +112,8 @@ TEST_F(PlotPipeline, ReportsEachLayerThenTheSummary) {
     EXPECT_EQ(host.statuses[2], "Plotting Alt Az Grid");
     EXPECT_EQ(host.statuses[3], "Plotting Con Lines");
     EXPECT_EQ(host.statuses.back(),
-              "Stars Plotted:0   View Center:RA=" + engine.formatHours(state.centreRaDegrees()) +
-                  " Dec=" + engine.formatDegrees(state.centreDec));
+              "Stars Plotted:0   View Center:RA=" + formatHours(state.centreRaDegrees()) +
+                  " Dec=" + formatDegrees(state.centreDec));
     EXPECT_EQ(host.eventRounds, 3);
     EXPECT_EQ(host.toolbarWrites, 1);
 }
@@ -120,10 +122,10 @@ TEST_F(PlotPipeline, EmptyStoreReportsTheStartingMagnitudes) {
     state.rotation = 5.0f;
     plot();
     ASSERT_FALSE(host.infos.empty());
-    EXPECT_EQ(host.infos.back(),
-              "Stars Plotted=0\nMaxMag=-2.00\nMinMag=15.00\n\nView Center=\nRA=" +
-                  engine.formatHours(0.0) + "\nDec=" + engine.formatDegrees(0.0) +
-                  "\n\nView Param=\nViewAngle=90.00\nRotAngle=5.0\n");
+    EXPECT_EQ(
+        host.infos.back(),
+        "Stars Plotted=0\nMaxMag=-2.00\nMinMag=15.00\n\nView Center=\nRA=" + formatHours(0.0) +
+            "\nDec=" + formatDegrees(0.0) + "\n\nView Param=\nViewAngle=90.00\nRotAngle=5.0\n");
 }
 
 TEST_F(PlotPipeline, GeoViewInfoAddsAltitudeAndAzimuth) {
@@ -188,7 +190,7 @@ TEST_F(PlotPipeline, LockOnTheMoonKeepsItAtTheCentreAsTimeGoesOn) {
         state.julianDate += 1.0 / 24.0;
         std::int16_t y = 0, m = 0, d = 0;
         double h = 0.0;
-        engine.novas().calendarFromJulian(state.julianDate, y, m, d, h);
+        Novas().calendarFromJulian(state.julianDate, y, m, d, h);
         state.year = y;
         state.month = m;
         state.day = d;
@@ -236,7 +238,7 @@ TEST_F(PlotPipeline, AutoReplotWaitsForThePlotButtonWithLargeCataloguesOnly) {
     store.setFileName(FileName::HipparcosCondensed, file.string());
     ASSERT_EQ(store.loadHipparcos(progress), 1);
     fs::remove(file);
-    PlotContext context{state, store, engine, rig.canvas, host};
+    PlotContext context{state, store, bodies, rig.canvas, host};
 
     state.magLimit = 7.0f;
     autoReplot(context);

@@ -6,6 +6,8 @@
 #include <limits>
 #include <random>
 
+#include "view/sky_geometry.h"
+
 namespace astrivo {
 namespace {
 
@@ -18,7 +20,6 @@ class Projection : public ::testing::Test {
         g.setSize(600, 500);
         return g;
     }
-    AstroEngine engine;
 };
 
 TEST_F(Projection, SetViewAndSetSizeDeriveTheCentreAndScale) {
@@ -31,17 +32,17 @@ TEST_F(Projection, SetViewAndSetSizeDeriveTheCentreAndScale) {
 }
 
 TEST_F(Projection, StarTenDegreesNorthIsDrawnAboveTheCentre) {
-    const PixelPoint p = view(120.0f, 30.0f, 0.0f).skyToPixel(engine, {120.0f, 40.0f, 3.0f});
+    const PixelPoint p = view(120.0f, 30.0f, 0.0f).skyToPixel({120.0f, 40.0f, 3.0f});
     EXPECT_EQ(p.x, 300);
     EXPECT_EQ(p.y, 194);  // 250 - 55.6, truncated
     EXPECT_TRUE(p.inside);
 }
 
 TEST_F(Projection, EastIsLeftAndRotationTurnsCounterClockwise) {
-    const PixelPoint east = view(120.0f, 0.0f, 0.0f).skyToPixel(engine, {130.0f, 0.0f, 0});
+    const PixelPoint east = view(120.0f, 0.0f, 0.0f).skyToPixel({130.0f, 0.0f, 0});
     EXPECT_LT(east.x, 300);
     EXPECT_NEAR(east.y, 250, 1);  // the sky map's d2r leaves cos 90 a hair above 0
-    const PixelPoint north = view(120.0f, 0.0f, 90.0f).skyToPixel(engine, {120.0f, 10.0f, 0});
+    const PixelPoint north = view(120.0f, 0.0f, 90.0f).skyToPixel({120.0f, 10.0f, 0});
     EXPECT_LT(north.x, 300);  // with rotation 90 north points to the left
     EXPECT_NEAR(north.y, 250, 1);
 }
@@ -57,7 +58,7 @@ TEST_F(Projection, RowAndColumnZeroAreOutside) {
 }
 
 TEST_F(Projection, CentrePixelGivesTheViewCentre) {
-    const SkyPoint c = view(77.0f, -12.0f, 33.0f).pixelToSky(engine, 300, 250);
+    const SkyPoint c = view(77.0f, -12.0f, 33.0f).pixelToSky(300, 250);
     EXPECT_FLOAT_EQ(c.ra, 77.0f);
     EXPECT_FLOAT_EQ(c.dec, -12.0f);
 }
@@ -70,25 +71,24 @@ TEST_F(Projection, PixelToSkyInvertsSkyToPixelWithinAPixel) {
         // Every 40th view is centred exactly on a pole.
         const float centreDec = i % 40 == 0 ? (i % 80 == 0 ? 90.0f : -90.0f) : dec(rng);
         const ViewGeometry g = view(ra(rng), centreDec, rotation(rng), viewAngle(rng));
-        const SkyPoint p =
-            engine.offsetPosition(g.centre, reach(rng) * g.halfViewAngle, along(rng));
-        const PixelPoint pixel = g.skyToPixel(engine, p);
+        const SkyPoint p = offsetPosition(g.centre, reach(rng) * g.halfViewAngle, along(rng));
+        const PixelPoint pixel = g.skyToPixel(p);
         ASSERT_TRUE(pixel.inside) << i;
-        const SkyPoint back = g.pixelToSky(engine, pixel.x, pixel.y);
-        const double pixels = engine.separationAndAngle(p, back).distance * g.scale();
+        const SkyPoint back = g.pixelToSky(pixel.x, pixel.y);
+        const double pixels = separationAndAngle(p, back).distance * g.scale();
         EXPECT_LT(pixels, 1.5) << i;  // both coordinates truncated: at most sqrt(2)
     }
 }
 
 TEST_F(Projection, LineEndsNearTheCentreLieWithinTheFullViewAngle) {
     const ViewGeometry g = view(0.0f, 0.0f, 0.0f, 60.0f);
-    EXPECT_TRUE(g.lineEnd(engine, {10.0f, 0.0f, 0}).nearCentre);
-    EXPECT_TRUE(g.lineEnd(engine, {0.0f, 59.0f, 0}).nearCentre);
-    EXPECT_FALSE(g.lineEnd(engine, {0.0f, 60.0f, 0}).nearCentre);
-    EXPECT_FALSE(g.lineEnd(engine, {300.0f, 0.0f, 0}).nearCentre);
+    EXPECT_TRUE(g.lineEnd({10.0f, 0.0f, 0}).nearCentre);
+    EXPECT_TRUE(g.lineEnd({0.0f, 59.0f, 0}).nearCentre);
+    EXPECT_FALSE(g.lineEnd({0.0f, 60.0f, 0}).nearCentre);
+    EXPECT_FALSE(g.lineEnd({300.0f, 0.0f, 0}).nearCentre);
     // Its pixel is the point's own.
-    const PixelPoint expected = g.skyToPixel(engine, {10.0f, 5.0f, 0});
-    const PixelPoint pixel = g.lineEnd(engine, {10.0f, 5.0f, 0}).pixel;
+    const PixelPoint expected = g.skyToPixel({10.0f, 5.0f, 0});
+    const PixelPoint pixel = g.lineEnd({10.0f, 5.0f, 0}).pixel;
     EXPECT_EQ(pixel.x, expected.x);
     EXPECT_EQ(pixel.y, expected.y);
 }
@@ -102,21 +102,21 @@ TEST_F(Projection, DiscAndCircleSizesFollowTheScale) {
 
 TEST_F(Projection, UndefinedValuesNeverBecomePixelsInside) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const PixelPoint p = view(0.0f, 0.0f, 0.0f).skyToPixel(engine, {nan, nan, 0});
+    const PixelPoint p = view(0.0f, 0.0f, 0.0f).skyToPixel({nan, nan, 0});
     EXPECT_FALSE(p.inside);
     // A view angle of zero (a zoom circle of no size) makes the scale infinite.
     const ViewGeometry zero = view(10.0f, 10.0f, 0.0f, 0.0f);
-    EXPECT_FALSE(zero.skyToPixel(engine, {20.0f, 10.0f, 0}).inside);
-    const SkyPoint c = zero.pixelToSky(engine, 17, 400);
+    EXPECT_FALSE(zero.skyToPixel({20.0f, 10.0f, 0}).inside);
+    const SkyPoint c = zero.pixelToSky(17, 400);
     EXPECT_TRUE(std::isfinite(c.ra) && std::isfinite(c.dec));
     EXPECT_EQ(zero.discPixels(1.0), 10000000);  // held at the limit, not undefined
     // No canvas at all.
     ViewGeometry none;
     none.setView(10.0f, 10.0f, 0.0f, 90.0f);
     none.setSize(0, 0);
-    const SkyPoint n = none.pixelToSky(engine, 5, 5);
+    const SkyPoint n = none.pixelToSky(5, 5);
     EXPECT_TRUE(std::isfinite(n.ra) && std::isfinite(n.dec));
-    EXPECT_FALSE(none.skyToPixel(engine, {10.0f, 10.0f, 0}).inside);
+    EXPECT_FALSE(none.skyToPixel({10.0f, 10.0f, 0}).inside);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "canvas_rig.h"
+#include "view/sky_geometry.h"
 
 namespace astrivo {
 namespace {
@@ -45,11 +46,10 @@ TEST(SkyLines, FollowTheViewAndTheCanvasSize) {
         rig.canvas.drawSkyLine(a, b);
         rig.canvas.drawSkyLine(b, c);
         rig.canvas.drawSkyLine(c, a);
-        AstroEngine engine;
         std::vector<Quad> expected;
         for (auto [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
-            const PixelPoint pp = view.skyToPixel(engine, p);
-            const PixelPoint pq = view.skyToPixel(engine, q);
+            const PixelPoint pp = view.skyToPixel(p);
+            const PixelPoint pq = view.skyToPixel(q);
             expected.push_back(Quad{pp.x, pp.y, pq.x, pq.y});
         }
         EXPECT_EQ(quadsOf(rig.buffer, SurfaceOp::Line), expected);
@@ -146,20 +146,19 @@ TEST(DrawAltAzGrid, EveryChordIsItsEndsProjected) {
     CanvasRig rig(640, 480, centre.ra, centre.dec, 15.0f, 70.0f);
     rig.canvas.drawAltAzGrid(zenith);
 
-    AstroEngine engine;
     ViewGeometry view;
     view.setView(centre.ra, centre.dec, 15.0f, 70.0f);
     view.setSize(640, 480);
     std::vector<Quad> expected;
     auto chord = [&](float z1, float az1, float z2, float az2) {
-        const SkyPoint a = engine.offsetPosition(zenith, z1, az1);
-        const SkyPoint b = engine.offsetPosition(zenith, z2, az2);
-        if (engine.separationAndAngle(centre, a).distance >= 70.0 ||
-            engine.separationAndAngle(centre, b).distance >= 70.0) {
+        const SkyPoint a = offsetPosition(zenith, z1, az1);
+        const SkyPoint b = offsetPosition(zenith, z2, az2);
+        if (separationAndAngle(centre, a).distance >= 70.0 ||
+            separationAndAngle(centre, b).distance >= 70.0) {
             return;
         }
-        const PixelPoint pa = view.skyToPixel(engine, a);
-        const PixelPoint pb = view.skyToPixel(engine, b);
+        const PixelPoint pa = view.skyToPixel(a);
+        const PixelPoint pb = view.skyToPixel(b);
         expected.push_back(Quad{pa.x, pa.y, pb.x, pb.y});
     };
     for (int zd = 10; zd <= 80; zd += 10) {

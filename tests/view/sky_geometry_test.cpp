@@ -1,10 +1,10 @@
+#include "view/sky_geometry.h"
+
 #include <erfa.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
-
-#include "view/astro_engine.h"
 
 namespace astrivo {
 namespace {
@@ -22,13 +22,12 @@ double angleDifference(double a, double b) {
 
 class SkyGeometry : public ::testing::Test {
   protected:
-    AstroEngine engine;
 };
 
 TEST_F(SkyGeometry, SkyToVectorIsTheUnitVectorOfTheAngles) {
     for (double lambda : {0.0, 37.5, 180.0, 299.0}) {
         for (double phi : {-90.0, -41.0, 0.0, 12.5, 90.0}) {
-            const Vec3 v = engine.skyToVector(lambda, phi);
+            const Vec3 v = skyToVector(lambda, phi);
             EXPECT_NEAR(v.x, std::cos(lambda * kD2r) * std::cos(phi * kD2r), 1e-8);
             EXPECT_NEAR(v.y, std::sin(lambda * kD2r) * std::cos(phi * kD2r), 1e-8);
             EXPECT_NEAR(v.z, std::sin(phi * kD2r), 1e-8);
@@ -37,15 +36,15 @@ TEST_F(SkyGeometry, SkyToVectorIsTheUnitVectorOfTheAngles) {
 }
 
 TEST_F(SkyGeometry, HorizonVectorPointsNorthWestAndUp) {
-    const Vec3 north = engine.horizonToVector(0.0, 0.0);
-    const Vec3 west = engine.horizonToVector(0.0, 270.0);
-    const Vec3 east = engine.horizonToVector(0.0, 90.0);
-    const Vec3 below = engine.horizonToVector(-30.0, 0.0);
+    const Vec3 north = horizonToVector(0.0, 0.0);
+    const Vec3 west = horizonToVector(0.0, 270.0);
+    const Vec3 east = horizonToVector(0.0, 90.0);
+    const Vec3 below = horizonToVector(-30.0, 0.0);
     EXPECT_NEAR(north.x, 1.0, 1e-9);
     EXPECT_NEAR(west.y, 1.0, 1e-9);
     EXPECT_NEAR(east.y, -1.0, 1e-9);
     EXPECT_NEAR(below.z, -0.5, 1e-8);
-    EXPECT_NEAR(engine.horizonToVector(90.0, 123.0).z, 1.0, 1e-15);
+    EXPECT_NEAR(horizonToVector(90.0, 123.0).z, 1.0, 1e-15);
 }
 
 TEST_F(SkyGeometry, VectorToSkyInvertsSkyToVector) {
@@ -53,9 +52,9 @@ TEST_F(SkyGeometry, VectorToSkyInvertsSkyToVector) {
     std::uniform_real_distribution<double> lambda(0.0, 360.0), phi(-89.9, 89.9);
     for (int i = 0; i < 500; ++i) {
         const double l = lambda(rng), p = phi(rng);
-        const Vec3 v = engine.skyToVector(l, p);
+        const Vec3 v = skyToVector(l, p);
         double l2, p2;
-        engine.vectorToSky(3.0 * v.x, 3.0 * v.y, 3.0 * v.z, l2, p2);  // any length
+        vectorToSky(3.0 * v.x, 3.0 * v.y, 3.0 * v.z, l2, p2);  // any length
         EXPECT_NEAR(angleDifference(l2, l), 0.0, 1e-6);
         EXPECT_GE(l2, 0.0);
         EXPECT_LT(l2, 360.0);
@@ -65,22 +64,22 @@ TEST_F(SkyGeometry, VectorToSkyInvertsSkyToVector) {
 
 TEST_F(SkyGeometry, VectorToSkyGivesDefiniteAnglesOnTheAxisAndAtTheOrigin) {
     double lambda, phi;
-    engine.vectorToSky(0.0, 0.0, 2.0, lambda, phi);
+    vectorToSky(0.0, 0.0, 2.0, lambda, phi);
     EXPECT_NEAR(lambda, 180.0, 1e-6);  // the undefined longitude becomes arccos(-1)
     EXPECT_NEAR(phi, 90.0, 1e-9);
-    engine.vectorToSky(0.0, 0.0, 0.0, lambda, phi);
+    vectorToSky(0.0, 0.0, 0.0, lambda, phi);
     EXPECT_EQ(lambda, 0.0);
     EXPECT_EQ(phi, 0.0);
 }
 
 TEST_F(SkyGeometry, DotCrossAndLength) {
     const Vec3 x{1, 0, 0}, y{0, 1, 0};
-    const Vec3 z = engine.cross(x, y);
+    const Vec3 z = cross(x, y);
     EXPECT_EQ(z.z, 1.0);
-    EXPECT_EQ(engine.dot(x, y), 0.0);
-    EXPECT_EQ(engine.vectorLength(Vec3{3, 4, 12}), 13.0);
-    EXPECT_FLOAT_EQ(engine.pixelDistance(1, 2, 4, 6), 5.0f);
-    EXPECT_TRUE(std::isfinite(engine.pixelDistance(-2147483647 - 1, 0, 2147483647, 0)));
+    EXPECT_EQ(dot(x, y), 0.0);
+    EXPECT_EQ(vectorLength(Vec3{3, 4, 12}), 13.0);
+    EXPECT_FLOAT_EQ(pixelDistance(1, 2, 4, 6), 5.0f);
+    EXPECT_TRUE(std::isfinite(pixelDistance(-2147483647 - 1, 0, 2147483647, 0)));
 }
 
 struct OffsetCase {
@@ -93,7 +92,7 @@ class PositionAngle : public SkyGeometry, public ::testing::WithParamInterface<O
 
 TEST_P(PositionAngle, LiesInTheExpectedRange) {
     const OffsetCase& c = GetParam();
-    const SkyOffset o = engine.separationAndAngle(c.from, c.to);
+    const SkyOffset o = separationAndAngle(c.from, c.to);
     EXPECT_GE(o.angle, c.minAngle) << c.name;
     EXPECT_LE(o.angle, c.maxAngle) << c.name;
     EXPECT_TRUE(std::isfinite(o.distance)) << c.name;
@@ -119,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         OffsetCase{"antipodes", {10, 20, 0}, {190, -20, 0}, 0, 360 - 1e-9}));
 
 TEST_F(SkyGeometry, PointsCloserThanATenThousandthOfADegreeCoincide) {
-    const SkyOffset o = engine.separationAndAngle({100.0f, 20.0f, 0}, {100.00005f, 20.00005f, 0});
+    const SkyOffset o = separationAndAngle({100.0f, 20.0f, 0}, {100.00005f, 20.00005f, 0});
     EXPECT_EQ(o.distance, 0.0);
     EXPECT_EQ(o.angle, 0.0);
 }
@@ -131,7 +130,7 @@ TEST_F(SkyGeometry, NearlyCoincidentPointsNeverGiveNaN) {
     for (int i = 0; i < 2000; ++i) {
         const SkyPoint a{ra(rng), dec(rng), 0};
         const SkyPoint b{a.ra + 0.00011f, a.dec, 0};
-        const SkyOffset o = engine.separationAndAngle(a, b);
+        const SkyOffset o = separationAndAngle(a, b);
         ASSERT_TRUE(std::isfinite(o.distance));
         ASSERT_TRUE(std::isfinite(o.angle));
     }
@@ -142,7 +141,7 @@ TEST_F(SkyGeometry, SeparationAgreesWithErfa) {
     std::uniform_real_distribution<float> ra(0.0f, 360.0f), dec(-90.0f, 90.0f);
     for (int i = 0; i < 500; ++i) {
         const SkyPoint a{ra(rng), dec(rng), 0}, b{ra(rng), dec(rng), 0};
-        const SkyOffset o = engine.separationAndAngle(a, b);
+        const SkyOffset o = separationAndAngle(a, b);
         EXPECT_NEAR(o.distance,
                     eraSeps(a.ra * kD2r, a.dec * kD2r, b.ra * kD2r, b.dec * kD2r) / kD2r, 1e-5);
         if (o.distance > 0.01 && o.distance < 179.99 && std::fabs(a.dec) < 89.99) {
@@ -153,13 +152,13 @@ TEST_F(SkyGeometry, SeparationAgreesWithErfa) {
 }
 
 TEST_F(SkyGeometry, OffsetPositionAcrossThePole) {
-    const SkyPoint p = engine.offsetPosition({10.0f, 80.0f, 0}, 20.0f, 0.0f);
+    const SkyPoint p = offsetPosition({10.0f, 80.0f, 0}, 20.0f, 0.0f);
     EXPECT_NEAR(p.ra, 190.0f, 1e-4f);
     EXPECT_NEAR(p.dec, 80.0f, 1e-4f);
 }
 
 TEST_F(SkyGeometry, OffsetPositionTowardNinetyDegreesRaisesTheRightAscension) {
-    const SkyPoint p = engine.offsetPosition({50.0f, 0.0f, 0}, 10.0f, 90.0f);
+    const SkyPoint p = offsetPosition({50.0f, 0.0f, 0}, 10.0f, 90.0f);
     EXPECT_NEAR(p.ra, 60.0f, 1e-4f);
     EXPECT_NEAR(p.dec, 0.0f, 1e-4f);
 }
@@ -171,10 +170,10 @@ TEST_F(SkyGeometry, OffsetPositionInvertsSeparationAndAngle) {
         // Every 50th start lies exactly on a pole.
         const SkyPoint a{ra(rng), i % 50 == 0 ? (i % 100 == 0 ? 90.0f : -90.0f) : dec(rng), 0};
         const SkyPoint b{ra(rng), dec(rng), 0};
-        const SkyOffset o = engine.separationAndAngle(a, b);
+        const SkyOffset o = separationAndAngle(a, b);
         const SkyPoint back =
-            engine.offsetPosition(a, static_cast<float>(o.distance), static_cast<float>(o.angle));
-        EXPECT_LT(engine.separationAndAngle(b, back).distance, 2e-3) << i;
+            offsetPosition(a, static_cast<float>(o.distance), static_cast<float>(o.angle));
+        EXPECT_LT(separationAndAngle(b, back).distance, 2e-3) << i;
     }
 }
 
@@ -186,7 +185,7 @@ TEST_F(SkyGeometry, EquatorialToAltAzAgreesWithErfa) {
         const double date = jd(rng), phi = lat(rng), lambda = lon(rng), alpha = ra(rng),
                      delta = dec(rng);
         double alt, az;
-        engine.equatorialToAltAz(phi, lambda, date, alpha, delta, alt, az);
+        equatorialToAltAz(phi, lambda, date, alpha, delta, alt, az);
         const double gast = eraGmst82(date, 0.0) + eraEqeq94(date, 0.0);
         double eaz, eel;
         eraHd2ae(gast + (lambda - alpha) * kD2r, delta * kD2r, phi * kD2r, &eaz, &eel);

@@ -2,12 +2,13 @@
 // are truncated, seconds rounded by the print format with no carry, so a
 // value just short of a whole minute shows 60 seconds.
 
+#include "view/angle_text.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "core/point_print.h"
-#include "view/astro_engine.h"
 
 namespace astrivo {
 
@@ -30,7 +31,7 @@ std::string formatToString(Format format) {
 
 }  // namespace
 
-void AstroEngine::degreesToHms(double degrees, float& hours, float& minutes, float& seconds) const {
+void degreesToHms(double degrees, float& hours, float& minutes, float& seconds) {
     if (degrees < 0.0) degrees += 360.0;
     const double h = std::trunc(degrees / 15.0);
     const double r = degrees - 15.0 * h;
@@ -40,7 +41,7 @@ void AstroEngine::degreesToHms(double degrees, float& hours, float& minutes, flo
     seconds = static_cast<float>((r - m / 4.0) * 240.0);
 }
 
-void AstroEngine::degreesToDms(double degrees, float& deg, float& minutes, float& seconds) const {
+void degreesToDms(double degrees, float& deg, float& minutes, float& seconds) {
     if (degrees < 0.0) degrees += 360.0;
     const double d = std::trunc(degrees);
     const double r = degrees - d;
@@ -50,7 +51,7 @@ void AstroEngine::degreesToDms(double degrees, float& deg, float& minutes, float
     seconds = static_cast<float>((r - m / 60.0) * 3600.0);
 }
 
-void AstroEngine::formatHours(double degrees, char* text, std::size_t size) const {
+void formatHours(double degrees, char* text, std::size_t size) {
     if (text == nullptr || size == 0) return;
     text[0] = '\0';
     float h, m, s;
@@ -60,11 +61,11 @@ void AstroEngine::formatHours(double degrees, char* text, std::size_t size) cons
     appendText(text, size, piece);
 }
 
-std::string AstroEngine::formatHours(double degrees) const {
+std::string formatHours(double degrees) {
     return formatToString([&](char* text, std::size_t size) { formatHours(degrees, text, size); });
 }
 
-void AstroEngine::formatDegrees(double degrees, char* text, std::size_t size) const {
+void formatDegrees(double degrees, char* text, std::size_t size) {
     if (text == nullptr || size == 0) return;
     text[0] = '\0';
     if (degrees < 0.0) {
@@ -78,7 +79,7 @@ void AstroEngine::formatDegrees(double degrees, char* text, std::size_t size) co
     appendText(text, size, piece);
 }
 
-std::string AstroEngine::formatDegrees(double degrees) const {
+std::string formatDegrees(double degrees) {
     return formatToString(
         [&](char* text, std::size_t size) { formatDegrees(degrees, text, size); });
 }

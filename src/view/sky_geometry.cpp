@@ -11,9 +11,11 @@
 //   pole along the point's own meridian. offsetPosition crosses the pole the
 //   same way, so the two stay inverse there too.
 
+#include "view/sky_geometry.h"
+
 #include <cmath>
 
-#include "view/astro_engine.h"
+#include "astrometry/novas.h"
 
 namespace astrivo {
 
@@ -21,18 +23,6 @@ namespace {
 
 // Below this length a direction vector is taken as zero.
 constexpr double kDegenerateLength = 1.0e-15;
-
-// Holds a cosine to [-1, 1]; NaN stays NaN.
-double clampCosine(double c) {
-    if (c > 1.0) return 1.0;
-    if (c < -1.0) return -1.0;
-    return c;
-}
-
-// Arc-cosine in degrees of a cosine held to [-1, 1].
-double acosDegrees(double c) {
-    return std::acos(clampCosine(c)) * kR2d;
-}
 
 // Unit vector for longitude a and polar distance c from a latitude (radians).
 Vec3 polarVector(double a, double polarDistance, bool southern) {
@@ -43,16 +33,20 @@ Vec3 polarVector(double a, double polarDistance, bool southern) {
 
 }  // namespace
 
-Vec3 AstroEngine::skyToVector(double lambda, double phi) const {
+double acosDegrees(double c) {
+    return std::acos(clampCosine(c)) * kR2d;
+}
+
+Vec3 skyToVector(double lambda, double phi) {
     return polarVector(lambda * kD2r, (90.0 - std::fabs(phi)) * kD2r, phi < 0.0);
 }
 
-Vec3 AstroEngine::horizonToVector(double altitude, double azimuth) const {
+Vec3 horizonToVector(double altitude, double azimuth) {
     return polarVector((360.0 - azimuth) * kD2r, (90.0 - std::fabs(altitude)) * kD2r,
                        altitude < 0.0);
 }
 
-void AstroEngine::vectorToSky(double x, double y, double z, double& lambda, double& phi) const {
+void vectorToSky(double x, double y, double z, double& lambda, double& phi) {
     const double r = std::sqrt(x * x + y * y + z * z);
     if (!(r > 0.0) || !std::isfinite(r)) {  // zero or undefined vector: the origin of the frame
         lambda = 0.0;
@@ -69,23 +63,11 @@ void AstroEngine::vectorToSky(double x, double y, double z, double& lambda, doub
     phi = 90.0 - theta * kR2d;
 }
 
-double AstroEngine::dot(const Vec3& u, const Vec3& v) const {
-    return u.x * v.x + u.y * v.y + u.z * v.z;
-}
-
-Vec3 AstroEngine::cross(const Vec3& u, const Vec3& v) const {
-    return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-}
-
-double AstroEngine::vectorLength(const Vec3& v) const {
-    return std::sqrt(dot(v, v));
-}
-
-SkyOffset AstroEngine::separationAndAngle(SkyPoint a, SkyPoint b) const {
+SkyOffset separationAndAngle(SkyPoint a, SkyPoint b) {
     return separationFrom(separationOrigin(a), b);
 }
 
-SeparationOrigin AstroEngine::separationOrigin(SkyPoint a) const {
+SeparationOrigin separationOrigin(SkyPoint a) {
     SeparationOrigin origin;
     origin.ra = a.ra;
     origin.dec = a.dec;
@@ -101,7 +83,7 @@ SeparationOrigin AstroEngine::separationOrigin(SkyPoint a) const {
     return origin;
 }
 
-SkyOffset AstroEngine::separationFrom(const SeparationOrigin& a, SkyPoint b) const {
+SkyOffset separationFrom(const SeparationOrigin& a, SkyPoint b) {
     if (std::fabs(a.ra - b.ra) < 0.0001 && std::fabs(a.dec - b.dec) < 0.0001) return {0.0, 0.0};
 
     double delta = b.ra * kD2r - a.ra * kD2r;
@@ -131,12 +113,12 @@ SkyOffset AstroEngine::separationFrom(const SeparationOrigin& a, SkyPoint b) con
     return result;
 }
 
-SkyPoint AstroEngine::offsetPosition(SkyPoint from, float distance, float angle) const {
+SkyPoint offsetPosition(SkyPoint from, float distance, float angle) {
     return offsetPosition(skyToVector(from.ra, from.dec), offsetNorthPoint(from, distance),
                           offsetTurn(angle));
 }
 
-Vec3 AstroEngine::offsetNorthPoint(SkyPoint from, float distance) const {
+Vec3 offsetNorthPoint(SkyPoint from, float distance) {
     // The point `distance` due north of `from`, over the pole if need be.
     double lambda = from.ra;
     double phi = static_cast<double>(from.dec) + distance;
@@ -147,21 +129,21 @@ Vec3 AstroEngine::offsetNorthPoint(SkyPoint from, float distance) const {
     return skyToVector(lambda, phi);
 }
 
-OffsetTurn AstroEngine::offsetTurn(float angle) const {
+OffsetTurn offsetTurn(float angle) {
     return OffsetTurn{std::cos(-angle * kD2r), std::sin(-angle * kD2r)};
 }
 
-SkyPoint AstroEngine::offsetPosition(const Vec3& c, const Vec3& p, const OffsetTurn& turn) const {
+SkyPoint offsetPosition(const Vec3& c, const Vec3& p, const OffsetTurn& turn) {
     return offsetPoint(offsetVector(c, p, turn));
 }
 
-SkyPoint AstroEngine::offsetPoint(const Vec3& q) const {
+SkyPoint offsetPoint(const Vec3& q) {
     double ra, dec;
     vectorToSky(q.x, q.y, q.z, ra, dec);
     return {static_cast<float>(ra), static_cast<float>(dec), 0.0f};
 }
 
-Vec3 AstroEngine::offsetVector(const Vec3& c, const Vec3& p, const OffsetTurn& turn) const {
+Vec3 offsetVector(const Vec3& c, const Vec3& p, const OffsetTurn& turn) {
     // Rotate p about c by -angle (Rodrigues' rotation formula).
     const double k = turn.k;
     const double m = turn.m;
@@ -176,16 +158,17 @@ Vec3 AstroEngine::offsetVector(const Vec3& c, const Vec3& p, const OffsetTurn& t
     };
 }
 
-void AstroEngine::equatorialToAltAz(double latitude, double longitude, double julianDate, double ra,
-                                    double dec, double& altitude, double& azimuth) const {
+void equatorialToAltAz(double latitude, double longitude, double julianDate, double ra, double dec,
+                       double& altitude, double& azimuth) {
+    static const Novas novas;  // holds nothing but its constant block
     const SiteLocation site{latitude, longitude, 0.0, 10.0, 1010.0};
     double zd, raRefracted, decRefracted;
-    novas_.equatorialToHorizon(julianDate, 0.0, 0.0, 0.0, site, ra / 15.0, dec, kNoRefraction, zd,
-                               azimuth, raRefracted, decRefracted);
+    novas.equatorialToHorizon(julianDate, 0.0, 0.0, 0.0, site, ra / 15.0, dec, kNoRefraction, zd,
+                              azimuth, raRefracted, decRefracted);
     altitude = 90.0 - zd;
 }
 
-float AstroEngine::pixelDistance(int x1, int y1, int x2, int y2) const {
+float pixelDistance(int x1, int y1, int x2, int y2) {
     const double dx = static_cast<double>(x1) - x2;
     const double dy = static_cast<double>(y1) - y2;
     return static_cast<float>(std::sqrt(dx * dx + dy * dy));

@@ -1,11 +1,14 @@
 // The places of the Sun, the planets, the Earth and the Moon for one instant:
 // series positions reduced to geocentric or topocentric equatorial places of
 // the equinox of date or of J2000, their horizon coordinates and a listing.
+#include "view/body_table.h"
+
 #include <cstdio>
 #include <cstring>
 
 #include "core/point_print.h"
-#include "view/astro_engine.h"
+#include "view/angle_text.h"
+#include "view/sky_geometry.h"
 
 namespace astrivo {
 
@@ -80,9 +83,9 @@ void appendText(std::array<char, kPlanetListingSize>& listing, const char* text)
 
 }  // namespace
 
-void AstroEngine::computeBodyPositions(double julianDate, int equinoxFrame, int standpoint,
-                                       double latitude, double longitude, float zenithRa,
-                                       float zenithDec) {
+void BodyTable::computeBodyPositions(double julianDate, int equinoxFrame, int standpoint,
+                                     double latitude, double longitude, float zenithRa,
+                                     float zenithDec) {
     const bool topocentric = standpoint == 1;
     const bool ofDate = equinoxFrame == 0;
     planetListing_[0] = '\0';
@@ -144,7 +147,7 @@ void AstroEngine::computeBodyPositions(double julianDate, int equinoxFrame, int 
     }
 }
 
-void AstroEngine::appendBodyLines(int body) {
+void BodyTable::appendBodyLines(int body) {
     const BodyRecord& record = bodyTable_[body];
     char raText[kAngleTextSize];
     char decText[kAngleTextSize];
@@ -158,12 +161,12 @@ void AstroEngine::appendBodyLines(int body) {
     appendText(planetListing_, lines);
 }
 
-BodyRecord AstroEngine::bodyRecord(int body) const {
+BodyRecord BodyTable::bodyRecord(int body) const {
     if (body < 0 || body >= kBodyCount) return BodyRecord{};
     return bodyTable_[body];
 }
 
-void AstroEngine::moonPlace(double julianDate, double& ra, double& dec, double& diameter) const {
+void BodyTable::moonPlace(double julianDate, double& ra, double& dec, double& diameter) const {
     double raHours;
     SphericalAstro::moonPosition(julianCenturies(julianDate), raHours, dec);
     ra = raHours * 15.0;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace astrivo {
+
+// Size of the caller buffer that formatHours and formatDegrees fill.
+inline constexpr std::size_t kAngleTextSize = 16;
+
+// Writes a right ascension given in degrees as "hh:mm:ss.ss" (at most size - 1 characters).
+void formatHours(double degrees, char* text, std::size_t size);
+// Returns the text formatHours writes.
+std::string formatHours(double degrees);
+// Writes a signed angle in degrees as "[-]dd:mm:ss.s" (at most size - 1 characters).
+void formatDegrees(double degrees, char* text, std::size_t size);
+// Returns the text formatDegrees writes.
+std::string formatDegrees(double degrees);
+// Splits an angle in degrees into hours, minutes and seconds of time.
+void degreesToHms(double degrees, float& hours, float& minutes, float& seconds);
+// Splits an angle in degrees into degrees, arcminutes and arcseconds.
+void degreesToDms(double degrees, float& deg, float& minutes, float& seconds);
+
+}  // namespace astrivo
