@@ -26,13 +26,13 @@ struct MenuList {
 
 // One item of a menu table.
 struct MenuItem {
-    std::string_view label;     // "&" marks the mnemonic; "-" with cmd::Separator is a separator
-    int id = 0;                 // command delivered when chosen (or the submenu's id)
-    int state = 0;              // MenuSensitive | MenuChecked bits at start
-    std::string_view keyLabel;  // accelerator text shown after the label, empty for none
-    int accelerator = 0;        // Ctrl+letter as the letter's code minus 64, 0 for none
-    MenuList submenu;           // nested menu opened by this item, empty for none
-    int shift = 0;              // 1 when the accelerator also needs Shift
+    std::string_view label{};     // "&" marks the mnemonic; "-" with cmd::Separator is a separator
+    int id = 0;                   // command delivered when chosen (or the submenu's id)
+    int state = 0;                // MenuSensitive | MenuChecked bits at start
+    std::string_view keyLabel{};  // accelerator text shown after the label, empty for none
+    int accelerator = 0;          // Ctrl+letter as the letter's code minus 64, 0 for none
+    MenuList submenu{};           // nested menu opened by this item, empty for none
+    int shift = 0;                // 1 when the accelerator also needs Shift
 
     // Returns true for a separator line.
     bool isSeparator() const;
@@ -72,23 +72,23 @@ inline constexpr int AttrCompact = 8;        // text entry of size 0: 10 charact
 struct CommandObject {
     ControlKind kind = ControlKind::Label;
     int id = 0;
-    int value = 0;           // initial value (a progress bar's position)
-    std::string_view label;  // button text, label text or initial entry text
-    int templateLines = 0;   // text box: lines of its sizing template (its height)
-    int attributes = 0;      // Attr* bits
-    int sensitive = 1;       // 1 enabled
-    int frameId = 0;         // unused: 0 everywhere
-    int rightOfId = 0;       // control this one stands right of; 0 the first column
-    int belowId = 0;         // control this one stands below; 0 the first row
-    int size = 0;            // entries: characters; labels and text boxes: dialog units
-    std::string_view tip;    // unused: empty everywhere
+    int value = 0;             // initial value (a progress bar's position)
+    std::string_view label{};  // button text, label text or initial entry text
+    int templateLines = 0;     // text box: lines of its sizing template (its height)
+    int attributes = 0;        // Attr* bits
+    int sensitive = 1;         // 1 enabled
+    int frameId = 0;           // unused: 0 everywhere
+    int rightOfId = 0;         // control this one stands right of; 0 the first column
+    int belowId = 0;           // control this one stands below; 0 the first row
+    int size = 0;              // entries: characters; labels and text boxes: dialog units
+    std::string_view tip{};    // unused: empty everywhere
 };
 
 // ---- Status bar ----
 
 // One field of the status bar.
 struct StatusItem {
-    std::string_view text;  // initial text
+    std::string_view text{};  // initial text
     int id = 0;
     int attributes = 0;
     int sensitive = 1;

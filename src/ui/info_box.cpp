@@ -8,11 +8,15 @@ namespace {
 
 using K = ControlKind;
 
-// Fields: kind, id, value, label, template lines, attributes, sensitive,
-// frame, right of, below, size, tip.
+// Fields left out keep their defaults: 0, enabled, no tip.
 constexpr CommandObject infoBoxControls[] = {
-    {K::TextBox, InfoBox::kTextId, 0, "", 14, 0, 1, 0, 0, 0, 100, {}},
-    {K::Button, cmd::OkButton, 0, " OK ", 0, AttrCompact, 1, 0, 0, InfoBox::kTextId, 100, {}},
+    {.kind = K::TextBox, .id = InfoBox::kTextId, .label = "", .templateLines = 14, .size = 100},
+    {.kind = K::Button,
+     .id = cmd::OkButton,
+     .label = " OK ",
+     .attributes = AttrCompact,
+     .belowId = InfoBox::kTextId,
+     .size = 100},
 };
 
 }  // namespace

@@ -10,170 +10,212 @@ namespace {
 constexpr int On = MenuSensitive;
 constexpr int Checked = MenuSensitive | MenuChecked;
 
-// Fields: label, id, state, key label, accelerator, submenu, shift.
-constexpr MenuItem Separator{"-", cmd::Separator, 0, {}, 0, {}, 0};
+// Fields left out keep their defaults: no state bits, no accelerator, no
+// submenu.
+constexpr MenuItem Separator{.label = "-", .id = cmd::Separator};
 
 constexpr MenuItem fileMenu[] = {
-    {"&Save Settings", cmd::SaveSettings, On, {}, 0, {}, 0},
-    {"&Open Settings", cmd::OpenSettings, On, {}, 0, {}, 0},
+    {.label = "&Save Settings", .id = cmd::SaveSettings, .state = On},
+    {.label = "&Open Settings", .id = cmd::OpenSettings, .state = On},
     Separator,
-    {"Print", cmd::Print, On, {}, 0, {}, 0},
+    {.label = "Print", .id = cmd::Print, .state = On},
     Separator,
-    {"E&xit", cmd::Exit, On, {}, 0, {}, 0},
+    {.label = "E&xit", .id = cmd::Exit, .state = On},
 };
 
 constexpr MenuItem targetStyleMenu[] = {
-    {"5 Deg Dia", cmd::Target5Deg, On, {}, 0, {}, 0},
-    {"7 Deg Dia", cmd::Target7Deg, On, {}, 0, {}, 0},
-    {"10 Deg Dia", cmd::Target10Deg, Checked, {}, 0, {}, 0},
-    {"Target", cmd::TargetRing, On, {}, 0, {}, 0},
+    {.label = "5 Deg Dia", .id = cmd::Target5Deg, .state = On},
+    {.label = "7 Deg Dia", .id = cmd::Target7Deg, .state = On},
+    {.label = "10 Deg Dia", .id = cmd::Target10Deg, .state = Checked},
+    {.label = "Target", .id = cmd::TargetRing, .state = On},
 };
 
 constexpr MenuItem colourMenu[] = {
-    {"Normal", cmd::ColourNormal, Checked, {}, 0, {}, 0},
-    {"Black on White", cmd::ColourBlackOnWhite, On, {}, 0, {}, 0},
-    {"White on Black", cmd::ColourWhiteOnBlack, On, {}, 0, {}, 0},
-    {"Red on Black", cmd::ColourRedOnBlack, On, {}, 0, {}, 0},
+    {.label = "Normal", .id = cmd::ColourNormal, .state = Checked},
+    {.label = "Black on White", .id = cmd::ColourBlackOnWhite, .state = On},
+    {.label = "White on Black", .id = cmd::ColourWhiteOnBlack, .state = On},
+    {.label = "Red on Black", .id = cmd::ColourRedOnBlack, .state = On},
 };
 
 constexpr MenuItem viewMenu[] = {
-    {"&GeoView", cmd::GeoView, Checked, {}, 0, {}, 0},
-    {"&SkyView", cmd::SkyView, On, {}, 0, {}, 0},
+    {.label = "&GeoView", .id = cmd::GeoView, .state = Checked},
+    {.label = "&SkyView", .id = cmd::SkyView, .state = On},
     Separator,
-    {"&RADecGrid", cmd::RaDecGrid, On, {}, 0, {}, 0},
-    {"&AltAzGrid", cmd::AltAzGrid, Checked, {}, 0, {}, 0},
-    {"&Legend", cmd::Legend, On, {}, 0, {}, 0},
-    {"&ConLines", cmd::ConLines, Checked, {}, 0, {}, 0},
-    {"Con&Names", cmd::ConNames, On, {}, 0, {}, 0},
-    {"S&tarNames", cmd::StarNames, On, {}, 0, {}, 0},
-    {"PlanetLabels", cmd::PlanetLabels, Checked, {}, 0, {}, 0},
-    {"S&howTarget", cmd::ShowTarget, On, {}, 0, {}, 0},
-    {"Tar&getStyle", cmd::TargetStyleMenu, On, {}, 0, menuList(targetStyleMenu), 0},
-    {"Color", cmd::ColourMenu, On, {}, 0, menuList(colourMenu), 0},
+    {.label = "&RADecGrid", .id = cmd::RaDecGrid, .state = On},
+    {.label = "&AltAzGrid", .id = cmd::AltAzGrid, .state = Checked},
+    {.label = "&Legend", .id = cmd::Legend, .state = On},
+    {.label = "&ConLines", .id = cmd::ConLines, .state = Checked},
+    {.label = "Con&Names", .id = cmd::ConNames, .state = On},
+    {.label = "S&tarNames", .id = cmd::StarNames, .state = On},
+    {.label = "PlanetLabels", .id = cmd::PlanetLabels, .state = Checked},
+    {.label = "S&howTarget", .id = cmd::ShowTarget, .state = On},
+    {.label = "Tar&getStyle",
+     .id = cmd::TargetStyleMenu,
+     .state = On,
+     .submenu = menuList(targetStyleMenu)},
+    {.label = "Color", .id = cmd::ColourMenu, .state = On, .submenu = menuList(colourMenu)},
 };
 
 constexpr MenuItem starStyleMenu[] = {
-    {"&Dots", cmd::StarDots, On, {}, 0, {}, 0},
-    {"&Ticks", cmd::StarTicks, On, {}, 0, {}, 0},
-    {"Blobs", cmd::StarBlobs, Checked, {}, 0, {}, 0},
+    {.label = "&Dots", .id = cmd::StarDots, .state = On},
+    {.label = "&Ticks", .id = cmd::StarTicks, .state = On},
+    {.label = "Blobs", .id = cmd::StarBlobs, .state = Checked},
 };
 
 constexpr MenuItem magLimitMenu[] = {
-    {"3", 155, On, {}, 0, {}, 0},       {"&4", 156, On, {}, 0, {}, 0},
-    {"&5", 157, On, {}, 0, {}, 0},      {"&6", 158, On, {}, 0, {}, 0},
-    {"&7", 159, Checked, {}, 0, {}, 0}, {"&8", 160, On, {}, 0, {}, 0},
-    {"&9", 161, On, {}, 0, {}, 0},      {"&10", 162, On, {}, 0, {}, 0},
-    {"1&1", 163, On, {}, 0, {}, 0},     {"1&2", 164, On, {}, 0, {}, 0},
-    {"1&3", 165, On, {}, 0, {}, 0},
+    {.label = "3", .id = 155, .state = On},       {.label = "&4", .id = 156, .state = On},
+    {.label = "&5", .id = 157, .state = On},      {.label = "&6", .id = 158, .state = On},
+    {.label = "&7", .id = 159, .state = Checked}, {.label = "&8", .id = 160, .state = On},
+    {.label = "&9", .id = 161, .state = On},      {.label = "&10", .id = 162, .state = On},
+    {.label = "1&1", .id = 163, .state = On},     {.label = "1&2", .id = 164, .state = On},
+    {.label = "1&3", .id = 165, .state = On},
 };
 static_assert(magLimitMenu[0].id == cmd::MagLimit3 && magLimitMenu[10].id == cmd::MagLimit13);
 
 constexpr MenuItem objectsMenu[] = {
-    {"S&tarStyle", cmd::StarStyleMenu, On, {}, 0, menuList(starStyleMenu), 0},
-    {"&MagLimit", cmd::MagLimitMenu, On, {}, 0, menuList(magLimitMenu), 0},
-    {"&Planets", cmd::Planets, Checked, {}, 0, {}, 0},
+    {.label = "S&tarStyle",
+     .id = cmd::StarStyleMenu,
+     .state = On,
+     .submenu = menuList(starStyleMenu)},
+    {.label = "&MagLimit", .id = cmd::MagLimitMenu, .state = On, .submenu = menuList(magLimitMenu)},
+    {.label = "&Planets", .id = cmd::Planets, .state = Checked},
 };
 
 constexpr MenuItem gotoMenu[] = {
-    {"Moon", cmd::GotoMoon, On, {}, 0, {}, 0},
-    {"Sun", cmd::GotoSun, On, {}, 0, {}, 0},
-    {"Mercury", cmd::GotoMercury, On, {}, 0, {}, 0},
-    {"Venus", cmd::GotoVenus, On, {}, 0, {}, 0},
-    {"Mars", cmd::GotoMars, On, {}, 0, {}, 0},
-    {"Jupiter", cmd::GotoJupiter, On, {}, 0, {}, 0},
-    {"Saturn", cmd::GotoSaturn, On, {}, 0, {}, 0},
-    {"Uranus", cmd::GotoUranus, On, {}, 0, {}, 0},
-    {"Neptune", cmd::GotoNeptune, On, {}, 0, {}, 0},
-    {"Pluto", cmd::GotoPluto, On, {}, 0, {}, 0},
+    {.label = "Moon", .id = cmd::GotoMoon, .state = On},
+    {.label = "Sun", .id = cmd::GotoSun, .state = On},
+    {.label = "Mercury", .id = cmd::GotoMercury, .state = On},
+    {.label = "Venus", .id = cmd::GotoVenus, .state = On},
+    {.label = "Mars", .id = cmd::GotoMars, .state = On},
+    {.label = "Jupiter", .id = cmd::GotoJupiter, .state = On},
+    {.label = "Saturn", .id = cmd::GotoSaturn, .state = On},
+    {.label = "Uranus", .id = cmd::GotoUranus, .state = On},
+    {.label = "Neptune", .id = cmd::GotoNeptune, .state = On},
+    {.label = "Pluto", .id = cmd::GotoPluto, .state = On},
 };
 
 constexpr MenuItem navMenu[] = {
-    {"&Plot", cmd::Plot, On, "Ctrl-P", 16, {}, 0},
+    {.label = "&Plot", .id = cmd::Plot, .state = On, .keyLabel = "Ctrl-P", .accelerator = 16},
     Separator,
-    {"Zoom&In", cmd::ZoomIn, On, "Ctrl-I", 9, {}, 0},
-    {"Zoom&Out", cmd::ZoomOut, On, "Ctrl-O", 15, {}, 0},
-    {"Zoom&90", cmd::Zoom90, On, "Ctrl-Y", 25, {}, 0},
-    {"Zoom&45", cmd::Zoom45, On, "Ctrl-U", 21, {}, 0},
+    {.label = "Zoom&In", .id = cmd::ZoomIn, .state = On, .keyLabel = "Ctrl-I", .accelerator = 9},
+    {.label = "Zoom&Out", .id = cmd::ZoomOut, .state = On, .keyLabel = "Ctrl-O", .accelerator = 15},
+    {.label = "Zoom&90", .id = cmd::Zoom90, .state = On, .keyLabel = "Ctrl-Y", .accelerator = 25},
+    {.label = "Zoom&45", .id = cmd::Zoom45, .state = On, .keyLabel = "Ctrl-U", .accelerator = 21},
     Separator,
-    {"Goto", cmd::GotoMenu, On, {}, 0, menuList(gotoMenu), 0},
+    {.label = "Goto", .id = cmd::GotoMenu, .state = On, .submenu = menuList(gotoMenu)},
 };
 
 constexpr MenuItem lockMenu[] = {
-    {"Moon", cmd::LockMoon, On, {}, 0, {}, 0},
-    {"Sun", cmd::LockSun, On, {}, 0, {}, 0},
+    {.label = "Moon", .id = cmd::LockMoon, .state = On},
+    {.label = "Sun", .id = cmd::LockSun, .state = On},
 };
 
 constexpr MenuItem timeMenu[] = {
-    {"&Now", cmd::Now, On, "Ctrl-N", 14, {}, 0},
+    {.label = "&Now", .id = cmd::Now, .state = On, .keyLabel = "Ctrl-N", .accelerator = 14},
     Separator,
-    {"+Min", cmd::PlusMinute, On, "Ctrl-M", 13, {}, 0},
-    {"-Min", cmd::MinusMinute, On, "Ctrl-Shft-M", 13, {}, 1},
-    {"+TenMin", cmd::PlusTenMinutes, On, "Ctrl-T", 20, {}, 0},
-    {"-TenMin", cmd::MinusTenMinutes, On, "Ctrl-Shft-T", 20, {}, 1},
-    {"+Hour", cmd::PlusHour, On, "Ctrl-H", 8, {}, 0},
-    {"-Hour", cmd::MinusHour, On, "Ctrl-Shft-H", 8, {}, 1},
-    {"+Day", cmd::PlusDay, On, "Ctrl-D", 4, {}, 0},
-    {"-Day", cmd::MinusDay, On, "Ctrl-Shft-D", 4, {}, 1},
+    {.label = "+Min", .id = cmd::PlusMinute, .state = On, .keyLabel = "Ctrl-M", .accelerator = 13},
+    {.label = "-Min",
+     .id = cmd::MinusMinute,
+     .state = On,
+     .keyLabel = "Ctrl-Shft-M",
+     .accelerator = 13,
+     .shift = 1},
+    {.label = "+TenMin",
+     .id = cmd::PlusTenMinutes,
+     .state = On,
+     .keyLabel = "Ctrl-T",
+     .accelerator = 20},
+    {.label = "-TenMin",
+     .id = cmd::MinusTenMinutes,
+     .state = On,
+     .keyLabel = "Ctrl-Shft-T",
+     .accelerator = 20,
+     .shift = 1},
+    {.label = "+Hour", .id = cmd::PlusHour, .state = On, .keyLabel = "Ctrl-H", .accelerator = 8},
+    {.label = "-Hour",
+     .id = cmd::MinusHour,
+     .state = On,
+     .keyLabel = "Ctrl-Shft-H",
+     .accelerator = 8,
+     .shift = 1},
+    {.label = "+Day", .id = cmd::PlusDay, .state = On, .keyLabel = "Ctrl-D", .accelerator = 4},
+    {.label = "-Day",
+     .id = cmd::MinusDay,
+     .state = On,
+     .keyLabel = "Ctrl-Shft-D",
+     .accelerator = 4,
+     .shift = 1},
     Separator,
-    {"Time Lapse...", cmd::TimeLapse, On, {}, 0, {}, 0},
-    {"Stop Time Lapse", cmd::StopTimeLapse, On, "Ctrl-S", 19, {}, 0},
+    {.label = "Time Lapse...", .id = cmd::TimeLapse, .state = On},
+    {.label = "Stop Time Lapse",
+     .id = cmd::StopTimeLapse,
+     .state = On,
+     .keyLabel = "Ctrl-S",
+     .accelerator = 19},
     Separator,
-    {"Lock View on Object", cmd::LockMenu, On, {}, 0, menuList(lockMenu), 0},
-    {"UnLock", cmd::Unlock, On, {}, 0, {}, 0},
+    {.label = "Lock View on Object",
+     .id = cmd::LockMenu,
+     .state = On,
+     .submenu = menuList(lockMenu)},
+    {.label = "UnLock", .id = cmd::Unlock, .state = On},
 };
 
 constexpr MenuItem locMenu[] = {
-    {"Set&Location...", cmd::SetLocation, On, {}, 0, {}, 0},
+    {.label = "Set&Location...", .id = cmd::SetLocation, .state = On},
 };
 
 constexpr MenuItem utilMenu[] = {
-    {"Build bs_Cond_cond.dat", cmd::BuildBrightStar, On, {}, 0, {}, 0},
-    {"Build hip_Cond_cond.dat", cmd::BuildHipparcos, On, {}, 0, {}, 0},
-    {"Build tyc_Cond_cond.dat", cmd::BuildTycho, On, {}, 0, {}, 0},
+    {.label = "Build bs_Cond_cond.dat", .id = cmd::BuildBrightStar, .state = On},
+    {.label = "Build hip_Cond_cond.dat", .id = cmd::BuildHipparcos, .state = On},
+    {.label = "Build tyc_Cond_cond.dat", .id = cmd::BuildTycho, .state = On},
 };
 
 constexpr MenuItem catMenu[] = {
-    {"Load &BSCat", cmd::LoadBrightStar, On, {}, 0, {}, 0},
-    {"Load &Hip Cat", cmd::LoadHipparcos, On, {}, 0, {}, 0},
-    {"Load &Tyc Cat", cmd::LoadTycho, On, {}, 0, {}, 0},
+    {.label = "Load &BSCat", .id = cmd::LoadBrightStar, .state = On},
+    {.label = "Load &Hip Cat", .id = cmd::LoadHipparcos, .state = On},
+    {.label = "Load &Tyc Cat", .id = cmd::LoadTycho, .state = On},
     Separator,
-    {"&ShowRecord", cmd::ShowRecord, On, {}, 0, {}, 0},
-    {"Show&RawRecord", cmd::ShowRawRecord, On, {}, 0, {}, 0},
+    {.label = "&ShowRecord", .id = cmd::ShowRecord, .state = On},
+    {.label = "Show&RawRecord", .id = cmd::ShowRawRecord, .state = On},
     Separator,
-    {"Planet Info...", cmd::PlanetInfo, On, {}, 0, {}, 0},
+    {.label = "Planet Info...", .id = cmd::PlanetInfo, .state = On},
     Separator,
-    {"&Util", cmd::UtilMenu, On, {}, 0, menuList(utilMenu), 0},
+    {.label = "&Util", .id = cmd::UtilMenu, .state = On, .submenu = menuList(utilMenu)},
 };
 
 constexpr MenuItem optionsMenu[] = {
-    {"Show &Info Box", cmd::ShowInfoBox, On, "Ctrl-B", 2, {}, 0},
-    {"&Hide Status Bar", cmd::HideStatusBar, On, {}, 0, {}, 0},
+    {.label = "Show &Info Box",
+     .id = cmd::ShowInfoBox,
+     .state = On,
+     .keyLabel = "Ctrl-B",
+     .accelerator = 2},
+    {.label = "&Hide Status Bar", .id = cmd::HideStatusBar, .state = On},
     Separator,
-    {"Equinox of Date", cmd::EquinoxOfDate, On, {}, 0, {}, 0},
-    {"Equinox J2000", cmd::EquinoxJ2000, Checked, {}, 0, {}, 0},
-    {"Geocentric", cmd::Geocentric, On, {}, 0, {}, 0},
-    {"Topocentric", cmd::Topocentric, Checked, {}, 0, {}, 0},
+    {.label = "Equinox of Date", .id = cmd::EquinoxOfDate, .state = On},
+    {.label = "Equinox J2000", .id = cmd::EquinoxJ2000, .state = Checked},
+    {.label = "Geocentric", .id = cmd::Geocentric, .state = On},
+    {.label = "Topocentric", .id = cmd::Topocentric, .state = Checked},
     Separator,
-    {"Extra", cmd::Extra, On, {}, 0, {}, 0},
+    {.label = "Extra", .id = cmd::Extra, .state = On},
 };
 
 constexpr MenuItem helpMenu[] = {
-    {"Getting Started...", cmd::GettingStarted, On, {}, 0, {}, 0},
-    {"Catalogs...", cmd::Catalogs, On, {}, 0, {}, 0},
+    {.label = "Getting Started...", .id = cmd::GettingStarted, .state = On},
+    {.label = "Catalogs...", .id = cmd::Catalogs, .state = On},
     Separator,
-    {"&About...", cmd::About, On, {}, 0, {}, 0},
+    {.label = "&About...", .id = cmd::About, .state = On},
 };
 
 constexpr MenuItem menuBar[] = {
-    {"&File", cmd::FileMenu, On, {}, 0, menuList(fileMenu), 0},
-    {"&View", cmd::ViewMenu, On, {}, 0, menuList(viewMenu), 0},
-    {"&Objects", cmd::ObjectsMenu, On, {}, 0, menuList(objectsMenu), 0},
-    {"&Nav", cmd::NavMenu, On, {}, 0, menuList(navMenu), 0},
-    {"&Time", cmd::TimeMenu, On, {}, 0, menuList(timeMenu), 0},
-    {"&Loc", cmd::LocMenu, On, {}, 0, menuList(locMenu), 0},
-    {"&Cat", cmd::CatMenu, On, {}, 0, menuList(catMenu), 0},
-    {"&Options", cmd::OptionsMenu, On, {}, 0, menuList(optionsMenu), 0},
-    {"Help", cmd::HelpMenu, On, {}, 0, menuList(helpMenu), 0},
+    {.label = "&File", .id = cmd::FileMenu, .state = On, .submenu = menuList(fileMenu)},
+    {.label = "&View", .id = cmd::ViewMenu, .state = On, .submenu = menuList(viewMenu)},
+    {.label = "&Objects", .id = cmd::ObjectsMenu, .state = On, .submenu = menuList(objectsMenu)},
+    {.label = "&Nav", .id = cmd::NavMenu, .state = On, .submenu = menuList(navMenu)},
+    {.label = "&Time", .id = cmd::TimeMenu, .state = On, .submenu = menuList(timeMenu)},
+    {.label = "&Loc", .id = cmd::LocMenu, .state = On, .submenu = menuList(locMenu)},
+    {.label = "&Cat", .id = cmd::CatMenu, .state = On, .submenu = menuList(catMenu)},
+    {.label = "&Options", .id = cmd::OptionsMenu, .state = On, .submenu = menuList(optionsMenu)},
+    {.label = "Help", .id = cmd::HelpMenu, .state = On, .submenu = menuList(helpMenu)},
 };
 
 }  // namespace

@@ -13,12 +13,19 @@ using P = ProgressDialog;
 constexpr int BarAttributes = 32;
 constexpr int CancelAttributes = 8;
 
-// Fields: kind, id, value, label, template lines, attributes, sensitive,
-// frame, right of, below, size, tip.
+// Fields left out keep their defaults: 0, enabled, no tip.
 constexpr CommandObject progressControls[] = {
-    {K::Label, P::kMessageId, 0, "X", 0, AttrMessageLine, 1, 0, 0, 0, 0, {}},
-    {K::ProgressBar, P::kBarId, 0, "", 0, BarAttributes, 1, 0, 0, P::kMessageId, 0, {}},
-    {K::Button, P::kCancelId, 0, "Cancel", 0, CancelAttributes, 1, 0, 0, P::kBarId, 0, {}},
+    {.kind = K::Label, .id = P::kMessageId, .label = "X", .attributes = AttrMessageLine},
+    {.kind = K::ProgressBar,
+     .id = P::kBarId,
+     .label = "",
+     .attributes = BarAttributes,
+     .belowId = P::kMessageId},
+    {.kind = K::Button,
+     .id = P::kCancelId,
+     .label = "Cancel",
+     .attributes = CancelAttributes,
+     .belowId = P::kBarId},
 };
 
 }  // namespace

@@ -9,36 +9,71 @@ namespace {
 
 using K = ControlKind;
 
-// Fields: kind, id, value, label, template lines, attributes, sensitive,
-// frame, right of, below, size, tip. The controls of a pane stand in one
-// row in table order, so right-of and below are 0.
+// Fields left out keep their defaults: 0, enabled, no tip. The controls of a
+// pane stand in one row in table order, so none has a right-of or below.
 constexpr CommandObject skyViewPane[] = {
-    {K::Button, cmd::PlotButton, 0, "Plot", 0, 0, 1, 0, 0, 0, 0, {}},
-    {K::Label, cmd::PaneLabel, 0, "RA:", 0, 0, 1, 0, 0, 0, 15, {}},
-    {K::TextEntry, cmd::RaEntry, 0, "-000 00 00.00", 0, AttrCompact, 1, 0, 0, 0, 13, {}},
-    {K::Label, cmd::PaneLabel, 0, "Dec:", 0, 0, 1, 0, 0, 0, 15, {}},
-    {K::TextEntry, cmd::DecEntry, 0, "-000 00 00.00", 0, AttrCompact, 1, 0, 0, 0, 13, {}},
-    {K::Label, cmd::PaneLabel, 0, "Rot:", 0, 0, 1, 0, 0, 0, 15, {}},
-    {K::TextEntry, cmd::RotationEntry, 0, "00", 0, AttrCompact, 1, 0, 0, 0, 4, {}},
+    {.kind = K::Button, .id = cmd::PlotButton, .label = "Plot"},
+    {.kind = K::Label, .id = cmd::PaneLabel, .label = "RA:", .size = 15},
+    {.kind = K::TextEntry,
+     .id = cmd::RaEntry,
+     .label = "-000 00 00.00",
+     .attributes = AttrCompact,
+     .size = 13},
+    {.kind = K::Label, .id = cmd::PaneLabel, .label = "Dec:", .size = 15},
+    {.kind = K::TextEntry,
+     .id = cmd::DecEntry,
+     .label = "-000 00 00.00",
+     .attributes = AttrCompact,
+     .size = 13},
+    {.kind = K::Label, .id = cmd::PaneLabel, .label = "Rot:", .size = 15},
+    {.kind = K::TextEntry,
+     .id = cmd::RotationEntry,
+     .label = "00",
+     .attributes = AttrCompact,
+     .size = 4},
 };
 
 constexpr CommandObject geoViewPane[] = {
-    {K::Button, cmd::PlotButton, 0, "Plot", 0, 0, 1, 0, 0, 0, 0, {}},
-    {K::Label, cmd::PaneLabel, 0, "Alt:", 0, 0, 1, 0, 0, 0, 10, {}},
-    {K::TextEntry, cmd::AltitudeEntry, 0, "0.00", 0, AttrCompact, 1, 0, 0, 0, 6, {}},
-    {K::Label, cmd::PaneLabel, 0, "Az:", 0, 0, 1, 0, 0, 0, 10, {}},
-    {K::TextEntry, cmd::AzimuthEntry, 0, "45.00", 0, AttrCompact, 1, 0, 0, 0, 6, {}},
-    {K::Label, cmd::PaneLabel, 0, "GMT:", 0, 0, 1, 0, 0, 0, 15, {}},
-    {K::TextEntry, cmd::GmtEntry, 0, "12:00", 0, AttrCompact, 1, 0, 0, 0, 5, {}},
-    {K::Label, cmd::PaneLabel, 0, "Date:", 0, AttrCompact, 1, 0, 0, 0, 15, {}},
-    {K::TextEntry, cmd::DateEntry, 0, "11/11/1999", 0, AttrCompact, 1, 0, 0, 0, 0, {}},
-    {K::Label, cmd::PaneLabel, 0, "Julian:", 0, AttrCompact, 1, 0, 0, 0, 18, {}},
-    {K::TextEntry, cmd::JulianEntry, 0, "00", 0, AttrCompact, 1, 0, 0, 0, 9, {}},
+    {.kind = K::Button, .id = cmd::PlotButton, .label = "Plot"},
+    {.kind = K::Label, .id = cmd::PaneLabel, .label = "Alt:", .size = 10},
+    {.kind = K::TextEntry,
+     .id = cmd::AltitudeEntry,
+     .label = "0.00",
+     .attributes = AttrCompact,
+     .size = 6},
+    {.kind = K::Label, .id = cmd::PaneLabel, .label = "Az:", .size = 10},
+    {.kind = K::TextEntry,
+     .id = cmd::AzimuthEntry,
+     .label = "45.00",
+     .attributes = AttrCompact,
+     .size = 6},
+    {.kind = K::Label, .id = cmd::PaneLabel, .label = "GMT:", .size = 15},
+    {.kind = K::TextEntry,
+     .id = cmd::GmtEntry,
+     .label = "12:00",
+     .attributes = AttrCompact,
+     .size = 5},
+    {.kind = K::Label,
+     .id = cmd::PaneLabel,
+     .label = "Date:",
+     .attributes = AttrCompact,
+     .size = 15},
+    {.kind = K::TextEntry, .id = cmd::DateEntry, .label = "11/11/1999", .attributes = AttrCompact},
+    {.kind = K::Label,
+     .id = cmd::PaneLabel,
+     .label = "Julian:",
+     .attributes = AttrCompact,
+     .size = 18},
+    {.kind = K::TextEntry,
+     .id = cmd::JulianEntry,
+     .label = "00",
+     .attributes = AttrCompact,
+     .size = 9},
 };
 
-// Fields: text, id, attributes, sensitive, width in dialog units.
+// Width in dialog units; the other fields keep their defaults.
 constexpr StatusItem statusBar[] = {
-    {"  ", cmd::StatusField, 0, 1, 250},
+    {.text = "  ", .id = cmd::StatusField, .width = 250},
 };
 
 }  // namespace
@@ -56,8 +91,10 @@ std::span<const StatusItem> statusBarTable() {
 }
 
 const WindowLayout& skyWindowLayout() {
-    static const WindowLayout layout{menuBarTable(), skyViewPaneTable(), geoViewPaneTable(),
-                                     statusBarTable()};
+    static const WindowLayout layout{.menuBar = menuBarTable(),
+                                     .skyViewPane = skyViewPaneTable(),
+                                     .geoViewPane = geoViewPaneTable(),
+                                     .statusBar = statusBarTable()};
     return layout;
 }
 
