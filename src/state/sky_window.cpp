@@ -9,12 +9,13 @@ namespace astrivo {
 
 SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
                      const std::string& name, const std::vector<std::string>& dataFolders)
-    : window_(window), canvas_(surfaces.screen, surfaces.buffer, &surfaces.printer->pageSurface()) {
+    : window_(window),
+      canvas_(surfaces.screen, surfaces.buffer, &surfaces.printer->pageSurface()),
+      printer_(*surfaces.printer) {
     preferDataFolders(store_, dataFolders);
     window_.setCommandSink(this);
     canvas_.setCommandSink(this);
     canvas_.setSize(surfaces.width, surfaces.height);
-    canvas_.setPrinter(surfaces.printer);
 
     state_.timeLapseRunning = 0;
     state_.timeLapsePeriodMs = 2000;
@@ -54,18 +55,24 @@ SkyWindow::~SkyWindow() {
     timer_->stop();
 }
 
-PlotContext SkyWindow::plotContext() {
-    return {state_, store_, engine_, canvas_, *this};
+void SkyWindow::plot(PlotTarget target) {
+    prepareView(state_, store_, engine_);
+    writeToolbar();
+    lastPlot_ = plotSky({state_, store_, engine_, canvas_, *this}, target);
+    showStatus(lastPlot_.statusText);
+    infoBox_->setInfoText(lastPlot_.infoText);
 }
 
 void SkyWindow::replot() {
-    PlotContext context = plotContext();
-    astrivo::replot(context);
+    plot(PlotTarget::Screen);
 }
 
 void SkyWindow::autoReplot() {
-    PlotContext context = plotContext();
-    astrivo::autoReplot(context);
+    if (waitsForPlotButton(store_, state_)) {
+        showStatus(kPressPlotText);
+        return;
+    }
+    replot();
 }
 
 void SkyWindow::writeToolbar() {
@@ -80,8 +87,13 @@ void SkyWindow::showStatus(std::string_view text) {
     window_.setText(cmd::StatusField, std::string(text));
 }
 
-void SkyWindow::setInfoText(std::string_view text) {
+void SkyWindow::reportStage(std::string_view text) {
+    showStatus(text);
+}
+
+void SkyWindow::reportStarProgress(std::string_view text) {
     infoBox_->setInfoText(text);
+    showStatus(text);
 }
 
 void SkyWindow::processPendingEvents() {

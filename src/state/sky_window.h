@@ -68,23 +68,30 @@ class SkyWindow : public CommandSink, private PlotHost {
     const AstroEngine& engine() const { return engine_; }
     // The info box.
     InfoBox& infoBox() { return *infoBox_; }
+    // The result of the last plot, which the pointer identifies objects in.
+    const PlotResult& lastPlot() const { return lastPlot_; }
+    // The last plot's objects, for tests that place objects to identify.
+    PlottedObjectList& plotted() { return lastPlot_.plotted; }
 
     // Plots for the screen.
     void replot();
     // Plots unless a large catalogue with a magnitude limit above 6 is loaded.
     void autoReplot();
     // Shows the sky state in the visible command pane.
-    void writeToolbar() override;
+    void writeToolbar();
     // Takes the visible command pane's entries into the sky state.
     void readToolbar();
 
   private:
     // PlotHost
-    void showStatus(std::string_view text) override;
-    void setInfoText(std::string_view text) override;
+    void reportStage(std::string_view text) override;
+    void reportStarProgress(std::string_view text) override;
     void processPendingEvents() override;
 
-    PlotContext plotContext();
+    // Prepares the view, writes it to the toolbar, plots for the target and
+    // shows the result in the status bar and the info box; keeps the result.
+    void plot(PlotTarget target);
+    void showStatus(std::string_view text);
 
     // Commands, by menu (sky_window_commands.cpp).
     bool handleViewCommand(int id);
@@ -124,6 +131,8 @@ class SkyWindow : public CommandSink, private PlotHost {
     AstroEngine engine_;
     SkyState state_;
     SkyCanvas canvas_;
+    Printer& printer_;
+    PlotResult lastPlot_;
     std::unique_ptr<Timer> timer_;
     std::unique_ptr<InfoBox> infoBox_;
     std::unique_ptr<LocationDialog> locationDialog_;

@@ -44,7 +44,7 @@ void SkyWindow::centreViewOn(SkyPoint p) {
 // Names the star or body of the last plot nearest the press pixel, or the
 // sky position under the pointer when nothing is near.
 void SkyWindow::identify(const PointerGesture& gesture) {
-    const int nearest = nearestPlotted(store_, engine_, gesture.pressX, gesture.pressY);
+    const int nearest = nearestPlotted(lastPlot_.plotted, engine_, gesture.pressX, gesture.pressY);
     if (nearest > 0) {
         const SkyPoint star = store_.starRecord(nearest);
         canvas_.highlightStar(star, state_.starStyle);

@@ -101,20 +101,12 @@ class CountingSurface : public DrawingSurface {
     int height_;
 };
 
-// A plot host that keeps nothing but writes the toolbar of a headless window.
+// A plot host that keeps nothing.
 class QuietHost : public PlotHost {
   public:
-    QuietHost(const SkyState& state, const AstroEngine& engine, CommandWindow& window)
-        : state_(state), engine_(engine), window_(window) {}
-    void showStatus(std::string_view) override {}
-    void setInfoText(std::string_view) override {}
+    void reportStage(std::string_view) override {}
+    void reportStarProgress(std::string_view) override {}
     void processPendingEvents() override {}
-    void writeToolbar() override { astrivo::writeToolbar(state_, engine_, window_); }
-
-  private:
-    const SkyState& state_;
-    const AstroEngine& engine_;
-    CommandWindow& window_;
 };
 
 // A store holding a handful of stars spread over the sky, built once.
@@ -157,9 +149,10 @@ inline void plotState(SkyState& state) {
         made->canvas.setSize(600, 500);
         return made;
     }();
-    QuietHost host{state, plotter->engine, plotter->window};
-    PlotContext plot{state, fewStars(), plotter->engine, plotter->canvas, host};
-    plotSky(plot, PlotTarget::Screen);
+    QuietHost host;
+    prepareView(state, fewStars(), plotter->engine);
+    writeToolbar(state, plotter->engine, plotter->window);
+    plotSky({state, fewStars(), plotter->engine, plotter->canvas, host}, PlotTarget::Screen);
 }
 
 }  // namespace astrivo::fuzz

@@ -19,15 +19,19 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CanvasRig;
 
+// Records the texts in the order a window shows them: the status bar's and
+// the info box's, and the toolbar writes.
 class RecordingHost : public PlotHost {
   public:
-    void showStatus(std::string_view text) override { statuses.emplace_back(text); }
-    void setInfoText(std::string_view text) override { infos.emplace_back(text); }
+    void reportStage(std::string_view text) override { statuses.emplace_back(text); }
+    void reportStarProgress(std::string_view text) override {
+        infos.emplace_back(text);
+        statuses.emplace_back(text);
+    }
     void processPendingEvents() override {
         ++eventRounds;
         if (onEvents) onEvents();
     }
-    void writeToolbar() override { ++toolbarWrites; }
 
     std::vector<std::string> statuses;
     std::vector<std::string> infos;
@@ -87,9 +91,23 @@ class PlotPipeline : public ::testing::Test {
         return stars;
     }
 
+    // Plots as the sky window does: prepares the view, writes the toolbar,
+    // plots, and shows the result's texts in the status bar and the info box.
     void plot(PlotTarget target = PlotTarget::Screen) {
-        PlotContext context{state, store, engine, rig.canvas, host};
-        plotSky(context, target);
+        prepareView(state, store, engine);
+        ++host.toolbarWrites;
+        result = plotSky({state, store, engine, rig.canvas, host}, target);
+        host.statuses.push_back(result.statusText);
+        host.infos.push_back(result.infoText);
+    }
+
+    // Plots as the sky window's automatic replot does.
+    void autoReplot() {
+        if (waitsForPlotButton(store, state)) {
+            host.statuses.emplace_back(kPressPlotText);
+            return;
+        }
+        plot();
     }
 
     SkyState state;
@@ -97,6 +115,7 @@ class PlotPipeline : public ::testing::Test {
     AstroEngine engine;
     CanvasRig rig{600, 500};
     RecordingHost host;
+    PlotResult result;
 };
 
 TEST_F(PlotPipeline, ReportsEachLayerThenTheSummary) {
@@ -135,7 +154,7 @@ TEST_F(PlotPipeline, GeoViewInfoAddsAltitudeAndAzimuth) {
 TEST_F(PlotPipeline, AStarAtTheMagnitudeLimitIsNotDrawn) {
     loadStars({{1.0f, 1.0f, 6.99f}, {2.0f, 2.0f, 7.0f}, {3.0f, 3.0f, 2.5f}});
     plot();
-    EXPECT_EQ(store.plottedStarCount(), 2);
+    EXPECT_EQ(result.plotted.starCount(), 2);
     EXPECT_NE(host.infos.back().find("Stars Plotted=2\nMaxMag= 6.99\nMinMag= 2.50\n"),
               std::string::npos);
 }
@@ -143,7 +162,7 @@ TEST_F(PlotPipeline, AStarAtTheMagnitudeLimitIsNotDrawn) {
 TEST_F(PlotPipeline, RecordsOnlyTheFirst3000DrawnStars) {
     loadStars(starsNearCentre(3500));
     plot();
-    EXPECT_EQ(store.plottedStarCount(), 3000);
+    EXPECT_EQ(result.plotted.starCount(), 3000);
     EXPECT_EQ(host.statuses.back().rfind("Stars Plotted:3500   ", 0), 0u);
 }
 
@@ -162,11 +181,11 @@ TEST_F(PlotPipeline, DrawsAndRecordsBodiesButNeverTheEarth) {
     state.showPlanets = 1;
     state.viewAngle = 360.0f;  // the whole sky fits the canvas
     plot();
-    ASSERT_GT(store.plottedBodyCount(), 0);
-    for (int i = 1; i <= store.plottedBodyCount(); ++i) {
-        EXPECT_NE(store.plottedBody(i).body, kEarth);
+    ASSERT_GT(result.plotted.bodyCount(), 0);
+    for (int i = 1; i <= result.plotted.bodyCount(); ++i) {
+        EXPECT_NE(result.plotted.body(i).body, kEarth);
     }
-    EXPECT_LE(store.plottedBodyCount(), 10);
+    EXPECT_LE(result.plotted.bodyCount(), 10);
 }
 
 TEST_F(PlotPipeline, LockOnTheMoonKeepsItAtTheCentreAsTimeGoesOn) {
@@ -196,8 +215,8 @@ TEST_F(PlotPipeline, LockOnTheMoonKeepsItAtTheCentreAsTimeGoesOn) {
         state.minute = (h - state.hour) * 60.0;
         plot();
         bool found = false;
-        for (int i = 1; i <= store.plottedBodyCount(); ++i) {
-            PlottedBody body = store.plottedBody(i);
+        for (int i = 1; i <= result.plotted.bodyCount(); ++i) {
+            PlottedBody body = result.plotted.body(i);
             if (body.body != kMoon) continue;
             found = true;
             EXPECT_NEAR(body.x, 300, 2);
@@ -236,16 +255,14 @@ TEST_F(PlotPipeline, AutoReplotWaitsForThePlotButtonWithLargeCataloguesOnly) {
     store.setFileName(FileName::HipparcosCondensed, file.string());
     ASSERT_EQ(store.loadHipparcos(progress), 1);
     fs::remove(file);
-    PlotContext context{state, store, engine, rig.canvas, host};
-
     state.magLimit = 7.0f;
-    autoReplot(context);
+    autoReplot();
     EXPECT_EQ(host.statuses, std::vector<std::string>{"Press Plot to RePlot"});
     EXPECT_FALSE(testing::drewAnything(rig.buffer));
 
     state.magLimit = 6.0f;
-    autoReplot(context);
-    EXPECT_EQ(store.plottedStarCount(), 1);
+    autoReplot();
+    EXPECT_EQ(result.plotted.starCount(), 1);
 }
 
 TEST(ChooseStarLevel, GrowsDiscsForDeepNarrowViewsOfLargeCatalogues) {
