@@ -17,15 +17,11 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
     canvas_.setCommandSink(this);
     canvas_.setSize(surfaces.width, surfaces.height);
 
-    state_.timeLapseRunning = 0;
-    state_.timeLapsePeriodMs = 2000;
-    state_.timeLapseStepDays = 1.0;
-    timer_ = window_.createTimer();
-    timer_->stop();
-
     infoBox_ = std::make_unique<InfoBox>(dialogs, window_, name);
     locationDialog_ = std::make_unique<LocationDialog>(dialogs, name);
-    timeLapseDialog_ = std::make_unique<TimeLapseDialog>(dialogs, name);
+    timeLapse_ = std::make_unique<TimeLapse>(
+        state_, engine_.novas(), window_, dialogs, name,
+        TimeLapse::Redraw{[this] { writeToolbar(); }, [this] { replot(); }});
     progressDialog_ = std::make_unique<ProgressDialog>(dialogs, window_, name);
     flows_ = std::make_unique<CatalogFlows>(store_, window_, *progressDialog_);
 
@@ -52,7 +48,6 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
 
 SkyWindow::~SkyWindow() {
     window_.setCommandSink(nullptr);
-    timer_->stop();
 }
 
 void SkyWindow::plot(PlotTarget target) {

@@ -12,12 +12,11 @@
 #include "platform/dialog_host.h"
 #include "platform/drawing_surface.h"
 #include "platform/printer.h"
-#include "platform/timer.h"
+#include "state/time_lapse.h"
 #include "ui/catalog_flows.h"
 #include "ui/info_box.h"
 #include "ui/location_dialog.h"
 #include "ui/progress_dialog.h"
-#include "ui/time_lapse_dialog.h"
 #include "view/astro_engine.h"
 #include "view/plot_pipeline.h"
 #include "view/sky_canvas.h"
@@ -37,9 +36,9 @@ struct CanvasSurfaces {
 };
 
 // The one main window of the program: it holds the sky state, the star
-// store, the astronomy engine, the canvas, the time-lapse timer and the
-// dialogs, and carries out every command the window system delivers.
-// Constructing it is the start-up sequence: it ends with the first plot.
+// store, the astronomy engine, the canvas, the time lapse and the dialogs, and carries out every
+// command the window system delivers. Constructing it is the start-up sequence: it ends with the
+// first plot.
 class SkyWindow : public CommandSink, private PlotHost {
   public:
     // Builds the window on the given window system and surfaces, loads the
@@ -108,11 +107,6 @@ class SkyWindow : public CommandSink, private PlotHost {
     void setLocation();
     void showResult(const char* text);
 
-    // Time lapse (sky_window_time.cpp).
-    void startTimeLapse();
-    void timeLapseTick();
-    void stopTimeLapse();
-
     // Settings files (sky_window_settings.cpp).
     void saveSettings();
     void loadSettings();
@@ -133,10 +127,9 @@ class SkyWindow : public CommandSink, private PlotHost {
     SkyCanvas canvas_;
     Printer& printer_;
     PlotResult lastPlot_;
-    std::unique_ptr<Timer> timer_;
     std::unique_ptr<InfoBox> infoBox_;
     std::unique_ptr<LocationDialog> locationDialog_;
-    std::unique_ptr<TimeLapseDialog> timeLapseDialog_;
+    std::unique_ptr<TimeLapse> timeLapse_;
     std::unique_ptr<ProgressDialog> progressDialog_;
     std::unique_ptr<CatalogFlows> flows_;
     int saveSettingsFilter_ = 0;  // filter last chosen when saving settings
