@@ -67,9 +67,8 @@ class SkyWindow : public CommandSink, private PlotHost {
     const AstroEngine& engine() const { return engine_; }
     // The info box.
     InfoBox& infoBox() { return *infoBox_; }
-    // The result of the last plot, which the pointer identifies objects in.
-    const PlotResult& lastPlot() const { return lastPlot_; }
-    // The last plot's objects, for tests that place objects to identify.
+    // The objects of the last plot, which the pointer identifies; for tests
+    // that place objects to identify.
     PlottedObjectList& plotted() { return lastPlot_.plotted; }
 
     // Plots for the screen.
