@@ -45,10 +45,9 @@ class QuietProgress : public ProgressReporter {
 
 class QuietHost : public PlotHost {
   public:
-    void showStatus(std::string_view) override {}
-    void setInfoText(std::string_view) override {}
+    void reportStage(std::string_view) override {}
+    void reportStarProgress(std::string_view) override {}
     void processPendingEvents() override {}
-    void writeToolbar() override {}
 };
 
 QGuiApplication& application() {
@@ -94,8 +93,10 @@ Timing timed(Work&& work) {
     return Timing{watch.wallSeconds(), watch.cpuSeconds()};
 }
 
-Timing timePlot(PlotContext& context) {
-    return timed([&] { plotSky(context, PlotTarget::Screen); });
+// Prepares the view and plots it as the sky window does, keeping the result.
+void prepareAndPlot(SkyState& state, const PlotContext& context, PlotResult& result) {
+    prepareView(state, context.store, context.bodies);
+    result = plotSky(context, PlotTarget::Screen);
 }
 
 // A sky window's plotting parts on real images, twice over: our canvas of
@@ -115,6 +116,7 @@ struct PlotRig {
     QuietHost host;
     PlotContext context{state, store, bodies, canvas, host};
     PlotContext plainContext{state, store, bodies, plainCanvas, host};
+    PlotResult result;  // of the last plot, ours or the straightforward one
 
     PlotRig(int width, int height) {
         canvas.setSize(width, height);
@@ -129,13 +131,18 @@ struct PlotRig {
     }
 
     // Plots once on our canvas; returns the time it took.
-    Timing plot() { return timePlot(context); }
+    Timing plot() {
+        return timed([&] { prepareAndPlot(state, context, result); });
+    }
     // Plots once the straightforward way; returns the time it took.
-    Timing plotStraightforward() { return timePlot(plainContext); }
+    Timing plotStraightforward() {
+        return timed([&] { prepareAndPlot(state, plainContext, result); });
+    }
 
     std::vector<PlottedStar> plotted() const {
         std::vector<PlottedStar> list;
-        for (int i = 1; i <= store.plottedStarCount(); ++i) list.push_back(store.plottedStar(i));
+        for (int i = 1; i <= result.plotted.starCount(); ++i)
+            list.push_back(result.plotted.star(i));
         return list;
     }
 };
@@ -202,7 +209,7 @@ void comparePlots(benchmark::State& state, PlotRig& rig) {
         [&] { return rig.plotStraightforward(); });
     state.counters["speedup"] = total.baseline.wall / total.ours.wall;
     state.counters["cpu_speedup"] = total.baseline.cpu / total.ours.cpu;
-    state.counters["plotted"] = rig.store.plottedStarCount();
+    state.counters["plotted"] = rig.result.plotted.starCount();
     state.counters["same_list"] = sameList ? 1 : 0;
     state.counters["different_pixels"] = differentPixels;
     if (!identical) {
@@ -290,8 +297,8 @@ RecordingSurface recordPlot(PlotRig& rig, int width, int height) {
     SkyCanvas canvas(&screen, &buffer, &printer);
     canvas.setSize(width, height);
     buffer.forget();  // the canvas's first fill of its buffer is no part of a plot
-    PlotContext context{rig.state, rig.store, rig.bodies, canvas, rig.host};
-    plotSky(context, PlotTarget::Screen);
+    PlotResult result;
+    prepareAndPlot(rig.state, {rig.state, rig.store, rig.bodies, canvas, rig.host}, result);
     return buffer;
 }
 

@@ -7,7 +7,6 @@
 
 #include "catalog/large_array.h"
 #include "catalog/line_reader.h"
-#include "catalog/plotted_objects.h"
 #include "catalog/reference_tables.h"
 #include "core/sky_point.h"
 #include "platform/progress_reporter.h"
@@ -67,8 +66,7 @@ inline constexpr std::uint64_t kReferenceFileMaxBytes = 16 * kMiB;
 inline constexpr float kNeverDrawnMagnitude = 99.99f;
 
 // The star store of the loaded catalogue, the constellation and star-name
-// tables, the plotted-object list of the last plot, the file-name table and
-// the record texts. Held by value by the sky window.
+// tables, the file-name table and the record texts. Held by value by the sky window.
 class CatalogStore {
   public:
     // Allocates a Bright Star-sized store, sets the default file names and
@@ -164,24 +162,6 @@ class CatalogStore {
     // Label position of the star name, degrees, magnitude field 0.
     SkyPoint starNamePosition(int32_t index) const;
 
-    // ---- Plotted-object list of the last plot ---------------------------
-
-    // Empties the star and body entries.
-    void clearPlotted();
-    // Records a drawn star at pixel (x, y); ignored once 3000 are held.
-    void addPlottedStar(int32_t x, int32_t y, int32_t starIndex);
-    // Records a drawn body at pixel (x, y) with its place in degrees;
-    // ignored once 20 are held.
-    void addPlottedBody(int32_t body, int32_t x, int32_t y, float ra, float dec);
-    // Number of star entries recorded (entries 1 to this count).
-    int32_t plottedStarCount() const { return plotted_.starCount; }
-    // Star entry 1..count (star index and pixel); zero outside the list.
-    PlottedStar plottedStar(int32_t entry) const;
-    // Number of body entries recorded (entries 1 to this count).
-    int32_t plottedBodyCount() const { return plotted_.bodyCount; }
-    // Body entry 1..count (body index, pixel, place); zero outside the list.
-    PlottedBody plottedBody(int32_t entry) const;
-
     // ==== Catalogue builders and record display ==========================
     // Declared here, implemented in their own files (build_*.cpp,
     // record_display.cpp).
@@ -267,8 +247,6 @@ class CatalogStore {
     ConstellationLineTable conLines_;
     NameTable starNames_;
     NameTable conNames_;
-
-    PlottedObjectList plotted_;
 
     std::array<std::string, kFileNameCount> fileNames_;
 

@@ -9,22 +9,19 @@ namespace astrivo {
 
 SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
                      const std::string& name, const std::vector<std::string>& dataFolders)
-    : window_(window), canvas_(surfaces.screen, surfaces.buffer, &surfaces.printer->pageSurface()) {
+    : window_(window),
+      canvas_(surfaces.screen, surfaces.buffer, &surfaces.printer->pageSurface()),
+      printer_(*surfaces.printer) {
     preferDataFolders(store_, dataFolders);
     window_.setCommandSink(this);
     canvas_.setCommandSink(this);
     canvas_.setSize(surfaces.width, surfaces.height);
-    canvas_.setPrinter(surfaces.printer);
-
-    state_.timeLapseRunning = 0;
-    state_.timeLapsePeriodMs = 2000;
-    state_.timeLapseStepDays = 1.0;
-    timer_ = window_.createTimer();
-    timer_->stop();
 
     infoBox_ = std::make_unique<InfoBox>(dialogs, window_, name);
     locationDialog_ = std::make_unique<LocationDialog>(dialogs, name);
-    timeLapseDialog_ = std::make_unique<TimeLapseDialog>(dialogs, name);
+    timeLapse_ = std::make_unique<TimeLapse>(
+        state_, novas_, window_, dialogs, name,
+        TimeLapse::Redraw{[this] { writeToolbar(); }, [this] { replot(); }});
     progressDialog_ = std::make_unique<ProgressDialog>(dialogs, window_, name);
     flows_ = std::make_unique<CatalogFlows>(store_, window_, *progressDialog_);
 
@@ -51,21 +48,26 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
 
 SkyWindow::~SkyWindow() {
     window_.setCommandSink(nullptr);
-    timer_->stop();
 }
 
-PlotContext SkyWindow::plotContext() {
-    return {state_, store_, bodies_, canvas_, *this};
+void SkyWindow::plot(PlotTarget target) {
+    prepareView(state_, store_, bodies_);
+    writeToolbar();
+    lastPlot_ = plotSky({state_, store_, bodies_, canvas_, *this}, target);
+    showStatus(lastPlot_.statusText);
+    infoBox_->setInfoText(lastPlot_.infoText);
 }
 
 void SkyWindow::replot() {
-    PlotContext context = plotContext();
-    astrivo::replot(context);
+    plot(PlotTarget::Screen);
 }
 
 void SkyWindow::autoReplot() {
-    PlotContext context = plotContext();
-    astrivo::autoReplot(context);
+    if (waitsForPlotButton(store_, state_)) {
+        showStatus(kPressPlotText);
+        return;
+    }
+    replot();
 }
 
 void SkyWindow::writeToolbar() {
@@ -80,8 +82,13 @@ void SkyWindow::showStatus(std::string_view text) {
     window_.setText(cmd::StatusField, std::string(text));
 }
 
-void SkyWindow::setInfoText(std::string_view text) {
+void SkyWindow::reportStage(std::string_view text) {
+    showStatus(text);
+}
+
+void SkyWindow::reportStarProgress(std::string_view text) {
     infoBox_->setInfoText(text);
+    showStatus(text);
 }
 
 void SkyWindow::processPendingEvents() {

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "astrometry/novas.h"
 #include "catalog/catalog_store.h"
 #include "core/sky_state.h"
 #include "platform/command_sink.h"
@@ -13,12 +12,12 @@
 #include "platform/dialog_host.h"
 #include "platform/drawing_surface.h"
 #include "platform/printer.h"
-#include "platform/timer.h"
+#include "state/time_lapse.h"
 #include "ui/catalog_flows.h"
 #include "ui/info_box.h"
 #include "ui/location_dialog.h"
 #include "ui/progress_dialog.h"
-#include "ui/time_lapse_dialog.h"
+#include "astrometry/novas.h"
 #include "view/body_table.h"
 #include "view/plot_pipeline.h"
 #include "view/sky_canvas.h"
@@ -38,9 +37,9 @@ struct CanvasSurfaces {
 };
 
 // The one main window of the program: it holds the sky state, the star
-// store, the astrometry module, the body table, the canvas, the time-lapse timer and the
-// dialogs, and carries out every command the window system delivers.
-// Constructing it is the start-up sequence: it ends with the first plot.
+// store, the astrometry module, the body table, the canvas, the time lapse and the dialogs, and carries out every
+// command the window system delivers. Constructing it is the start-up sequence: it ends with the
+// first plot.
 class SkyWindow : public CommandSink, private PlotHost {
   public:
     // Builds the window on the given window system and surfaces, loads the
@@ -69,23 +68,29 @@ class SkyWindow : public CommandSink, private PlotHost {
     const BodyTable& bodies() const { return bodies_; }
     // The info box.
     InfoBox& infoBox() { return *infoBox_; }
+    // The objects of the last plot, which the pointer identifies; for tests
+    // that place objects to identify.
+    PlottedObjectList& plotted() { return lastPlot_.plotted; }
 
     // Plots for the screen.
     void replot();
     // Plots unless a large catalogue with a magnitude limit above 6 is loaded.
     void autoReplot();
     // Shows the sky state in the visible command pane.
-    void writeToolbar() override;
+    void writeToolbar();
     // Takes the visible command pane's entries into the sky state.
     void readToolbar();
 
   private:
     // PlotHost
-    void showStatus(std::string_view text) override;
-    void setInfoText(std::string_view text) override;
+    void reportStage(std::string_view text) override;
+    void reportStarProgress(std::string_view text) override;
     void processPendingEvents() override;
 
-    PlotContext plotContext();
+    // Prepares the view, writes it to the toolbar, plots for the target and
+    // shows the result in the status bar and the info box; keeps the result.
+    void plot(PlotTarget target);
+    void showStatus(std::string_view text);
 
     // Commands, by menu (sky_window_commands.cpp).
     bool handleViewCommand(int id);
@@ -101,11 +106,6 @@ class SkyWindow : public CommandSink, private PlotHost {
     void showOnlyPane(Pane shown, Pane hidden);
     void setLocation();
     void showResult(const char* text);
-
-    // Time lapse (sky_window_time.cpp).
-    void startTimeLapse();
-    void timeLapseTick();
-    void stopTimeLapse();
 
     // Settings files (sky_window_settings.cpp).
     void saveSettings();
@@ -126,10 +126,11 @@ class SkyWindow : public CommandSink, private PlotHost {
     BodyTable bodies_;
     SkyState state_;
     SkyCanvas canvas_;
-    std::unique_ptr<Timer> timer_;
+    Printer& printer_;
+    PlotResult lastPlot_;
     std::unique_ptr<InfoBox> infoBox_;
     std::unique_ptr<LocationDialog> locationDialog_;
-    std::unique_ptr<TimeLapseDialog> timeLapseDialog_;
+    std::unique_ptr<TimeLapse> timeLapse_;
     std::unique_ptr<ProgressDialog> progressDialog_;
     std::unique_ptr<CatalogFlows> flows_;
     int saveSettingsFilter_ = 0;  // filter last chosen when saving settings

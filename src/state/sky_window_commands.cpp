@@ -12,7 +12,7 @@ void SkyWindow::handleCommand(int id, int /*value*/, int /*type*/) {
     switch (id) {
         case cmd::CanvasAction:
             if (state_.timeLapseRunning == 1) {
-                stopTimeLapse();
+                timeLapse_->stop();
             } else {
                 handlePointerAction();
             }
@@ -22,7 +22,7 @@ void SkyWindow::handleCommand(int id, int /*value*/, int /*type*/) {
             replot();
             return;
         case cmd::TimeLapseTick:
-            timeLapseTick();
+            timeLapse_->tick();
             return;
         case cmd::SaveSettings:
             saveSettings();
@@ -251,10 +251,10 @@ bool SkyWindow::handleTimeCommand(int id) {
             autoReplot();
             return true;
         case cmd::TimeLapse:
-            startTimeLapse();
+            timeLapse_->start();
             return true;
         case cmd::StopTimeLapse:
-            stopTimeLapse();
+            timeLapse_->stop();
             return true;
         case cmd::LockMoon:
         case cmd::LockSun:

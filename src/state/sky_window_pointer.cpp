@@ -35,7 +35,7 @@ void SkyWindow::handlePointerAction() {
 void SkyWindow::centreViewOn(SkyPoint p) {
     if (state_.viewMode == GeoView) {
         equatorialToAltAz(state_.latitude, state_.longitude, state_.julianDate, p.ra, p.dec,
-                          state_.centreAlt, state_.centreAz);
+                                  state_.centreAlt, state_.centreAz);
     } else {
         state_.centreDec = p.dec;
         state_.setCentreRa(p.ra);
@@ -45,7 +45,7 @@ void SkyWindow::centreViewOn(SkyPoint p) {
 // Names the star or body of the last plot nearest the press pixel, or the
 // sky position under the pointer when nothing is near.
 void SkyWindow::identify(const PointerGesture& gesture) {
-    const int nearest = nearestPlotted(store_, gesture.pressX, gesture.pressY);
+    const int nearest = nearestPlotted(lastPlot_.plotted, gesture.pressX, gesture.pressY);
     if (nearest > 0) {
         const SkyPoint star = store_.starRecord(nearest);
         canvas_.highlightStar(star, state_.starStyle);
@@ -53,11 +53,12 @@ void SkyWindow::identify(const PointerGesture& gesture) {
             showStarRecord(nearest);
             return;
         }
-        infoBox_->setInfoText(
-            starIdentificationText(state_, store_.starId(nearest), star, gesture.releaseSky));
+        infoBox_->setInfoText(starIdentificationText(state_, store_.starId(nearest), star,
+                                                     gesture.releaseSky));
     } else if (isPlottedBody(nearest)) {
         const int body = plottedBodyIndex(nearest);
-        infoBox_->setInfoText(bodyIdentificationText(state_, body, bodies_.bodyRecord(body)));
+        infoBox_->setInfoText(
+            bodyIdentificationText(state_, body, bodies_.bodyRecord(body)));
     } else {
         infoBox_->setInfoText(pointerPositionText(state_, gesture.releaseSky));
     }

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "catalog/catalog_store.h"
+#include "view/plotted_objects.h"
 
 namespace astrivo {
 
 // Objects strictly closer than this to the pointer are identified, pixels.
 inline constexpr float kIdentifyRadiusPixels = 10.0f;
 
-// The object of the last plot nearest pixel (x, y), searched in the store's
-// plotted-object list: a star index of the store (> 0), −(b + 10) for body
-// index b (−10 the Sun, −20 the Moon), or 0 when nothing lies strictly
-// within kIdentifyRadiusPixels. Ties go to the earlier entry, so a star beats
-// a body at the same distance.
-int nearestPlotted(const CatalogStore& store, int x, int y);
+// The object of a plot's plotted-object list nearest pixel (x, y): a star index of the store (> 0),
+// −(b + 10) for body index b (−10 the Sun, −20 the Moon), or 0 when nothing lies strictly within
+// kIdentifyRadiusPixels. Ties go to the earlier entry, so a star beats a body at the same distance.
+int nearestPlotted(const PlottedObjectList& plotted, int x, int y);
 
 // True when a result of nearestPlotted names a body.
 inline bool isPlottedBody(int nearest) {

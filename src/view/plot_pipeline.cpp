@@ -39,30 +39,29 @@ int legendFaintest(float magLimit) {
     return static_cast<int>(std::fmax(-kBound, std::fmin(kBound, magLimit)));
 }
 
-void computeBodies(PlotContext& plot) {
-    const SkyState& s = plot.state;
-    plot.bodies.computeBodyPositions(s.julianDate, s.equinoxMode, s.topocentric, s.latitude,
-                                     s.longitude, s.zenith.ra, s.zenith.dec);
+void computeBodies(const SkyState& s, BodyTable& bodies) {
+    bodies.computeBodyPositions(s.julianDate, s.equinoxMode, s.topocentric, s.latitude, s.longitude,
+                                s.zenith.ra, s.zenith.dec);
 }
 
-void drawGridLayers(PlotContext& plot) {
-    SkyState& s = plot.state;
+void drawGridLayers(const PlotContext& plot) {
+    const SkyState& s = plot.state;
     SkyCanvas& canvas = plot.canvas;
     if (s.showRaDecGrid == 1) {
-        plot.host.showStatus("Plotting RA Grid");
+        plot.host.reportStage("Plotting RA Grid");
         plot.host.processPendingEvents();
         canvas.setElementColour(kGridColour);
         canvas.drawEquatorialGrid();
     }
     if (s.viewMode == GeoView) {
-        plot.host.showStatus("Plotting Alt Az Grid");
+        plot.host.reportStage("Plotting Alt Az Grid");
         plot.host.processPendingEvents();
         canvas.drawHorizon(s.zenith);
         canvas.drawCompass(s.zenith);
         if (s.showAltAzGrid == 1) canvas.drawAltAzGrid(s.zenith);
     }
     if (s.showConLines == 1) {
-        plot.host.showStatus("Plotting Con Lines");
+        plot.host.reportStage("Plotting Con Lines");
         plot.host.processPendingEvents();
         canvas.setElementColour(kLineColour);
         for (int i = 1; i <= plot.store.constellationLineCount(); ++i) {
@@ -81,23 +80,15 @@ void drawGridLayers(PlotContext& plot) {
     }
 }
 
-struct StarSummary {
-    int drawn = 0;
-    float faintest = -2.0f;
-    float brightest = 15.0f;
-};
-
-StarSummary drawStars(PlotContext& plot) {
-    StarSummary summary;
+void drawStars(const PlotContext& plot, PlotResult& result) {
     const int n = plot.store.starCount() + 1;
     plot.canvas.prepareStarLayer(plot.store);
     std::vector<SkyCanvas::DrawnStar> drawn;
     for (int i = 1; i <= n - 1;) {
         if (i % kStarProgressInterval == 0) {
             char text[64];
-            std::snprintf(text, sizeof text, "Plotting Stars:%d/%d/%d", summary.drawn, i, n);
-            plot.host.setInfoText(text);
-            plot.host.showStatus(text);
+            std::snprintf(text, sizeof text, "Plotting Stars:%d/%d/%d", result.starsDrawn, i, n);
+            plot.host.reportStarProgress(text);
             plot.host.processPendingEvents();
             // A command run meanwhile may have changed the view or the store.
             plot.canvas.prepareStarLayer(plot.store);
@@ -107,30 +98,29 @@ StarSummary drawStars(PlotContext& plot) {
         plot.canvas.drawStoreStars(plot.store, i, end, plot.state.magLimit, plot.state.starStyle,
                                    kStarColour, drawn);
         for (const SkyCanvas::DrawnStar& star : drawn) {
-            ++summary.drawn;
-            plot.store.addPlottedStar(star.pixel.x, star.pixel.y, star.index);
-            if (star.mag > summary.faintest) summary.faintest = star.mag;
-            if (star.mag < summary.brightest) summary.brightest = star.mag;
+            ++result.starsDrawn;
+            result.plotted.addStar(star.pixel.x, star.pixel.y, star.index);
+            if (star.mag > result.faintestMag) result.faintestMag = star.mag;
+            if (star.mag < result.brightestMag) result.brightestMag = star.mag;
         }
         i = end;
     }
-    return summary;
 }
 
-void drawBodies(PlotContext& plot) {
-    computeBodies(plot);
+void drawBodies(const PlotContext& plot, PlottedObjectList& plotted) {
+    computeBodies(plot.state, plot.bodies);
     for (int body = 0; body < kBodyCount; ++body) {
         if (body == kEarth) continue;
         BodyRecord record = plot.bodies.bodyRecord(body);
         SkyPoint place{static_cast<float>(record.ra), static_cast<float>(record.dec), 0.0f};
         int x = 0, y = 0;
         if (plot.canvas.drawBody(place, body, record.diameter, plot.state.showPlanetLabels, x, y)) {
-            plot.store.addPlottedBody(body, x, y, place.ra, place.dec);
+            plotted.addBody(body, x, y, place.ra, place.dec);
         }
     }
 }
 
-void drawNameLayers(PlotContext& plot) {
+void drawNameLayers(const PlotContext& plot) {
     char name[32];
     if (plot.state.showConNames == 1) {
         plot.canvas.setElementColour(kLineColour);
@@ -148,19 +138,20 @@ void drawNameLayers(PlotContext& plot) {
     }
 }
 
-void reportPlot(PlotContext& plot, const StarSummary& summary) {
+void summarisePlot(const PlotContext& plot, PlotResult& result) {
     const SkyState& s = plot.state;
     const std::string ra = formatHours(s.centreRaDegrees());
     const std::string dec = formatDegrees(s.centreDec);
 
     char count[48];
-    std::snprintf(count, sizeof count, "Stars Plotted:%d", summary.drawn);
-    plot.host.showStatus(std::string(count) + "   View Center:" + "RA=" + ra + " Dec=" + dec);
+    std::snprintf(count, sizeof count, "Stars Plotted:%d", result.starsDrawn);
+    result.statusText = std::string(count) + "   View Center:" + "RA=" + ra + " Dec=" + dec;
 
-    std::snprintf(count, sizeof count, "Stars Plotted=%d\n", summary.drawn);
-    std::string info = count;
-    appendf(info, "MaxMag=%5.2f\n", summary.faintest);
-    appendf(info, "MinMag=%5.2f\n", summary.brightest);
+    std::snprintf(count, sizeof count, "Stars Plotted=%d\n", result.starsDrawn);
+    std::string& info = result.infoText;
+    info = count;
+    appendf(info, "MaxMag=%5.2f\n", result.faintestMag);
+    appendf(info, "MinMag=%5.2f\n", result.brightestMag);
     info += "\nView Center=\n";
     info += "RA=" + ra + "\n";
     info += "Dec=" + dec + "\n";
@@ -171,48 +162,41 @@ void reportPlot(PlotContext& plot, const StarSummary& summary) {
     info += "\nView Param=\n";
     appendf(info, "ViewAngle=%5.2f\n", s.viewAngle);
     appendf(info, "RotAngle=%03.1f\n", s.rotation);
-    plot.host.setInfoText(info);
 }
 
 }  // namespace
 
-void plotSky(PlotContext& plot, PlotTarget target) {
-    SkyState& s = plot.state;
+void prepareView(SkyState& s, const CatalogStore& store, BodyTable& bodies) {
+    if (s.centreAz < 0.01) s.centreAz = 0.01;
+    if (s.lockOnBody == 1) {
+        computeBodies(s, bodies);
+        centreOnBody(s, bodies, s.lockedBody);
+    }
+    if (s.viewMode == GeoView) updateHorizonFrame(s);
+    if (s.autoStarSize == 1)
+        s.starStyle = chooseStarLevel(store.starCount(), s.viewAngle, s.magLimit);
+}
+
+PlotResult plotSky(const PlotContext& plot, PlotTarget target) {
+    const SkyState& s = plot.state;
     SkyCanvas& canvas = plot.canvas;
     canvas.selectSurface(target == PlotTarget::Screen ? SkyCanvas::kBufferSurface
                                                       : SkyCanvas::kPrinterSurface);
-    if (s.centreAz < 0.01) s.centreAz = 0.01;
-    if (s.lockOnBody == 1) {
-        computeBodies(plot);
-        centreOnBody(s, plot.bodies, s.lockedBody);
-    }
-    if (s.viewMode == GeoView) updateHorizonFrame(s);
-    plot.host.writeToolbar();
     canvas.setView(s.centreRaDegrees(), s.centreDec, s.rotation, s.viewAngle, s.colourScheme);
-    plot.host.showStatus("Plotting");
+    plot.host.reportStage("Plotting");
     canvas.clearCanvas();
-    if (s.autoStarSize == 1) {
-        s.starStyle = chooseStarLevel(plot.store.starCount(), s.viewAngle, s.magLimit);
-    }
     drawGridLayers(plot);
-    plot.store.clearPlotted();
-    StarSummary summary = drawStars(plot);
-    if (s.showPlanets == 1) drawBodies(plot);
+    PlotResult result;
+    drawStars(plot, result);
+    if (s.showPlanets == 1) drawBodies(plot, result.plotted);
     drawNameLayers(plot);
     if (target == PlotTarget::Screen) canvas.showBuffer();
-    reportPlot(plot, summary);
+    summarisePlot(plot, result);
+    return result;
 }
 
-void replot(PlotContext& plot) {
-    plotSky(plot, PlotTarget::Screen);
-}
-
-void autoReplot(PlotContext& plot) {
-    if (plot.store.catalogueMode() != kCatalogueBrightStar && plot.state.magLimit > 6.0f) {
-        plot.host.showStatus("Press Plot to RePlot");
-        return;
-    }
-    replot(plot);
+bool waitsForPlotButton(const CatalogStore& store, const SkyState& state) {
+    return store.catalogueMode() != kCatalogueBrightStar && state.magLimit > 6.0f;
 }
 
 void centreOnBody(SkyState& state, const BodyTable& bodies, int body) {
@@ -221,8 +205,8 @@ void centreOnBody(SkyState& state, const BodyTable& bodies, int body) {
         state.centreDec = static_cast<float>(record.dec);
         state.setCentreRa(static_cast<float>(record.ra));
     } else {
-        equatorialToAltAz(state.latitude, state.longitude, state.julianDate, record.ra, record.dec,
-                          state.centreAlt, state.centreAz);
+        equatorialToAltAz(state.latitude, state.longitude, state.julianDate, record.ra,
+                                 record.dec, state.centreAlt, state.centreAz);
     }
 }
 

@@ -4,30 +4,37 @@
 #include "core/sky_state.h"
 #include "view/body_table.h"
 #include "view/plot_host.h"
+#include "view/plot_result.h"
 #include "view/sky_canvas.h"
 
 namespace astrivo {
 
-// Everything one plot reads and writes; all owned by the sky window.
+// Everything one plot reads and draws on; all owned by the sky window. The
+// engine's body table and the canvas are the plot's to write.
 struct PlotContext {
-    SkyState& state;
-    CatalogStore& store;
+    const SkyState& state;
+    const CatalogStore& store;
     BodyTable& bodies;
     SkyCanvas& canvas;
     PlotHost& host;
 };
 
-// Draws the sky state on the canvas for the target, layer by layer, records
-// the drawn stars and bodies in the store's plotted-object list and reports
-// the result in the status bar and the info box.
-void plotSky(PlotContext& plot, PlotTarget target);
+// Readies the sky state for a plot: keeps the azimuth off zero, centres a
+// locked body, brings the horizon frame of GeoView up to date and chooses
+// the star size when it is automatic.
+void prepareView(SkyState& state, const CatalogStore& store, BodyTable& bodies);
 
-// Plots for the screen.
-void replot(PlotContext& plot);
+// Draws the prepared sky state on the canvas for the target, layer by layer,
+// reporting each layer and the star progress to the host, and returns where
+// the stars and bodies landed with the texts that sum the plot up.
+PlotResult plotSky(const PlotContext& plot, PlotTarget target);
 
-// Plots for the screen unless a catalogue other than the Bright Star one is
-// loaded with a magnitude limit above 6; then only asks for the Plot button.
-void autoReplot(PlotContext& plot);
+// The status text that stands for a plot left to the Plot button.
+inline constexpr const char* kPressPlotText = "Press Plot to RePlot";
+
+// True when a catalogue other than the Bright Star one is loaded with a
+// magnitude limit above 6: the plot then waits for the Plot button.
+bool waitsForPlotButton(const CatalogStore& store, const SkyState& state);
 
 // Centres the view on a body of the last computed body table: right
 // ascension and declination in SkyView, altitude and azimuth in GeoView.

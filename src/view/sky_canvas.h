@@ -17,8 +17,6 @@
 
 namespace astrivo {
 
-class Printer;
-
 // The sky map pane: keeps the geometry of the current view, chooses colours
 // from the colour scheme, and offers one drawing operation per kind of thing
 // on the map. Every operation draws on the current surface, one of three
@@ -154,23 +152,6 @@ class SkyCanvas {
     // 10 degrees under it, in the current colour.
     void drawCompass(SkyPoint zenith);
 
-    // ---- begin: print (sky_canvas_print.cpp) ----
-
-    // Gives the canvas its printer (not owned, outliving the canvas): the
-    // printer's page becomes the printer surface. Null leaves no printer.
-    void setPrinter(Printer* printer);
-    // Runs the printer set-up with the output file name "test.ps" and, when
-    // the user confirms, starts the document, titled `title`, and its first
-    // page; returns true when printing has begun, false when the set-up is
-    // cancelled, there is no printer or printing cannot begin.
-    bool beginPrint(const std::string& title);
-    // Ends the page and the document begun by beginPrint.
-    void endPrint();
-    // Returns the printer surface: the page, in printer units.
-    DrawingSurface& printerSurface() { return *printer_; }
-
-    // ---- end: print ----
-
     // ---- begin: pointer (sky_canvas_pointer.cpp) ----
 
     // Symbol style of the highlight cross drawn over an identified star.
@@ -249,10 +230,6 @@ class SkyCanvas {
     };
     std::array<RecentEnd, 2> recentEnds_{};
     std::size_t nextRecentEnd_ = 0;
-
-    // ---- begin: print members ----
-    Printer* printerDevice_ = nullptr;
-    // ---- end: print members ----
 
     // ---- begin: pointer members ----
     // Draws the drag circle's box as a rubber ellipse on the screen surface.

@@ -17,8 +17,6 @@ TEST(CatalogStore, StartsEmptyWithBrightStarSlots) {
     EXPECT_EQ(store.constellationLineCount(), 0);
     EXPECT_EQ(store.constellationNameCount(), 0);
     EXPECT_EQ(store.starNameCount(), 0);
-    EXPECT_EQ(store.plottedStarCount(), 0);
-    EXPECT_EQ(store.plottedBodyCount(), 0);
 }
 
 TEST(CatalogStore, DefaultFileNamesAreMadeAbsoluteInTheWorkingFolder) {

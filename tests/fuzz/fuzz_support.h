@@ -100,18 +100,12 @@ class CountingSurface : public DrawingSurface {
     int height_;
 };
 
-// A plot host that keeps nothing but writes the toolbar of a headless window.
+// A plot host that keeps nothing.
 class QuietHost : public PlotHost {
   public:
-    QuietHost(const SkyState& state, CommandWindow& window) : state_(state), window_(window) {}
-    void showStatus(std::string_view) override {}
-    void setInfoText(std::string_view) override {}
+    void reportStage(std::string_view) override {}
+    void reportStarProgress(std::string_view) override {}
     void processPendingEvents() override {}
-    void writeToolbar() override { astrivo::writeToolbar(state_, window_); }
-
-  private:
-    const SkyState& state_;
-    CommandWindow& window_;
 };
 
 // A store holding a handful of stars spread over the sky, built once.
@@ -154,9 +148,10 @@ inline void plotState(SkyState& state) {
         made->canvas.setSize(600, 500);
         return made;
     }();
-    QuietHost host{state, plotter->window};
-    PlotContext plot{state, fewStars(), plotter->bodies, plotter->canvas, host};
-    plotSky(plot, PlotTarget::Screen);
+    QuietHost host;
+    prepareView(state, fewStars(), plotter->bodies);
+    writeToolbar(state, plotter->window);
+    plotSky({state, fewStars(), plotter->bodies, plotter->canvas, host}, PlotTarget::Screen);
 }
 
 }  // namespace astrivo::fuzz

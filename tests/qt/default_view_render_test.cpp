@@ -105,11 +105,11 @@ TEST(DefaultViewRender, AtAPixelRatioOfTwoEveryPositionStaysInThePanesPixels) {
         s.minute = 0.0;
         window.issueCommand(cmd::Plot);
         Plot plot;
-        for (int i = 1; i <= sky.store().plottedStarCount(); ++i) {
-            plot.stars.push_back(sky.store().plottedStar(i));
+        for (int i = 1; i <= sky.plotted().starCount(); ++i) {
+            plot.stars.push_back(sky.plotted().star(i));
         }
-        for (int i = 1; i <= sky.store().plottedBodyCount(); ++i) {
-            plot.bodies.push_back(sky.store().plottedBody(i));
+        for (int i = 1; i <= sky.plotted().bodyCount(); ++i) {
+            plot.bodies.push_back(sky.plotted().body(i));
         }
         plot.image = screen.image()->copy();
         return plot;

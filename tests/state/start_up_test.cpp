@@ -33,7 +33,7 @@ TEST(StartUp, WithTheShippedDataPlotsTheSouthernSkyNow) {
     EXPECT_GT(s.julianDate, 2460000.0);  // the first plot's date, not the 0 of before
 
     EXPECT_EQ(rig.screenPlots(), 1);
-    EXPECT_GT(sky.store().plottedStarCount(), 100);
+    EXPECT_GT(sky.plotted().starCount(), 100);
     EXPECT_EQ(rig.window.statusText().rfind("Stars Plotted:", 0), 0u);
     EXPECT_DOUBLE_EQ(s.centreAz, 180.0);
     EXPECT_DOUBLE_EQ(s.centreAlt, 45.0);

@@ -39,10 +39,9 @@ class NoProgress : public ProgressReporter {
 
 class QuietHost : public PlotHost {
   public:
-    void showStatus(std::string_view) override {}
-    void setInfoText(std::string_view) override {}
+    void reportStage(std::string_view) override {}
+    void reportStarProgress(std::string_view) override {}
     void processPendingEvents() override {}
-    void writeToolbar() override {}
 };
 
 // A view of either mode: SkyView takes the centre and rotation as given,
@@ -422,10 +421,11 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
         auto plotBy = [&](SkyCanvas::StarPath path) {
             rig.canvas.setStarPath(path);
             rig.buffer.forget();
-            plotSky(plot, PlotTarget::Screen);
+            prepareView(state, store, bodies);
+            const PlotResult result = plotSky(plot, PlotTarget::Screen);
             std::vector<PlottedStar> list;
-            for (int i = 1; i <= store.plottedStarCount(); ++i)
-                list.push_back(store.plottedStar(i));
+            for (int i = 1; i <= result.plotted.starCount(); ++i)
+                list.push_back(result.plotted.star(i));
             return std::make_pair(list, drawingCalls(rig.buffer));
         };
         const auto plain = plotBy(SkyCanvas::StarPath::PerStar);

@@ -25,10 +25,9 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 class QuietHost : public PlotHost {
   public:
-    void showStatus(std::string_view) override {}
-    void setInfoText(std::string_view text) override { info = text; }
+    void reportStage(std::string_view) override {}
+    void reportStarProgress(std::string_view text) override { info = text; }
     void processPendingEvents() override {}
-    void writeToolbar() override {}
     std::string info;
 };
 
@@ -68,8 +67,9 @@ class HostilePlot : public ::testing::Test {
     }
 
     void plot() {
-        PlotContext context{state, store, bodies, rig.canvas, host};
-        plotSky(context, PlotTarget::Screen);
+        prepareView(state, store, bodies);
+        result = plotSky({state, store, bodies, rig.canvas, host}, PlotTarget::Screen);
+        host.info = result.infoText;
     }
 
     // True when some drawing call got a coordinate that came from an
@@ -89,6 +89,7 @@ class HostilePlot : public ::testing::Test {
     BodyTable bodies;
     CanvasRig rig{600, 500};
     QuietHost host;
+    PlotResult result;
 };
 
 struct HostileStar {
@@ -105,8 +106,8 @@ TEST_P(HostileStarValue, IsNotDrawnWhileTheStarBesideItIs) {
     store.storeStar(1, 1, s.ra, s.dec, s.mag);
     state.showLegend = 1;
     plot();
-    ASSERT_EQ(store.plottedStarCount(), 1);
-    EXPECT_EQ(store.plottedStar(1).starIndex, 2);
+    ASSERT_EQ(result.plotted.starCount(), 1);
+    EXPECT_EQ(result.plotted.star(1).starIndex, 2);
     EXPECT_EQ(host.info.rfind("Stars Plotted=1\nMaxMag= 3.00\nMinMag= 3.00\n", 0), 0u);
     EXPECT_FALSE(drewAnUndefinedPixel());
 }
@@ -134,8 +135,8 @@ TEST_P(BeyondSinglePrecision, LineIsReadAsAStarThatIsNeverDrawn) {
     ASSERT_EQ(store.starCount(), 2);
     EXPECT_EQ(store.starRecord(1).mag, kNeverDrawnMagnitude);
     plot();
-    ASSERT_EQ(store.plottedStarCount(), 1);
-    EXPECT_EQ(store.plottedStar(1).starIndex, 2);
+    ASSERT_EQ(result.plotted.starCount(), 1);
+    EXPECT_EQ(result.plotted.star(1).starIndex, 2);
     EXPECT_FALSE(drewAnUndefinedPixel());
 }
 

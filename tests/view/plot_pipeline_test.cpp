@@ -21,15 +21,19 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CanvasRig;
 
+// Records the texts in the order a window shows them: the status bar's and
+// the info box's, and the toolbar writes.
 class RecordingHost : public PlotHost {
   public:
-    void showStatus(std::string_view text) override { statuses.emplace_back(text); }
-    void setInfoText(std::string_view text) override { infos.emplace_back(text); }
+    void reportStage(std::string_view text) override { statuses.emplace_back(text); }
+    void reportStarProgress(std::string_view text) override {
+        infos.emplace_back(text);
+        statuses.emplace_back(text);
+    }
     void processPendingEvents() override {
         ++eventRounds;
         if (onEvents) onEvents();
     }
-    void writeToolbar() override { ++toolbarWrites; }
 
     std::vector<std::string> statuses;
     std::vector<std::string> infos;
@@ -89,9 +93,23 @@ class PlotPipeline : public ::testing::Test {
         return stars;
     }
 
+    // Plots as the sky window does: prepares the view, writes the toolbar,
+    // plots, and shows the result's texts in the status bar and the info box.
     void plot(PlotTarget target = PlotTarget::Screen) {
-        PlotContext context{state, store, bodies, rig.canvas, host};
-        plotSky(context, target);
+        prepareView(state, store, bodies);
+        ++host.toolbarWrites;
+        result = plotSky({state, store, bodies, rig.canvas, host}, target);
+        host.statuses.push_back(result.statusText);
+        host.infos.push_back(result.infoText);
+    }
+
+    // Plots as the sky window's automatic replot does.
+    void autoReplot() {
+        if (waitsForPlotButton(store, state)) {
+            host.statuses.emplace_back(kPressPlotText);
+            return;
+        }
+        plot();
     }
 
     SkyState state;
@@ -99,6 +117,7 @@ class PlotPipeline : public ::testing::Test {
     BodyTable bodies;
     CanvasRig rig{600, 500};
     RecordingHost host;
+    PlotResult result;
 };
 
 TEST_F(PlotPipeline, ReportsEachLayerThenTheSummary) {
@@ -122,10 +141,10 @@ TEST_F(PlotPipeline, EmptyStoreReportsTheStartingMagnitudes) {
     state.rotation = 5.0f;
     plot();
     ASSERT_FALSE(host.infos.empty());
-    EXPECT_EQ(
-        host.infos.back(),
-        "Stars Plotted=0\nMaxMag=-2.00\nMinMag=15.00\n\nView Center=\nRA=" + formatHours(0.0) +
-            "\nDec=" + formatDegrees(0.0) + "\n\nView Param=\nViewAngle=90.00\nRotAngle=5.0\n");
+    EXPECT_EQ(host.infos.back(),
+              "Stars Plotted=0\nMaxMag=-2.00\nMinMag=15.00\n\nView Center=\nRA=" +
+                  formatHours(0.0) + "\nDec=" + formatDegrees(0.0) +
+                  "\n\nView Param=\nViewAngle=90.00\nRotAngle=5.0\n");
 }
 
 TEST_F(PlotPipeline, GeoViewInfoAddsAltitudeAndAzimuth) {
@@ -137,7 +156,7 @@ TEST_F(PlotPipeline, GeoViewInfoAddsAltitudeAndAzimuth) {
 TEST_F(PlotPipeline, AStarAtTheMagnitudeLimitIsNotDrawn) {
     loadStars({{1.0f, 1.0f, 6.99f}, {2.0f, 2.0f, 7.0f}, {3.0f, 3.0f, 2.5f}});
     plot();
-    EXPECT_EQ(store.plottedStarCount(), 2);
+    EXPECT_EQ(result.plotted.starCount(), 2);
     EXPECT_NE(host.infos.back().find("Stars Plotted=2\nMaxMag= 6.99\nMinMag= 2.50\n"),
               std::string::npos);
 }
@@ -145,7 +164,7 @@ TEST_F(PlotPipeline, AStarAtTheMagnitudeLimitIsNotDrawn) {
 TEST_F(PlotPipeline, RecordsOnlyTheFirst3000DrawnStars) {
     loadStars(starsNearCentre(3500));
     plot();
-    EXPECT_EQ(store.plottedStarCount(), 3000);
+    EXPECT_EQ(result.plotted.starCount(), 3000);
     EXPECT_EQ(host.statuses.back().rfind("Stars Plotted:3500   ", 0), 0u);
 }
 
@@ -164,11 +183,11 @@ TEST_F(PlotPipeline, DrawsAndRecordsBodiesButNeverTheEarth) {
     state.showPlanets = 1;
     state.viewAngle = 360.0f;  // the whole sky fits the canvas
     plot();
-    ASSERT_GT(store.plottedBodyCount(), 0);
-    for (int i = 1; i <= store.plottedBodyCount(); ++i) {
-        EXPECT_NE(store.plottedBody(i).body, kEarth);
+    ASSERT_GT(result.plotted.bodyCount(), 0);
+    for (int i = 1; i <= result.plotted.bodyCount(); ++i) {
+        EXPECT_NE(result.plotted.body(i).body, kEarth);
     }
-    EXPECT_LE(store.plottedBodyCount(), 10);
+    EXPECT_LE(result.plotted.bodyCount(), 10);
 }
 
 TEST_F(PlotPipeline, LockOnTheMoonKeepsItAtTheCentreAsTimeGoesOn) {
@@ -198,8 +217,8 @@ TEST_F(PlotPipeline, LockOnTheMoonKeepsItAtTheCentreAsTimeGoesOn) {
         state.minute = (h - state.hour) * 60.0;
         plot();
         bool found = false;
-        for (int i = 1; i <= store.plottedBodyCount(); ++i) {
-            PlottedBody body = store.plottedBody(i);
+        for (int i = 1; i <= result.plotted.bodyCount(); ++i) {
+            PlottedBody body = result.plotted.body(i);
             if (body.body != kMoon) continue;
             found = true;
             EXPECT_NEAR(body.x, 300, 2);
@@ -238,16 +257,14 @@ TEST_F(PlotPipeline, AutoReplotWaitsForThePlotButtonWithLargeCataloguesOnly) {
     store.setFileName(FileName::HipparcosCondensed, file.string());
     ASSERT_EQ(store.loadHipparcos(progress), 1);
     fs::remove(file);
-    PlotContext context{state, store, bodies, rig.canvas, host};
-
     state.magLimit = 7.0f;
-    autoReplot(context);
+    autoReplot();
     EXPECT_EQ(host.statuses, std::vector<std::string>{"Press Plot to RePlot"});
     EXPECT_FALSE(testing::drewAnything(rig.buffer));
 
     state.magLimit = 6.0f;
-    autoReplot(context);
-    EXPECT_EQ(store.plottedStarCount(), 1);
+    autoReplot();
+    EXPECT_EQ(result.plotted.starCount(), 1);
 }
 
 TEST(ChooseStarLevel, GrowsDiscsForDeepNarrowViewsOfLargeCatalogues) {
