@@ -112,14 +112,16 @@ struct PlotRig {
     RecordingSurface printer{630, 891};
     SkyCanvas canvas{&screen, &buffer, &printer};
     SkyCanvas plainCanvas{&screen, &plainBuffer, &printer};
+    StarLayer stars{canvas};
+    StarLayer plainStars{plainCanvas};
     QuietHost host;
-    PlotContext context{state, store, engine, canvas, host};
-    PlotContext plainContext{state, store, engine, plainCanvas, host};
+    PlotContext context{state, store, engine, canvas, stars, host};
+    PlotContext plainContext{state, store, engine, plainCanvas, plainStars, host};
 
     PlotRig(int width, int height) {
         canvas.setSize(width, height);
         plainCanvas.setSize(width, height);
-        plainCanvas.setStarPath(SkyCanvas::StarPath::PerStar);
+        plainStars.setStarPath(StarLayer::StarPath::PerStar);
         plainBuffer.painter();  // from here on every pixel comes from a QPainter call
         state.year = 1999;
         state.month = 11;
@@ -288,9 +290,10 @@ RecordingSurface recordPlot(PlotRig& rig, int width, int height) {
     RecordingSurface screen(width, height);
     RecordingSurface printer(630, 891);
     SkyCanvas canvas(&screen, &buffer, &printer);
+    StarLayer stars(canvas);
     canvas.setSize(width, height);
     buffer.forget();  // the canvas's first fill of its buffer is no part of a plot
-    PlotContext context{rig.state, rig.store, rig.engine, canvas, rig.host};
+    PlotContext context{rig.state, rig.store, rig.engine, canvas, stars, rig.host};
     plotSky(context, PlotTarget::Screen);
     return buffer;
 }

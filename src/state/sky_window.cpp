@@ -12,7 +12,7 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
     : window_(window), canvas_(surfaces.screen, surfaces.buffer, &surfaces.printer->pageSurface()) {
     preferDataFolders(store_, dataFolders);
     window_.setCommandSink(this);
-    canvas_.setCommandSink(this);
+    pointer_.setCommandSink(this);
     canvas_.setSize(surfaces.width, surfaces.height);
     canvas_.setPrinter(surfaces.printer);
 
@@ -55,7 +55,7 @@ SkyWindow::~SkyWindow() {
 }
 
 PlotContext SkyWindow::plotContext() {
-    return {state_, store_, engine_, canvas_, *this};
+    return {state_, store_, engine_, canvas_, stars_, *this};
 }
 
 void SkyWindow::replot() {

@@ -20,7 +20,9 @@
 #include "ui/time_lapse_dialog.h"
 #include "view/astro_engine.h"
 #include "view/plot_pipeline.h"
+#include "view/pointer_tracker.h"
 #include "view/sky_canvas.h"
+#include "view/star_layer.h"
 
 namespace astrivo {
 
@@ -64,6 +66,8 @@ class SkyWindow : public CommandSink, private PlotHost {
     CatalogStore& store() { return store_; }
     // The canvas the window draws on.
     SkyCanvas& canvas() { return canvas_; }
+    // The tracker of mouse gestures on the canvas.
+    PointerTracker& pointerTracker() { return pointer_; }
     // The astronomy engine of the window.
     const AstroEngine& engine() const { return engine_; }
     // The info box.
@@ -124,6 +128,8 @@ class SkyWindow : public CommandSink, private PlotHost {
     AstroEngine engine_;
     SkyState state_;
     SkyCanvas canvas_;
+    StarLayer stars_{canvas_};
+    PointerTracker pointer_{canvas_};
     std::unique_ptr<Timer> timer_;
     std::unique_ptr<InfoBox> infoBox_;
     std::unique_ptr<LocationDialog> locationDialog_;

@@ -7,7 +7,7 @@ namespace astrivo {
 // Command 101: carries out the gesture the canvas resolved. A running time
 // lapse is stopped by the command handler before this is reached.
 void SkyWindow::handlePointerAction() {
-    const PointerGesture& gesture = canvas_.pointer();
+    const PointerGesture& gesture = pointer_.pointer();
     switch (gesture.action) {
         case Recentre:
             centreViewOn(gesture.releaseSky);

@@ -88,8 +88,8 @@ struct StarSummary {
 StarSummary drawStars(PlotContext& plot) {
     StarSummary summary;
     const int n = plot.store.starCount() + 1;
-    plot.canvas.prepareStarLayer(plot.store);
-    std::vector<SkyCanvas::DrawnStar> drawn;
+    plot.stars.prepare(plot.store);
+    std::vector<StarLayer::DrawnStar> drawn;
     for (int i = 1; i <= n - 1;) {
         if (i % kStarProgressInterval == 0) {
             char text[64];
@@ -98,13 +98,13 @@ StarSummary drawStars(PlotContext& plot) {
             plot.host.showStatus(text);
             plot.host.processPendingEvents();
             // A command run meanwhile may have changed the view or the store.
-            plot.canvas.prepareStarLayer(plot.store);
+            plot.stars.prepare(plot.store);
         }
         // The stars up to the next report, drawn together.
         const int end = std::min(n, (i / kStarProgressInterval + 1) * kStarProgressInterval);
-        plot.canvas.drawStoreStars(plot.store, i, end, plot.state.magLimit, plot.state.starStyle,
-                                   kStarColour, drawn);
-        for (const SkyCanvas::DrawnStar& star : drawn) {
+        plot.stars.draw(plot.store, i, end, plot.state.magLimit, plot.state.starStyle, kStarColour,
+                        drawn);
+        for (const StarLayer::DrawnStar& star : drawn) {
             ++summary.drawn;
             plot.store.addPlottedStar(star.pixel.x, star.pixel.y, star.index);
             if (star.mag > summary.faintest) summary.faintest = star.mag;

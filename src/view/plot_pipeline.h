@@ -5,6 +5,7 @@
 #include "view/astro_engine.h"
 #include "view/plot_host.h"
 #include "view/sky_canvas.h"
+#include "view/star_layer.h"
 
 namespace astrivo {
 
@@ -14,6 +15,7 @@ struct PlotContext {
     CatalogStore& store;
     AstroEngine& engine;
     SkyCanvas& canvas;
+    StarLayer& stars;
     PlotHost& host;
 };
 

@@ -4,17 +4,12 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/sky_point.h"
 #include "platform/colour.h"
-#include "platform/command_sink.h"
 #include "platform/drawing_surface.h"
 #include "view/astro_engine.h"
-#include "view/pointer_gesture.h"
 #include "view/projection.h"
-#include "view/star_projection.h"
-#include "view/star_zones.h"
 
 namespace astrivo {
 
@@ -70,6 +65,8 @@ class SkyCanvas {
     const ViewGeometry& view() const { return view_; }
     // The colour scheme given with the view, 0 to 3.
     int colourScheme() const { return colourScheme_; }
+    // The geometry-only engine the view's projections run on.
+    const AstroEngine& geometry() const { return engine_; }
     // Pixel of a sky point (always written) and whether it lies inside the canvas.
     PixelPoint skyToPixel(SkyPoint p) const;
     // Sky point (degrees) under pixel (x, y).
@@ -92,6 +89,9 @@ class SkyCanvas {
     // Draws a star (third value its magnitude) when it projects inside the
     // canvas and remembers its pixel; returns whether it was drawn.
     bool drawStar(SkyPoint star, int style, int colour);
+    // Draws the symbol of a star (magnitude `mag`) at a pixel inside the
+    // canvas, as drawStar does, and remembers the pixel as the last star's.
+    void drawStarSymbol(PixelPoint pixel, int style, int colour, float mag);
     // Pixel of the last star drawn (inside false before the first one).
     PixelPoint lastStarPixel() const { return lastStar_; }
     // Draws body index 0 to 10 (not 3) of apparent diameter `diameter` degrees,
@@ -110,32 +110,6 @@ class SkyCanvas {
     // Draws a circle of `radius` degrees around the view centre in 36 chords,
     // or a small cross at the centre pixel for radius 0.
     void drawTargetCircle(float radius);
-
-    // ---- Star layer of a whole store (sky_canvas_stars.cpp) ----
-
-    // How drawStoreStars projects: by the prepared frame (the default) or
-    // star by star through skyToPixel, as drawStar does.
-    enum class StarPath { Prepared, PerStar };
-    // Chooses the projection of drawStoreStars; both give the same drawing.
-    void setStarPath(StarPath path) { starPath_ = path; }
-    // Prepares drawStoreStars for the stars of `store` on the current view
-    // and surface: brings the stars' unit vectors up to date, sets up the
-    // view's frame and marks the sky index. Call it again whenever the view,
-    // the surface, the colours or the store may have changed (after pending
-    // events were processed).
-    void prepareStarLayer(const CatalogStore& store);
-    // A star drawn by drawStoreStars.
-    struct DrawnStar {
-        int32_t index;
-        PixelPoint pixel;
-        float mag;
-    };
-    // Draws, in index order, the stars `from` to `end` - 1 of the prepared
-    // store whose values are finite numbers, whose magnitude is below
-    // `magLimit` and that land inside the canvas, each as drawStar would
-    // (the same pixel, symbol and last star pixel); `drawn` receives them.
-    void drawStoreStars(const CatalogStore& store, int32_t from, int32_t end, float magLimit,
-                        int style, int colour, std::vector<DrawnStar>& drawn);
 
     // ---- Sky lines, grids, horizon, compass (sky_canvas_grids.cpp) ----
 
@@ -172,7 +146,7 @@ class SkyCanvas {
 
     // ---- end: print ----
 
-    // ---- begin: pointer (sky_canvas_pointer.cpp) ----
+    // ---- Highlight and drag circle, straight on the screen ----
 
     // Symbol style of the highlight cross drawn over an identified star.
     static constexpr int kHighlightCrossStyle = 10;
@@ -182,22 +156,10 @@ class SkyCanvas {
     // highlight cross, both in the highlight colour. The current surface and
     // the last star pixel stay as they were, so an interrupted plot draws on.
     void highlightStar(SkyPoint star, int style);
-
-    // Sets the receiver of cmd::CanvasAction after every button release
-    // (null: none). It must outlive the canvas or be reset first.
-    void setCommandSink(CommandSink* sink) { sink_ = sink; }
-    // Button press at pixel (x, y): starts a gesture and remembers the sky point under it.
-    void onButtonPress(int x, int y, int button);
-    // Motion to pixel (x, y) with a button held: moves the drag circle on the
-    // screen, shown while the pointer is beyond 10 pixels from the press.
-    void onMotion(int x, int y, int button);
-    // Button release at pixel (x, y): removes the drag circle, resolves the
-    // gesture's action and sends cmd::CanvasAction to the command sink.
-    void onButtonRelease(int x, int y, int button);
-    // The last gesture: pixels, buttons, sky points (degrees) and its action.
-    const PointerGesture& pointer() const { return pointer_; }
-
-    // ---- end: pointer ----
+    // Draws an ellipse of inverted pixels in the box (x, y, width, height)
+    // straight on the screen surface, whatever the current surface; drawing
+    // the same box again restores the picture under it.
+    void drawRubberEllipseOnScreen(int x, int y, int width, int height);
 
   private:
     // Sets pen and brush of the current surface to one colour.
@@ -224,24 +186,6 @@ class SkyCanvas {
     DrawingSurface* printer_;
     DrawingSurface* surface_;
 
-    // Star layer: the stars' vectors, the prepared frame and the element
-    // colour last set on the surface by drawStoreStars (-1 for none since the
-    // last prepareStarLayer).
-    StarPath starPath_ = StarPath::Prepared;
-    StarVectors starVectors_;
-    StarZones starZones_;
-    StarProjector starProjector_{view_, engine_};
-    int starInk_ = -1;
-    // The stars of one drawStoreStars call that go through the prepared
-    // frame, and their pixels: projected all together before any is drawn,
-    // so that the processor overlaps the work of many stars.
-    struct BatchStar {
-        int32_t index;
-        SkyPoint star;
-        PixelPoint pixel;
-    };
-    std::vector<BatchStar> starBatch_;
-
     // The ends of the last sky lines (consecutive lines of a figure or a grid
     // share one), for the current view; forgotten when the view changes.
     struct RecentEnd {
@@ -255,14 +199,6 @@ class SkyCanvas {
     // ---- begin: print members ----
     Printer* printerDevice_ = nullptr;
     // ---- end: print members ----
-
-    // ---- begin: pointer members ----
-    // Draws the drag circle's box as a rubber ellipse on the screen surface.
-    void toggleDragCircle();
-
-    PointerGesture pointer_;
-    CommandSink* sink_ = nullptr;
-    // ---- end: pointer members ----
 };
 
 }  // namespace astrivo

@@ -1,4 +1,5 @@
-// Star and body symbols, labels, the magnitude legend and the target circles.
+// Star and body symbols, the highlight of an identified star, labels, the
+// magnitude legend and the target circles.
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -108,9 +109,27 @@ void SkyCanvas::drawSymbol(int x, int y, int style, int colour, float value) {
 bool SkyCanvas::drawStar(SkyPoint star, int style, int colour) {
     const PixelPoint pixel = skyToPixel(star);
     if (!pixel.inside) return false;
-    drawSymbol(pixel.x, pixel.y, style, colour, star.mag);
-    lastStar_ = pixel;
+    drawStarSymbol(pixel, style, colour, star.mag);
     return true;
+}
+
+void SkyCanvas::drawStarSymbol(PixelPoint pixel, int style, int colour, float mag) {
+    drawSymbol(pixel.x, pixel.y, style, colour, mag);
+    lastStar_ = pixel;
+}
+
+void SkyCanvas::highlightStar(SkyPoint star, int style) {
+    DrawingSurface* const current = surface_;
+    const PixelPoint lastStar = lastStar_;
+    surface_ = screen_;
+    drawStar(star, style, kHighlightElement);
+    drawStar(star, kHighlightCrossStyle, kHighlightElement);
+    surface_ = current;
+    lastStar_ = lastStar;
+}
+
+void SkyCanvas::drawRubberEllipseOnScreen(int x, int y, int width, int height) {
+    screen_->drawRubberEllipse(x, y, width, height);
 }
 
 bool SkyCanvas::drawBody(SkyPoint place, int body, double diameter, int labelFlag, int& x, int& y) {

@@ -149,6 +149,7 @@ inline void plotState(SkyState& state) {
         CountingSurface buffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
         CountingSurface printer{630, 891};
         SkyCanvas canvas{&screen, &buffer, &printer};
+        StarLayer stars{canvas};
         AstroEngine engine;
         HeadlessCommandWindow window{skyWindowLayout(), "None"};
     };
@@ -158,7 +159,7 @@ inline void plotState(SkyState& state) {
         return made;
     }();
     QuietHost host{state, plotter->engine, plotter->window};
-    PlotContext plot{state, fewStars(), plotter->engine, plotter->canvas, host};
+    PlotContext plot{state, fewStars(), plotter->engine, plotter->canvas, plotter->stars, host};
     plotSky(plot, PlotTarget::Screen);
 }
 

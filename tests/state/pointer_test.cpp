@@ -33,17 +33,18 @@ class PointerTest : public ::testing::Test {
     SkyWindow& sky() { return *rig.sky; }
     SkyState& state() { return rig.sky->state(); }
     SkyCanvas& canvas() { return rig.sky->canvas(); }
+    PointerTracker& pointer() { return rig.sky->pointerTracker(); }
 
     void click(int x, int y, int button) {
-        canvas().onButtonPress(x, y, button);
-        canvas().onButtonRelease(x, y, button);
+        pointer().onButtonPress(x, y, button);
+        pointer().onButtonRelease(x, y, button);
     }
 
     void drag(int x1, int y1, int x2, int y2) {
-        canvas().onButtonPress(x1, y1, 1);
-        canvas().onMotion((x1 + x2) / 2, (y1 + y2) / 2, 1);
-        canvas().onMotion(x2, y2, 1);
-        canvas().onButtonRelease(x2, y2, 1);
+        pointer().onButtonPress(x1, y1, 1);
+        pointer().onMotion((x1 + x2) / 2, (y1 + y2) / 2, 1);
+        pointer().onMotion(x2, y2, 1);
+        pointer().onButtonRelease(x2, y2, 1);
     }
 
     // A star of the last plot well inside the canvas, made the only entry of
@@ -98,8 +99,8 @@ TEST_F(PointerTest, AOnePixelMoveBetweenPressAndReleaseDoesNothing) {
     const int plots = rig.screenPlots();
     const std::string info = infoText();
     for (int button : {1, 3}) {
-        canvas().onButtonPress(300, 250, button);
-        canvas().onButtonRelease(301, 250, button);
+        pointer().onButtonPress(300, 250, button);
+        pointer().onButtonRelease(301, 250, button);
     }
     EXPECT_EQ(state().centreAlt, before.centreAlt);
     EXPECT_EQ(state().centreAz, before.centreAz);
@@ -112,13 +113,13 @@ TEST_F(PointerTest, AOnePixelMoveBetweenPressAndReleaseDoesNothing) {
 TEST_F(PointerTest, AFifteenPixelDragShowsTheCircleButDoesNothingOnRelease) {
     const SkyState before = state();
     rig.screen.forget();
-    canvas().onButtonPress(300, 250, 1);
-    canvas().onMotion(309, 262, 1);  // 15 px
+    pointer().onButtonPress(300, 250, 1);
+    pointer().onMotion(309, 262, 1);  // 15 px
     int rubber = 0;
     for (const SurfaceCall& call : rig.screen.calls())
         rubber += call.op == SurfaceOp::RubberEllipse;
     EXPECT_EQ(rubber, 1);
-    canvas().onButtonRelease(309, 262, 1);
+    pointer().onButtonRelease(309, 262, 1);
     rubber = 0;
     for (const SurfaceCall& call : rig.screen.calls())
         rubber += call.op == SurfaceOp::RubberEllipse;

@@ -5,6 +5,7 @@
 
 #include "platform/recording_surface.h"
 #include "view/sky_canvas.h"
+#include "view/star_layer.h"
 
 namespace astrivo::testing {
 
@@ -15,6 +16,7 @@ struct CanvasRig {
     RecordingSurface buffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
     RecordingSurface printer{630, 891};
     SkyCanvas canvas{&screen, &buffer, &printer};
+    StarLayer stars{canvas};
 
     // A width x height canvas centred on (ra, dec) with the given rotation,
     // view angle and colour scheme (degrees).

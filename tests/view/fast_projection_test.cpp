@@ -316,12 +316,12 @@ TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
     }
 }
 
-// Indices of the stars drawStoreStars draws from the store's first star to its last.
-std::vector<int32_t> drawnIndices(SkyCanvas& canvas, const CatalogStore& store) {
-    std::vector<SkyCanvas::DrawnStar> drawn;
-    canvas.drawStoreStars(store, 1, store.starCount() + 1, 15.0f, 2, 0, drawn);
+// Indices of the stars StarLayer::draw draws from the store's first star to its last.
+std::vector<int32_t> drawnIndices(StarLayer& stars, const CatalogStore& store) {
+    std::vector<StarLayer::DrawnStar> drawn;
+    stars.draw(store, 1, store.starCount() + 1, 15.0f, 2, 0, drawn);
     std::vector<int32_t> indices;
-    for (const SkyCanvas::DrawnStar& star : drawn) indices.push_back(star.index);
+    for (const StarLayer::DrawnStar& star : drawn) indices.push_back(star.index);
     return indices;
 }
 
@@ -329,11 +329,11 @@ TEST(SkyIndex, FollowsAStarStoredAfterThePreviousPlot) {
     testing::CanvasRig rig(500, 500, 350.0f, 20.0f, 0.0f, 5.0f);
     CatalogStore store;
     loadStars(store, {{10.0f, 10.0f, 5.0f}, {20.0f, -5.0f, 5.0f}});
-    rig.canvas.prepareStarLayer(store);
-    EXPECT_TRUE(drawnIndices(rig.canvas, store).empty());  // neither star is near
+    rig.stars.prepare(store);
+    EXPECT_TRUE(drawnIndices(rig.stars, store).empty());  // neither star is near
     store.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
-    rig.canvas.prepareStarLayer(store);
-    EXPECT_EQ(drawnIndices(rig.canvas, store), std::vector<int32_t>{1});
+    rig.stars.prepare(store);
+    EXPECT_EQ(drawnIndices(rig.stars, store), std::vector<int32_t>{1});
 }
 
 // Stars whose values are no finite numbers, or that are not brighter than
@@ -342,9 +342,9 @@ TEST(SkyIndex, FollowsAStarStoredAfterThePreviousPlot) {
 TEST(FastStarLayer, DrawsOnlyFiniteStarsBrighterThanTheLimit) {
     const float nan = std::nanf("");
     const float inf = std::numeric_limits<float>::infinity();
-    for (SkyCanvas::StarPath path : {SkyCanvas::StarPath::Prepared, SkyCanvas::StarPath::PerStar}) {
+    for (StarLayer::StarPath path : {StarLayer::StarPath::Prepared, StarLayer::StarPath::PerStar}) {
         testing::CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 90.0f);
-        rig.canvas.setStarPath(path);
+        rig.stars.setStarPath(path);
         CatalogStore store;
         loadStars(store, {{1.0f, 1.0f, 3.0f},
                           {nan, 1.0f, 3.0f},
@@ -353,9 +353,9 @@ TEST(FastStarLayer, DrawsOnlyFiniteStarsBrighterThanTheLimit) {
                           {4.0f, 1.0f, 6.0f},
                           {5.0f, 2.0f, 5.99f},
                           {6.0f, 1.0f, nan}});
-        rig.canvas.prepareStarLayer(store);
-        std::vector<SkyCanvas::DrawnStar> drawn;
-        rig.canvas.drawStoreStars(store, 1, store.starCount() + 1, 6.0f, 2, 0, drawn);
+        rig.stars.prepare(store);
+        std::vector<StarLayer::DrawnStar> drawn;
+        rig.stars.draw(store, 1, store.starCount() + 1, 6.0f, 2, 0, drawn);
         ASSERT_EQ(drawn.size(), 2u);
         EXPECT_EQ(drawn[0].index, 1);
         EXPECT_EQ(drawn[1].index, 6);
@@ -420,10 +420,10 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
         state.showPlanets = 0;
         AstroEngine engine;
         QuietHost host;
-        PlotContext plot{state, store, engine, rig.canvas, host};
+        PlotContext plot{state, store, engine, rig.canvas, rig.stars, host};
 
-        auto plotBy = [&](SkyCanvas::StarPath path) {
-            rig.canvas.setStarPath(path);
+        auto plotBy = [&](StarLayer::StarPath path) {
+            rig.stars.setStarPath(path);
             rig.buffer.forget();
             plotSky(plot, PlotTarget::Screen);
             std::vector<PlottedStar> list;
@@ -431,8 +431,8 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
                 list.push_back(store.plottedStar(i));
             return std::make_pair(list, drawingCalls(rig.buffer));
         };
-        const auto plain = plotBy(SkyCanvas::StarPath::PerStar);
-        const auto fast = plotBy(SkyCanvas::StarPath::Prepared);
+        const auto plain = plotBy(StarLayer::StarPath::PerStar);
+        const auto fast = plotBy(StarLayer::StarPath::Prepared);
         ASSERT_GE(plain.first.size(), c.plotted);
         ASSERT_EQ(fast.first.size(), plain.first.size());
         for (std::size_t i = 0; i < plain.first.size(); ++i) {
@@ -458,15 +458,15 @@ TEST(FastStarLayer, SeesAStarStoredAfterThePreviousPlot) {
     testing::CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 90.0f);
     CatalogStore store;
     loadStars(store, {{10.0f, 10.0f, 5.0f}, {20.0f, -5.0f, 5.0f}});
-    rig.canvas.prepareStarLayer(store);
-    std::vector<SkyCanvas::DrawnStar> drawn;
-    rig.canvas.drawStoreStars(store, 1, 2, 15.0f, 2, 0, drawn);
+    rig.stars.prepare(store);
+    std::vector<StarLayer::DrawnStar> drawn;
+    rig.stars.draw(store, 1, 2, 15.0f, 2, 0, drawn);
     ASSERT_EQ(drawn.size(), 1u);
     const PixelPoint before = drawn[0].pixel;
 
     store.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
-    rig.canvas.prepareStarLayer(store);
-    rig.canvas.drawStoreStars(store, 1, 2, 15.0f, 2, 0, drawn);
+    rig.stars.prepare(store);
+    rig.stars.draw(store, 1, 2, 15.0f, 2, 0, drawn);
     ASSERT_EQ(drawn.size(), 1u);
     const PixelPoint after = rig.canvas.lastStarPixel();
     const PixelPoint expected = rig.canvas.skyToPixel(store.starRecord(1));

@@ -68,7 +68,7 @@ class HostilePlot : public ::testing::Test {
     }
 
     void plot() {
-        PlotContext context{state, store, engine, rig.canvas, host};
+        PlotContext context{state, store, engine, rig.canvas, rig.stars, host};
         plotSky(context, PlotTarget::Screen);
     }
 

@@ -88,7 +88,7 @@ class PlotPipeline : public ::testing::Test {
     }
 
     void plot(PlotTarget target = PlotTarget::Screen) {
-        PlotContext context{state, store, engine, rig.canvas, host};
+        PlotContext context{state, store, engine, rig.canvas, rig.stars, host};
         plotSky(context, target);
     }
 
@@ -236,7 +236,7 @@ TEST_F(PlotPipeline, AutoReplotWaitsForThePlotButtonWithLargeCataloguesOnly) {
     store.setFileName(FileName::HipparcosCondensed, file.string());
     ASSERT_EQ(store.loadHipparcos(progress), 1);
     fs::remove(file);
-    PlotContext context{state, store, engine, rig.canvas, host};
+    PlotContext context{state, store, engine, rig.canvas, rig.stars, host};
 
     state.magLimit = 7.0f;
     autoReplot(context);

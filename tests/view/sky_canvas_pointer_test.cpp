@@ -4,6 +4,7 @@
 
 #include "canvas_rig.h"
 #include "core/command_ids.h"
+#include "view/pointer_tracker.h"
 #include "view/sky_canvas.h"
 
 namespace astrivo {
@@ -13,7 +14,7 @@ using testing::CanvasRig;
 using testing::Quad;
 using testing::quadsOf;
 
-// Records the commands the canvas sends.
+// Records the commands the pointer tracker sends.
 struct RecordingSink : CommandSink {
     struct Command {
         int id, value, type;
@@ -26,7 +27,8 @@ struct RecordingSink : CommandSink {
 
 struct PointerRig : CanvasRig {
     RecordingSink sink;
-    PointerRig() : CanvasRig(600, 500) { canvas.setCommandSink(&sink); }
+    PointerTracker tracker{canvas};
+    PointerRig() : CanvasRig(600, 500) { tracker.setCommandSink(&sink); }
 };
 
 struct GestureCase {
@@ -41,9 +43,9 @@ class GestureActionTest : public ::testing::TestWithParam<GestureCase> {};
 TEST_P(GestureActionTest, ReleaseResolvesTheActionAndSendsTheCanvasCommand) {
     const GestureCase& c = GetParam();
     PointerRig rig;
-    rig.canvas.onButtonPress(300, 250, c.button);
-    rig.canvas.onButtonRelease(300 + c.dx, 250 + c.dy, c.button);
-    EXPECT_EQ(rig.canvas.pointer().action, c.action);
+    rig.tracker.onButtonPress(300, 250, c.button);
+    rig.tracker.onButtonRelease(300 + c.dx, 250 + c.dy, c.button);
+    EXPECT_EQ(rig.tracker.pointer().action, c.action);
     ASSERT_EQ(rig.sink.commands.size(), 1u);
     EXPECT_EQ(rig.sink.commands[0].id, cmd::CanvasAction);
     EXPECT_EQ(rig.sink.commands[0].type, ProgramCommand);
@@ -65,10 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SkyCanvasPointer, PressAndReleaseRememberPixelsButtonsAndSkyPoints) {
     PointerRig rig;
-    rig.canvas.onButtonPress(10, 20, 3);
-    rig.canvas.onButtonRelease(40, 60, 1);
-    rig.canvas.onButtonPress(200, 150, 1);
-    const PointerGesture& g = rig.canvas.pointer();
+    rig.tracker.onButtonPress(10, 20, 3);
+    rig.tracker.onButtonRelease(40, 60, 1);
+    rig.tracker.onButtonPress(200, 150, 1);
+    const PointerGesture& g = rig.tracker.pointer();
     EXPECT_EQ(g.pressX, 200);
     EXPECT_EQ(g.pressY, 150);
     EXPECT_EQ(g.pressButton, 1);
@@ -78,7 +80,7 @@ TEST(SkyCanvasPointer, PressAndReleaseRememberPixelsButtonsAndSkyPoints) {
     EXPECT_FLOAT_EQ(g.pressSky.ra, expected.ra);
     EXPECT_FLOAT_EQ(g.pressSky.dec, expected.dec);
 
-    rig.canvas.onButtonRelease(230, 190, 3);
+    rig.tracker.onButtonRelease(230, 190, 3);
     EXPECT_EQ(g.releaseX, 230);
     EXPECT_EQ(g.releaseY, 190);
     EXPECT_EQ(g.releaseButton, 3);
@@ -89,20 +91,20 @@ TEST(SkyCanvasPointer, PressAndReleaseRememberPixelsButtonsAndSkyPoints) {
 
 TEST(SkyCanvasPointer, DragCircleAppearsBeyondTenPixelsAndIsRemovedByDrawingItAgain) {
     PointerRig rig;
-    rig.canvas.onButtonPress(100, 100, 1);
-    rig.canvas.onMotion(105, 100, 1);  // 5 px
-    rig.canvas.onMotion(106, 108, 1);  // exactly 10 px: not yet
+    rig.tracker.onButtonPress(100, 100, 1);
+    rig.tracker.onMotion(105, 100, 1);  // 5 px
+    rig.tracker.onMotion(106, 108, 1);  // exactly 10 px: not yet
     EXPECT_TRUE(quadsOf(rig.screen, SurfaceOp::RubberEllipse).empty());
-    EXPECT_FALSE(rig.canvas.pointer().circleShown);
+    EXPECT_FALSE(rig.tracker.pointer().circleShown);
 
-    rig.canvas.onMotion(112, 100, 1);  // 12 px: shown
-    EXPECT_TRUE(rig.canvas.pointer().circleShown);
-    rig.canvas.onMotion(111, 104, 1);  // 11.70 px: moved; size is trunc(2d), not 2 trunc(d)
-    rig.canvas.onMotion(103, 100, 1);  // back within 10 px: removed only
-    EXPECT_FALSE(rig.canvas.pointer().circleShown);
-    rig.canvas.onMotion(115, 100, 1);  // shown again
-    rig.canvas.onButtonRelease(115, 100, 1);
-    EXPECT_FALSE(rig.canvas.pointer().circleShown);
+    rig.tracker.onMotion(112, 100, 1);  // 12 px: shown
+    EXPECT_TRUE(rig.tracker.pointer().circleShown);
+    rig.tracker.onMotion(111, 104, 1);  // 11.70 px: moved; size is trunc(2d), not 2 trunc(d)
+    rig.tracker.onMotion(103, 100, 1);  // back within 10 px: removed only
+    EXPECT_FALSE(rig.tracker.pointer().circleShown);
+    rig.tracker.onMotion(115, 100, 1);  // shown again
+    rig.tracker.onButtonRelease(115, 100, 1);
+    EXPECT_FALSE(rig.tracker.pointer().circleShown);
 
     EXPECT_EQ(quadsOf(rig.screen, SurfaceOp::RubberEllipse), (std::vector<Quad>{{88, 88, 24, 24},
                                                                                 {88, 88, 24, 24},
@@ -115,9 +117,10 @@ TEST(SkyCanvasPointer, DragCircleAppearsBeyondTenPixelsAndIsRemovedByDrawingItAg
 
 TEST(SkyCanvasPointer, WithoutACommandSinkAReleaseStillResolvesItsAction) {
     CanvasRig rig(600, 500);
-    rig.canvas.onButtonPress(300, 250, 1);
-    rig.canvas.onButtonRelease(300, 250, 1);
-    EXPECT_EQ(rig.canvas.pointer().action, Recentre);
+    PointerTracker tracker(rig.canvas);
+    tracker.onButtonPress(300, 250, 1);
+    tracker.onButtonRelease(300, 250, 1);
+    EXPECT_EQ(tracker.pointer().action, Recentre);
 }
 
 TEST(SkyCanvasHighlight, DrawsTheStarAndAYellowCrossOnTheScreenAndKeepsTheCurrentSurface) {
