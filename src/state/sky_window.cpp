@@ -44,7 +44,7 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
     flows_->load(Catalogue::BrightStar);
     flows_->loadReferenceFiles();
 
-    canvas_.selectSurface(SkyCanvas::kScreenSurface);
+    canvas_.selectSurface(SkyCanvas::Surface::Screen);
     canvas_.clearCanvas();
     autoReplot();
 }

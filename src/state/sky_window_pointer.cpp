@@ -32,7 +32,7 @@ void SkyWindow::handlePointerAction() {
 // GeoView keeps its centre as altitude and azimuth, SkyView as right
 // ascension and declination.
 void SkyWindow::centreViewOn(SkyPoint p) {
-    if (state_.viewMode == GeoView) {
+    if (state_.viewMode == ViewMode::Geo) {
         engine_.equatorialToAltAz(state_.latitude, state_.longitude, state_.julianDate, p.ra, p.dec,
                                   state_.centreAlt, state_.centreAz);
     } else {
@@ -48,7 +48,8 @@ void SkyWindow::identify(const PointerGesture& gesture) {
     if (nearest > 0) {
         const SkyPoint star = store_.starRecord(nearest);
         canvas_.highlightStar(star, state_.starStyle);
-        if (state_.recordMode == 1 || state_.recordMode == 2) {
+        if (state_.recordMode == RecordMode::FormattedRecord ||
+            state_.recordMode == RecordMode::RawRecord) {
             showStarRecord(nearest);
             return;
         }
@@ -64,15 +65,16 @@ void SkyWindow::identify(const PointerGesture& gesture) {
     infoBox_->show();
 }
 
-// The catalogue record of star `index`, formatted (record mode 1) or raw
-// (record mode 2), read from the raw catalogue file.
+// The catalogue record of star `index`, formatted or raw as the record
+// mode says, read from the raw catalogue file.
 void SkyWindow::showStarRecord(int index) {
     const int32_t result = store_.showRecord(index);
     if (result == -1) {
         infoBox_->setInfoText("Catalog File Not Found");
     } else {
-        infoBox_->setInfoText(state_.recordMode == 1 ? store_.formattedRecord()
-                                                     : store_.rawRecord());
+        infoBox_->setInfoText(state_.recordMode == RecordMode::FormattedRecord
+                                  ? store_.formattedRecord()
+                                  : store_.rawRecord());
     }
     infoBox_->show();
 }

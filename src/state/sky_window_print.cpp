@@ -12,7 +12,6 @@ namespace {
 constexpr int kMapWidth = 400;             // width of the printed map
 constexpr int kTopMargin = 100;            // page top to map top
 constexpr int kCaptionGap = 15;            // map bottom to the caption's bottom edge
-constexpr int kBlackOnWhite = 3;           // the colour scheme of every printout
 constexpr int kCaptionPoints = 10;         // the caption's font size when it fits the map's width
 constexpr int kSmallestCaptionPoints = 6;  // below this size a caption is cut short instead
 constexpr Colour kWhite{255, 255, 255};
@@ -65,7 +64,7 @@ std::string captionText(const SkyState& s, const AstroEngine& engine) {
     std::string caption = "View Center:RA=" + engine.formatHours(s.centreRaDegrees()) +
                           " Dec=" + engine.formatDegrees(s.centreDec);
     char text[128];
-    if (s.viewMode == GeoView) {
+    if (s.viewMode == ViewMode::Geo) {
         pointSnprintf(text, sizeof text, " Alt=%6.2f Az=%6.2f", s.centreAlt, s.centreAz);
         caption += text;
     }
@@ -94,7 +93,7 @@ void drawCaption(DrawingSurface& page, int left, int bottom, std::string text) {
 // The printed document's title: the program, the view mode and the instant
 // of the plot (GeoView plots the calendar fields, SkyView the Julian date).
 std::string documentTitle(const SkyState& s, const Novas& novas) {
-    const bool geo = s.viewMode == GeoView;
+    const bool geo = s.viewMode == ViewMode::Geo;
     const CalendarSecond t =
         calendarToTheSecond(novas, geo ? calendarJulianDate(s, novas) : s.julianDate);
     char text[96];
@@ -114,8 +113,8 @@ void SkyWindow::printSky() {
     const int left = (page.width() - kMapWidth) / 2;
 
     // The plot fills a kMapWidth x mapH map, black on white, placed on the page.
-    const int scheme = state_.colourScheme;
-    state_.colourScheme = kBlackOnWhite;
+    const ColourScheme scheme = state_.colourScheme;
+    state_.colourScheme = ColourScheme::BlackOnWhite;
     canvas_.setSize(kMapWidth, mapH);
     page.setTranslation(left, kTopMargin);
     // Symbols, labels and lines that run over the map's edges stop at the

@@ -50,7 +50,7 @@ std::string starIdentificationText(const SkyState& state, const AstroEngine& eng
     appendf(text, "Star id=%d\n", static_cast<int>(starId));
     appendPlace(text, engine, star.ra, star.dec);
     appendf(text, "Mag=%-6.2f\n", static_cast<double>(star.mag));
-    if (state.viewMode == GeoView) appendAltAz(text, state, engine, star.ra, star.dec);
+    if (state.viewMode == ViewMode::Geo) appendAltAz(text, state, engine, star.ra, star.dec);
     appendPointerDegrees(text, state, pointer);
     return text;
 }
@@ -74,7 +74,7 @@ std::string pointerPositionText(const SkyState& state, const AstroEngine& engine
                                 SkyPoint pointer) {
     std::string text = "Pointer Position:\n";
     appendPlace(text, engine, pointer.ra, pointer.dec);
-    if (state.viewMode == GeoView) appendAltAz(text, state, engine, pointer.ra, pointer.dec);
+    if (state.viewMode == ViewMode::Geo) appendAltAz(text, state, engine, pointer.ra, pointer.dec);
     appendPointerDegrees(text, state, pointer);
     return text;
 }

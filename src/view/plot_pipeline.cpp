@@ -15,12 +15,7 @@ namespace {
 
 constexpr int kStarProgressInterval = 1000;
 
-// Element colours of the layers.
-constexpr int kStarColour = 0;
-constexpr int kLineColour = 1;
-constexpr int kGridColour = 2;
-constexpr int kStarNameColour = 6;
-constexpr int kLabelFont = 1;
+constexpr LabelFont kLabelFont = LabelFont::Medium;
 
 void appendf(std::string& out, const char* format, double value) {
     char buffer[64];
@@ -49,10 +44,10 @@ void drawGridLayers(PlotContext& plot) {
     if (s.showRaDecGrid == 1) {
         plot.host.showStatus("Plotting RA Grid");
         plot.host.processPendingEvents();
-        canvas.setElementColour(kGridColour);
+        canvas.setElementColour(Element::EquatorialGrid);
         canvas.drawEquatorialGrid();
     }
-    if (s.viewMode == GeoView) {
+    if (s.viewMode == ViewMode::Geo) {
         plot.host.showStatus("Plotting Alt Az Grid");
         plot.host.processPendingEvents();
         canvas.drawHorizon(s.zenith);
@@ -62,7 +57,7 @@ void drawGridLayers(PlotContext& plot) {
     if (s.showConLines == 1) {
         plot.host.showStatus("Plotting Con Lines");
         plot.host.processPendingEvents();
-        canvas.setElementColour(kLineColour);
+        canvas.setElementColour(Element::Constellation);
         for (int i = 1; i <= plot.store.constellationLineCount(); ++i) {
             ConstellationLine line = plot.store.constellationLine(i);
             canvas.drawSkyLine({line.ra1, line.dec1, 0.0f}, {line.ra2, line.dec2, 0.0f});
@@ -102,8 +97,8 @@ StarSummary drawStars(PlotContext& plot) {
         }
         // The stars up to the next report, drawn together.
         const int end = std::min(n, (i / kStarProgressInterval + 1) * kStarProgressInterval);
-        plot.stars.draw(plot.store, i, end, plot.state.magLimit, plot.state.starStyle, kStarColour,
-                        drawn);
+        plot.stars.draw(plot.store, i, end, plot.state.magLimit, plot.state.starStyle,
+                        Element::Star, drawn);
         for (const StarLayer::DrawnStar& star : drawn) {
             ++summary.drawn;
             plot.store.addPlottedStar(star.pixel.x, star.pixel.y, star.index);
@@ -131,17 +126,17 @@ void drawBodies(PlotContext& plot) {
 void drawNameLayers(PlotContext& plot) {
     char name[32];
     if (plot.state.showConNames == 1) {
-        plot.canvas.setElementColour(kLineColour);
+        plot.canvas.setElementColour(Element::Constellation);
         for (int i = 1; i <= plot.store.constellationNameCount(); ++i) {
             plot.canvas.drawSkyLabel(plot.store.constellationName(name, i),
                                      plot.store.constellationNamePosition(i), 0, 0, kLabelFont,
-                                     kLineColour);
+                                     Element::Constellation);
         }
     }
     if (plot.state.showStarNames == 1) {
         for (int i = 1; i <= plot.store.starNameCount(); ++i) {
             plot.canvas.drawSkyLabel(plot.store.starName(name, i), plot.store.starNamePosition(i),
-                                     0, -6, kLabelFont, kStarNameColour);
+                                     0, -6, kLabelFont, Element::Highlight);
         }
     }
 }
@@ -162,7 +157,7 @@ void reportPlot(PlotContext& plot, const StarSummary& summary) {
     info += "\nView Center=\n";
     info += "RA=" + ra + "\n";
     info += "Dec=" + dec + "\n";
-    if (s.viewMode == GeoView) {
+    if (s.viewMode == ViewMode::Geo) {
         appendf(info, "Alt=%6.2f\n", s.centreAlt);
         appendf(info, "Az=%6.2f\n", s.centreAz);
     }
@@ -177,14 +172,14 @@ void reportPlot(PlotContext& plot, const StarSummary& summary) {
 void plotSky(PlotContext& plot, PlotTarget target) {
     SkyState& s = plot.state;
     SkyCanvas& canvas = plot.canvas;
-    canvas.selectSurface(target == PlotTarget::Screen ? SkyCanvas::kBufferSurface
-                                                      : SkyCanvas::kPrinterSurface);
+    canvas.selectSurface(target == PlotTarget::Screen ? SkyCanvas::Surface::Buffer
+                                                      : SkyCanvas::Surface::Printer);
     if (s.centreAz < 0.01) s.centreAz = 0.01;
     if (s.lockOnBody == 1) {
         computeBodies(plot);
         centreOnBody(s, plot.engine, s.lockedBody);
     }
-    if (s.viewMode == GeoView) updateHorizonFrame(s, plot.engine);
+    if (s.viewMode == ViewMode::Geo) updateHorizonFrame(s, plot.engine);
     plot.host.writeToolbar();
     canvas.setView(s.centreRaDegrees(), s.centreDec, s.rotation, s.viewAngle, s.colourScheme);
     plot.host.showStatus("Plotting");
@@ -215,7 +210,7 @@ void autoReplot(PlotContext& plot) {
 
 void centreOnBody(SkyState& state, const AstroEngine& engine, int body) {
     BodyRecord record = engine.bodyRecord(body);
-    if (state.viewMode == SkyView) {
+    if (state.viewMode == ViewMode::Sky) {
         state.centreDec = static_cast<float>(record.dec);
         state.setCentreRa(static_cast<float>(record.ra));
     } else {
@@ -224,16 +219,14 @@ void centreOnBody(SkyState& state, const AstroEngine& engine, int body) {
     }
 }
 
-int chooseStarLevel(int starCount, float viewAngle, float magLimit) {
-    if (starCount < 20000 || viewAngle > 45.0f) return 2;
-    if (viewAngle > 20.0f) return magLimit > 7.0f ? 3 : 2;
-    if (viewAngle > 5.0f) {
-        if (magLimit > 8.0f) return 4;
-        return magLimit > 7.0f ? 3 : 2;
-    }
-    if (magLimit > 9.0f) return 5;
-    if (magLimit > 8.0f) return 4;
-    return magLimit > 7.0f ? 3 : 2;
+StarStyle chooseStarLevel(int starCount, float viewAngle, float magLimit) {
+    const StarStyle upToLevel3 = magLimit > 7.0f ? StarStyle::DiscLevel3 : StarStyle::DiscLevel2;
+    if (starCount < 20000 || viewAngle > 45.0f) return StarStyle::DiscLevel2;
+    if (viewAngle > 20.0f) return upToLevel3;
+    if (viewAngle > 5.0f) return magLimit > 8.0f ? StarStyle::DiscLevel4 : upToLevel3;
+    if (magLimit > 9.0f) return StarStyle::DiscLevel5;
+    if (magLimit > 8.0f) return StarStyle::DiscLevel4;
+    return upToLevel3;
 }
 
 }  // namespace astrivo

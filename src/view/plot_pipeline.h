@@ -37,6 +37,6 @@ void centreOnBody(SkyState& state, const AstroEngine& engine, int body);
 
 // Star disc level for the number of stars in the store, the view angle and
 // the magnitude limit: larger discs for deep, narrow views of big catalogues.
-int chooseStarLevel(int starCount, float viewAngle, float magLimit);
+StarStyle chooseStarLevel(int starCount, float viewAngle, float magLimit);
 
 }  // namespace astrivo

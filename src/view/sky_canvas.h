@@ -6,14 +6,23 @@
 #include <string_view>
 
 #include "core/sky_point.h"
+#include "core/sky_state.h"
 #include "platform/colour.h"
 #include "platform/drawing_surface.h"
 #include "view/astro_engine.h"
+#include "view/canvas_colours.h"
 #include "view/projection.h"
 
 namespace astrivo {
 
 class Printer;
+
+// The fonts of the map's labels. Anything beyond the table draws large.
+enum class LabelFont : int {
+    Small = 0,   // 8 pt
+    Medium = 1,  // 10 pt
+    Large = 2,   // 15 pt
+};
 
 // The sky map pane: keeps the geometry of the current view, chooses colours
 // from the colour scheme, and offers one drawing operation per kind of thing
@@ -23,10 +32,8 @@ class Printer;
 // pane's redraw and resize events to onRedraw and onResize.
 class SkyCanvas {
   public:
-    // Surface numbers of selectSurface.
-    static constexpr int kScreenSurface = 0;
-    static constexpr int kBufferSurface = 1;
-    static constexpr int kPrinterSurface = 2;
+    // The surfaces selectSurface chooses from.
+    enum class Surface : int { Screen = 0, Buffer = 1, Printer = 2 };
     // Size in pixels of the off-screen buffer the window system provides.
     static constexpr int kBufferWidth = 1600;
     static constexpr int kBufferHeight = 1200;
@@ -44,27 +51,27 @@ class SkyCanvas {
     // ---- View, size, surfaces (sky_canvas.cpp) ----
 
     // Stores the view centre (degrees, third value 0), rotation (degrees),
-    // half of viewAngle (degrees) and the colour scheme (0 to 3).
+    // half of viewAngle (degrees) and the colour scheme.
     void setView(float centreRa, float centreDec, float rotation, float viewAngle,
-                 int colourScheme);
+                 ColourScheme colourScheme);
     // Stores the canvas size in pixels and derives the centre pixel.
     void setSize(int width, int height);
-    // Makes kScreenSurface, kBufferSurface or kPrinterSurface current; other values are ignored.
-    void selectSurface(int surface);
+    // Makes the screen, the buffer or the printer surface current; other values are ignored.
+    void selectSurface(Surface surface);
     // Sets the scheme's background (white for Black on White, else black) and clears the current
     // surface.
     void clearCanvas();
     // Copies the whole off-screen buffer to (0, 0) of the screen surface.
     void showBuffer();
-    // Sets pen and brush of the current surface to the scheme's colour of element `index`.
-    void setElementColour(int index);
+    // Sets pen and brush of the current surface to the scheme's colour of `element`.
+    void setElementColour(Element element);
     // Sets pen and brush of the current surface to a body's Normal colour as the scheme shows it.
     void setBodyColour(Colour normal);
 
     // The geometry of the current view: centre, rotation, half view angle, size and centre pixel.
     const ViewGeometry& view() const { return view_; }
-    // The colour scheme given with the view, 0 to 3.
-    int colourScheme() const { return colourScheme_; }
+    // The colour scheme given with the view.
+    ColourScheme colourScheme() const { return colourScheme_; }
     // The geometry-only engine the view's projections run on.
     const AstroEngine& geometry() const { return engine_; }
     // Pixel of a sky point (always written) and whether it lies inside the canvas.
@@ -82,31 +89,34 @@ class SkyCanvas {
 
     // ---- Symbols, labels, legend, target (sky_canvas_symbols.cpp) ----
 
-    // Draws the symbol of `style` (0 dot, 1 tick, 2 to 7 disc levels, 10 highlight
+    // Draws the symbol of `style` (dot, tick, disc levels 2 to 7, highlight
     // cross) for value v (a magnitude) at pixel (x, y) when 1 <= x < width and
-    // 1 <= y < height, after selecting element colour `colour` unless it is -1.
-    void drawSymbol(int x, int y, int style, int colour, float value);
+    // 1 <= y < height, after selecting the colour of `colour` unless it is
+    // Element::Current.
+    void drawSymbol(int x, int y, StarStyle style, Element colour, float value);
     // Draws a star (third value its magnitude) when it projects inside the
     // canvas and remembers its pixel; returns whether it was drawn.
-    bool drawStar(SkyPoint star, int style, int colour);
+    bool drawStar(SkyPoint star, StarStyle style, Element colour);
     // Draws the symbol of a star (magnitude `mag`) at a pixel inside the
     // canvas, as drawStar does, and remembers the pixel as the last star's.
-    void drawStarSymbol(PixelPoint pixel, int style, int colour, float mag);
+    void drawStarSymbol(PixelPoint pixel, StarStyle style, Element colour, float mag);
     // Pixel of the last star drawn (inside false before the first one).
     PixelPoint lastStarPixel() const { return lastStar_; }
     // Draws body index 0 to 10 (not 3) of apparent diameter `diameter` degrees,
     // labelled with its name when labelFlag is 1. x, y receive its pixel in any
     // case; returns whether it lay inside the canvas and was drawn.
     bool drawBody(SkyPoint place, int body, double diameter, int labelFlag, int& x, int& y);
-    // Draws text in element colour `colour` with font 0 (8 pt), 1 (10 pt) or
-    // 2 (15 pt) with its bottom edge at (x + dx, y + dy); fonts 0 and 1 move
-    // it left by 3 and 4 pixels per character to centre it roughly on x.
-    void drawLabel(std::string_view text, int x, int y, int dx, int dy, int font, int colour);
+    // Draws text in the colour of `colour` with `font` with its bottom edge at
+    // (x + dx, y + dy); the small and medium fonts move it left by 3 and 4
+    // pixels per character to centre it roughly on x.
+    void drawLabel(std::string_view text, int x, int y, int dx, int dy, LabelFont font,
+                   Element colour);
     // drawLabel at the pixel of a sky point, when that pixel lies inside the canvas.
-    void drawSkyLabel(std::string_view text, SkyPoint p, int dx, int dy, int font, int colour);
+    void drawSkyLabel(std::string_view text, SkyPoint p, int dx, int dy, LabelFont font,
+                      Element colour);
     // Draws the magnitude legend in the top-left corner: magnitudes -1 up to
     // `faintest`, each a label and the symbol of `style`.
-    void drawLegend(int style, int faintest);
+    void drawLegend(StarStyle style, int faintest);
     // Draws a circle of `radius` degrees around the view centre in 36 chords,
     // or a small cross at the centre pixel for radius 0.
     void drawTargetCircle(float radius);
@@ -148,14 +158,11 @@ class SkyCanvas {
 
     // ---- Highlight and drag circle, straight on the screen ----
 
-    // Symbol style of the highlight cross drawn over an identified star.
-    static constexpr int kHighlightCrossStyle = 10;
-
     // Marks an identified star straight on the screen surface, not in the
     // buffer, so the next redraw removes it: its symbol of `style` and the
     // highlight cross, both in the highlight colour. The current surface and
     // the last star pixel stay as they were, so an interrupted plot draws on.
-    void highlightStar(SkyPoint star, int style);
+    void highlightStar(SkyPoint star, StarStyle style);
     // Draws an ellipse of inverted pixels in the box (x, y, width, height)
     // straight on the screen surface, whatever the current surface; drawing
     // the same box again restores the picture under it.
@@ -180,7 +187,7 @@ class SkyCanvas {
     bool redrawn_ = false;
     ViewGeometry view_;
     PixelPoint lastStar_;
-    int colourScheme_ = 0;
+    ColourScheme colourScheme_ = ColourScheme::Normal;
     DrawingSurface* screen_;
     DrawingSurface* buffer_;
     DrawingSurface* printer_;

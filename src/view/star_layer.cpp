@@ -8,7 +8,7 @@ StarLayer::StarLayer(SkyCanvas& canvas)
     : canvas_(canvas), starProjector_(canvas.view(), canvas.geometry()) {}
 
 void StarLayer::prepare(const CatalogStore& store) {
-    starInk_ = -1;
+    starInk_ = Element::Current;
     starProjector_ = StarProjector(canvas_.view(), canvas_.geometry());
     // Short of memory there are no vectors, and draw goes star by star;
     // without the index every star is looked at.
@@ -31,7 +31,7 @@ bool drawable(SkyPoint star, float magLimit) {
 }  // namespace
 
 void StarLayer::draw(const CatalogStore& store, int32_t from, int32_t end, float magLimit,
-                     int style, int colour, std::vector<DrawnStar>& drawn) {
+                     StarStyle style, Element colour, std::vector<DrawnStar>& drawn) {
     drawn.clear();
     // Star by star when asked, and for stars with no prepared vector (short
     // of memory, or a store changed since prepare).
@@ -55,10 +55,10 @@ void StarLayer::draw(const CatalogStore& store, int32_t from, int32_t end, float
         if (!s.pixel.inside) continue;
         // The colour only changes the surface's ink: set it once for the layer.
         if (colour != starInk_) {
-            if (colour >= 0) canvas_.setElementColour(colour);
+            if (colour != Element::Current) canvas_.setElementColour(colour);
             starInk_ = colour;
         }
-        canvas_.drawStarSymbol(s.pixel, style, -1, s.star.mag);
+        canvas_.drawStarSymbol(s.pixel, style, Element::Current, s.star.mag);
         drawn.push_back(DrawnStar{s.index, s.pixel, s.star.mag});
     }
 }

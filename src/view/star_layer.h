@@ -45,18 +45,18 @@ class StarLayer {
     // store whose values are finite numbers, whose magnitude is below
     // `magLimit` and that land inside the canvas, each as drawStar would
     // (the same pixel, symbol and last star pixel); `drawn` receives them.
-    void draw(const CatalogStore& store, int32_t from, int32_t end, float magLimit, int style,
-              int colour, std::vector<DrawnStar>& drawn);
+    void draw(const CatalogStore& store, int32_t from, int32_t end, float magLimit, StarStyle style,
+              Element colour, std::vector<DrawnStar>& drawn);
 
   private:
     SkyCanvas& canvas_;
     // The stars' vectors, the prepared frame and the element colour last set
-    // on the surface by draw (-1 for none since the last prepare).
+    // on the surface by draw (Current for none since the last prepare).
     StarPath starPath_ = StarPath::Prepared;
     StarVectors starVectors_;
     StarZones starZones_;
     StarProjector starProjector_;
-    int starInk_ = -1;
+    Element starInk_ = Element::Current;
     // The stars of one draw call that go through the prepared frame, and
     // their pixels: projected all together before any is drawn, so that the
     // processor overlaps the work of many stars.

@@ -85,7 +85,7 @@ class PointerTest : public ::testing::Test {
         std::string expected = text + placeLines(s.ra, s.dec);
         pointSnprintf(text, sizeof text, "Mag=%-6.2f\n", s.mag);
         expected += text;
-        if (state().viewMode == GeoView) expected += altAzLines(s.ra, s.dec);
+        if (state().viewMode == ViewMode::Geo) expected += altAzLines(s.ra, s.dec);
         return expected;
     }
 
@@ -255,8 +255,8 @@ TEST_F(PointerTest, AStarWinsATieWithABody) {
 }
 
 TEST_F(PointerTest, ABodyIsNamedWithItsPlaceDistanceAndDiameterInBothViewModes) {
-    for (int mode : {GeoView, SkyView}) {
-        rig.window.issueCommand(mode == GeoView ? cmd::GeoView : cmd::SkyView);
+    for (ViewMode mode : {ViewMode::Geo, ViewMode::Sky}) {
+        rig.window.issueCommand(mode == ViewMode::Geo ? cmd::GeoView : cmd::SkyView);
         sky().store().clearPlotted();
         sky().store().addPlottedBody(kMars, 300, 200, 0.0f, 0.0f);
         rig.screen.forget();

@@ -50,7 +50,7 @@ class QuietHost : public PlotHost {
 // and derives the equatorial centre and the rotation by the horizon frame.
 struct ViewCase {
     const char* name;
-    int mode;
+    ViewMode mode;
     double first;    // SkyView: right ascension; GeoView: altitude (degrees)
     double second;   // SkyView: declination; GeoView: azimuth (degrees)
     float rotation;  // SkyView only
@@ -67,7 +67,7 @@ ViewGeometry viewOf(const ViewCase& c, const AstroEngine& engine) {
     SkyState s;
     s.viewMode = c.mode;
     s.viewAngle = c.viewAngle;
-    if (c.mode == GeoView) {
+    if (c.mode == ViewMode::Geo) {
         s.year = 1999;
         s.month = 11;
         s.day = 1;
@@ -319,7 +319,7 @@ TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
 // Indices of the stars StarLayer::draw draws from the store's first star to its last.
 std::vector<int32_t> drawnIndices(StarLayer& stars, const CatalogStore& store) {
     std::vector<StarLayer::DrawnStar> drawn;
-    stars.draw(store, 1, store.starCount() + 1, 15.0f, 2, 0, drawn);
+    stars.draw(store, 1, store.starCount() + 1, 15.0f, StarStyle::DiscLevel2, Element::Star, drawn);
     std::vector<int32_t> indices;
     for (const StarLayer::DrawnStar& star : drawn) indices.push_back(star.index);
     return indices;
@@ -355,7 +355,8 @@ TEST(FastStarLayer, DrawsOnlyFiniteStarsBrighterThanTheLimit) {
                           {6.0f, 1.0f, nan}});
         rig.stars.prepare(store);
         std::vector<StarLayer::DrawnStar> drawn;
-        rig.stars.draw(store, 1, store.starCount() + 1, 6.0f, 2, 0, drawn);
+        rig.stars.draw(store, 1, store.starCount() + 1, 6.0f, StarStyle::DiscLevel2, Element::Star,
+                       drawn);
         ASSERT_EQ(drawn.size(), 2u);
         EXPECT_EQ(drawn[0].index, 1);
         EXPECT_EQ(drawn[1].index, 6);
@@ -367,17 +368,17 @@ TEST(FastStarLayer, DrawsOnlyFiniteStarsBrighterThanTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Views, FastProjection,
-    ::testing::Values(ViewCase{"DefaultGeoView", GeoView, 45.0, 180.0, 0.0f, 90.0f, 600, 500},
-                      ViewCase{"GeoViewZenith", GeoView, 90.0, 0.01, 0.0f, 90.0f, 1600, 1200},
-                      ViewCase{"GeoViewNorthLow", GeoView, 10.0, 0.01, 0.0f, 10.0f, 800, 600},
-                      ViewCase{"GeoViewEastNarrow", GeoView, 30.0, 95.0, 0.0f, 2.0f, 600, 500},
-                      ViewCase{"SkyViewEquinox", SkyView, 0.0, 0.0, 0.0f, 90.0f, 600, 500},
-                      ViewCase{"SkyViewRotated", SkyView, 123.4, -35.2, 37.5f, 60.0f, 700, 500},
-                      ViewCase{"SkyViewNorthPole", SkyView, 0.0, 90.0, 0.0f, 40.0f, 600, 500},
-                      ViewCase{"SkyViewNearSouthPole", SkyView, 200.0, -89.9, 300.0f, 10.0f, 600,
-                               500},
-                      ViewCase{"SkyViewWholeSky", SkyView, 90.0, 45.0, 90.0f, 360.0f, 600, 500},
-                      ViewCase{"SkyViewNarrow", SkyView, 359.99, 0.5, 180.0f, 2.0f, 600, 500}),
+    ::testing::Values(
+        ViewCase{"DefaultGeoView", ViewMode::Geo, 45.0, 180.0, 0.0f, 90.0f, 600, 500},
+        ViewCase{"GeoViewZenith", ViewMode::Geo, 90.0, 0.01, 0.0f, 90.0f, 1600, 1200},
+        ViewCase{"GeoViewNorthLow", ViewMode::Geo, 10.0, 0.01, 0.0f, 10.0f, 800, 600},
+        ViewCase{"GeoViewEastNarrow", ViewMode::Geo, 30.0, 95.0, 0.0f, 2.0f, 600, 500},
+        ViewCase{"SkyViewEquinox", ViewMode::Sky, 0.0, 0.0, 0.0f, 90.0f, 600, 500},
+        ViewCase{"SkyViewRotated", ViewMode::Sky, 123.4, -35.2, 37.5f, 60.0f, 700, 500},
+        ViewCase{"SkyViewNorthPole", ViewMode::Sky, 0.0, 90.0, 0.0f, 40.0f, 600, 500},
+        ViewCase{"SkyViewNearSouthPole", ViewMode::Sky, 200.0, -89.9, 300.0f, 10.0f, 600, 500},
+        ViewCase{"SkyViewWholeSky", ViewMode::Sky, 90.0, 45.0, 90.0f, 360.0f, 600, 500},
+        ViewCase{"SkyViewNarrow", ViewMode::Sky, 359.99, 0.5, 180.0f, 2.0f, 600, 500}),
     [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
 
 // The calls of a plot that put pixels on the surface, with their colours.
@@ -401,14 +402,15 @@ std::vector<SurfaceCall> drawingCalls(const RecordingSurface& surface) {
 
 TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
     struct LayerCase {
-        int mode;
+        ViewMode mode;
         float viewAngle;
         std::size_t plotted;  // at least this many stars are plotted
     };
-    for (const LayerCase& c : {LayerCase{SkyView, 60.0f, 3000}, LayerCase{GeoView, 60.0f, 3000},
-                               LayerCase{SkyView, 8.0f, 50}, LayerCase{GeoView, 8.0f, 50}}) {
-        const int mode = c.mode;
-        SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(c.viewAngle));
+    for (const LayerCase& c :
+         {LayerCase{ViewMode::Sky, 60.0f, 3000}, LayerCase{ViewMode::Geo, 60.0f, 3000},
+          LayerCase{ViewMode::Sky, 8.0f, 50}, LayerCase{ViewMode::Geo, 8.0f, 50}}) {
+        const ViewMode mode = c.mode;
+        SCOPED_TRACE(std::to_string(static_cast<int>(mode)) + " " + std::to_string(c.viewAngle));
         testing::CanvasRig rig(800, 600);
         CatalogStore store;
         loadStars(store, randomStars());
@@ -460,13 +462,13 @@ TEST(FastStarLayer, SeesAStarStoredAfterThePreviousPlot) {
     loadStars(store, {{10.0f, 10.0f, 5.0f}, {20.0f, -5.0f, 5.0f}});
     rig.stars.prepare(store);
     std::vector<StarLayer::DrawnStar> drawn;
-    rig.stars.draw(store, 1, 2, 15.0f, 2, 0, drawn);
+    rig.stars.draw(store, 1, 2, 15.0f, StarStyle::DiscLevel2, Element::Star, drawn);
     ASSERT_EQ(drawn.size(), 1u);
     const PixelPoint before = drawn[0].pixel;
 
     store.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
     rig.stars.prepare(store);
-    rig.stars.draw(store, 1, 2, 15.0f, 2, 0, drawn);
+    rig.stars.draw(store, 1, 2, 15.0f, StarStyle::DiscLevel2, Element::Star, drawn);
     ASSERT_EQ(drawn.size(), 1u);
     const PixelPoint after = rig.canvas.lastStarPixel();
     const PixelPoint expected = rig.canvas.skyToPixel(store.starRecord(1));

@@ -43,7 +43,7 @@ class NoProgress : public ProgressReporter {
 class HostilePlot : public ::testing::Test {
   protected:
     void SetUp() override {
-        state.viewMode = SkyView;
+        state.viewMode = ViewMode::Sky;
         state.centreRaHours = 0.0f;
         state.centreRaMinutes = 0.0f;
         state.centreDec = 0.0f;

@@ -126,12 +126,12 @@ TEST(SkyCanvasPointer, WithoutACommandSinkAReleaseStillResolvesItsAction) {
 TEST(SkyCanvasHighlight, DrawsTheStarAndAYellowCrossOnTheScreenAndKeepsTheCurrentSurface) {
     CanvasRig rig(600, 500);                // the buffer is current
     const SkyPoint star{0.0f, 0.0f, 1.0f};  // the view centre: pixel (300, 250)
-    rig.canvas.drawSymbol(100, 100, 0, 0, 0.0f);
-    ASSERT_TRUE(rig.canvas.drawStar({10.0f, 0.0f, 1.0f}, 0, 0));
+    rig.canvas.drawSymbol(100, 100, StarStyle::Dots, Element::Star, 0.0f);
+    ASSERT_TRUE(rig.canvas.drawStar({10.0f, 0.0f, 1.0f}, StarStyle::Dots, Element::Star));
     const PixelPoint last = rig.canvas.lastStarPixel();
     rig.buffer.forget();
 
-    rig.canvas.highlightStar(star, 1);
+    rig.canvas.highlightStar(star, StarStyle::Ticks);
     EXPECT_EQ(quadsOf(rig.screen, SurfaceOp::Line), (std::vector<Quad>{{297, 250, 303, 250},
                                                                        {300, 247, 300, 253},
                                                                        {293, 250, 307, 250},
@@ -145,7 +145,8 @@ TEST(SkyCanvasHighlight, DrawsTheStarAndAYellowCrossOnTheScreenAndKeepsTheCurren
     EXPECT_EQ(rig.canvas.lastStarPixel().x, last.x);
     EXPECT_EQ(rig.canvas.lastStarPixel().y, last.y);
 
-    rig.canvas.drawSymbol(100, 100, 0, -1, 0.0f);  // drawing goes on in the buffer
+    rig.canvas.drawSymbol(100, 100, StarStyle::Dots, Element::Current,
+                          0.0f);  // drawing goes on in the buffer
     EXPECT_EQ(quadsOf(rig.buffer, SurfaceOp::Point), (std::vector<Quad>{{100, 100, 0, 0}}));
 }
 
