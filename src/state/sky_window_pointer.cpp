@@ -9,19 +9,19 @@ namespace astrivo {
 void SkyWindow::handlePointerAction() {
     const PointerGesture& gesture = pointer_.pointer();
     switch (gesture.action) {
-        case Recentre:
+        case PointerAction::Recentre:
             centreViewOn(gesture.releaseSky);
             writeToolbar();
             replot();
             break;
-        case ZoomToCircle:
+        case PointerAction::ZoomToCircle:
             centreViewOn(gesture.pressSky);
             state_.viewAngle = static_cast<float>(
                 2.0 * engine_.separationAndAngle(gesture.pressSky, gesture.releaseSky).distance);
             writeToolbar();
             replot();
             break;
-        case Identify:
+        case PointerAction::Identify:
             identify(gesture);
             break;
         default:

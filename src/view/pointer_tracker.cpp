@@ -4,13 +4,13 @@
 
 namespace astrivo {
 
-int pointerActionFor(float distance, int button) {
+PointerAction pointerActionFor(float distance, int button) {
     if (distance == 0.0f) {
-        if (button == kLeftButton) return Recentre;
-        if (button == kRightButton) return Identify;
-        return NoPointerAction;
+        if (button == kLeftButton) return PointerAction::Recentre;
+        if (button == kRightButton) return PointerAction::Identify;
+        return PointerAction::None;
     }
-    return distance > kZoomGestureBeyondPixels ? ZoomToCircle : NoPointerAction;
+    return distance > kZoomGestureBeyondPixels ? PointerAction::ZoomToCircle : PointerAction::None;
 }
 
 void PointerTracker::onButtonPress(int x, int y, int button) {

@@ -35,7 +35,7 @@ struct GestureCase {
     const char* name;
     int dx, dy;  // release pixel minus press pixel
     int button;
-    int action;
+    PointerAction action;
 };
 
 class GestureActionTest : public ::testing::TestWithParam<GestureCase> {};
@@ -53,16 +53,16 @@ TEST_P(GestureActionTest, ReleaseResolvesTheActionAndSendsTheCanvasCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gestures, GestureActionTest,
-    ::testing::Values(GestureCase{"LeftClickRecentres", 0, 0, 1, Recentre},
-                      GestureCase{"RightClickIdentifies", 0, 0, 3, Identify},
-                      GestureCase{"MiddleClickDoesNothing", 0, 0, 2, NoPointerAction},
-                      GestureCase{"OnePixelLeftMoveDoesNothing", 1, 0, 1, NoPointerAction},
-                      GestureCase{"OnePixelRightMoveDoesNothing", 0, -1, 3, NoPointerAction},
-                      GestureCase{"FifteenPixelDragDoesNothing", 15, 0, 1, NoPointerAction},
-                      GestureCase{"TwentyPixelDragDoesNothing", 12, 16, 1, NoPointerAction},
-                      GestureCase{"JustOverTwentyZooms", 20, 1, 1, ZoomToCircle},
-                      GestureCase{"RightDragZoomsToo", -21, 0, 3, ZoomToCircle},
-                      GestureCase{"LongDragUpLeftZooms", -30, -40, 1, ZoomToCircle}),
+    ::testing::Values(GestureCase{"LeftClickRecentres", 0, 0, 1, PointerAction::Recentre},
+                      GestureCase{"RightClickIdentifies", 0, 0, 3, PointerAction::Identify},
+                      GestureCase{"MiddleClickDoesNothing", 0, 0, 2, PointerAction::None},
+                      GestureCase{"OnePixelLeftMoveDoesNothing", 1, 0, 1, PointerAction::None},
+                      GestureCase{"OnePixelRightMoveDoesNothing", 0, -1, 3, PointerAction::None},
+                      GestureCase{"FifteenPixelDragDoesNothing", 15, 0, 1, PointerAction::None},
+                      GestureCase{"TwentyPixelDragDoesNothing", 12, 16, 1, PointerAction::None},
+                      GestureCase{"JustOverTwentyZooms", 20, 1, 1, PointerAction::ZoomToCircle},
+                      GestureCase{"RightDragZoomsToo", -21, 0, 3, PointerAction::ZoomToCircle},
+                      GestureCase{"LongDragUpLeftZooms", -30, -40, 1, PointerAction::ZoomToCircle}),
     [](const ::testing::TestParamInfo<GestureCase>& info) { return info.param.name; });
 
 TEST(SkyCanvasPointer, PressAndReleaseRememberPixelsButtonsAndSkyPoints) {
@@ -120,7 +120,7 @@ TEST(SkyCanvasPointer, WithoutACommandSinkAReleaseStillResolvesItsAction) {
     PointerTracker tracker(rig.canvas);
     tracker.onButtonPress(300, 250, 1);
     tracker.onButtonRelease(300, 250, 1);
-    EXPECT_EQ(tracker.pointer().action, Recentre);
+    EXPECT_EQ(tracker.pointer().action, PointerAction::Recentre);
 }
 
 TEST(SkyCanvasHighlight, DrawsTheStarAndAYellowCrossOnTheScreenAndKeepsTheCurrentSurface) {
