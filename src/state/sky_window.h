@@ -127,8 +127,11 @@ class SkyWindow : public CommandSink, private PlotHost {
     CatalogStore store_;
     AstroEngine engine_;
     SkyState state_;
-    SkyCanvas canvas_;
+    // The star layer comes first: its sky index works out its zones with
+    // much trigonometry, which runs several times slower once the canvas
+    // has filled its buffer through the window system's vector code.
     StarLayer stars_{canvas_};
+    SkyCanvas canvas_;
     PointerTracker pointer_{canvas_};
     std::unique_ptr<Timer> timer_;
     std::unique_ptr<InfoBox> infoBox_;

@@ -4,16 +4,13 @@
 
 namespace astrivo {
 
-StarLayer::StarLayer(SkyCanvas& canvas)
-    : canvas_(canvas), starProjector_(canvas.view(), canvas.geometry()) {}
-
 void StarLayer::prepare(const CatalogStore& store) {
     starInk_ = Element::Current;
-    starProjector_ = StarProjector(canvas_.view(), canvas_.geometry());
+    starProjector_.emplace(canvas_.view(), canvas_.geometry());
     // Short of memory there are no vectors, and draw goes star by star;
     // without the index every star is looked at.
     if (starVectors_.refresh(store, canvas_.geometry()) && starZones_.refresh(starVectors_)) {
-        starZones_.mark(starProjector_);
+        starZones_.mark(*starProjector_);
     } else {
         starZones_.markAll();
     }
@@ -50,7 +47,8 @@ void StarLayer::draw(const CatalogStore& store, int32_t from, int32_t end, float
         const SkyPoint star = store.starRecord(i);
         if (drawable(star, magLimit)) starBatch_.push_back(BatchStar{i, star, PixelPoint{}});
     }
-    for (BatchStar& s : starBatch_) s.pixel = starProjector_.project(s.star, starVectors_[s.index]);
+    for (BatchStar& s : starBatch_)
+        s.pixel = starProjector_->project(s.star, starVectors_[s.index]);
     for (const BatchStar& s : starBatch_) {
         if (!s.pixel.inside) continue;
         // The colour only changes the surface's ink: set it once for the layer.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "catalog/catalog_store.h"
@@ -28,8 +29,10 @@ class StarLayer {
         float mag;
     };
 
-    // A layer drawing on `canvas`, which must outlive it.
-    explicit StarLayer(SkyCanvas& canvas);
+    // A layer drawing on `canvas`, which must outlive it. The canvas is not
+    // looked at before the first prepare, so it may still be under
+    // construction.
+    explicit StarLayer(SkyCanvas& canvas) : canvas_(canvas) {}
     StarLayer(const StarLayer&) = delete;
     StarLayer& operator=(const StarLayer&) = delete;
 
@@ -55,7 +58,7 @@ class StarLayer {
     StarPath starPath_ = StarPath::Prepared;
     StarVectors starVectors_;
     StarZones starZones_;
-    StarProjector starProjector_;
+    std::optional<StarProjector> starProjector_;  // set by prepare
     Element starInk_ = Element::Current;
     // The stars of one draw call that go through the prepared frame, and
     // their pixels: projected all together before any is drawn, so that the
