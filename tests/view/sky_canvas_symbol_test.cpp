@@ -157,5 +157,32 @@ TEST(DrawSymbol, DiscsTakeTheElementColourAsPenAndBrush) {
     EXPECT_EQ(discs[0].brush, (Colour{255, 0, 0}));
 }
 
+TEST(SkyCanvasHighlight, DrawsTheStarAndAYellowCrossOnTheScreenAndKeepsTheCurrentSurface) {
+    CanvasRig rig(600, 500);                // the buffer is current
+    const SkyPoint star{0.0f, 0.0f, 1.0f};  // the view centre: pixel (300, 250)
+    rig.canvas.drawSymbol(100, 100, StarStyle::Dots, Element::Star, 0.0f);
+    ASSERT_TRUE(rig.canvas.drawStar({10.0f, 0.0f, 1.0f}, StarStyle::Dots, Element::Star));
+    const PixelPoint last = rig.canvas.lastStarPixel();
+    rig.buffer.forget();
+
+    rig.canvas.highlightStar(star, StarStyle::Ticks);
+    EXPECT_EQ(quadsOf(rig.screen, SurfaceOp::Line), (std::vector<Quad>{{297, 250, 303, 250},
+                                                                       {300, 247, 300, 253},
+                                                                       {293, 250, 307, 250},
+                                                                       {300, 243, 300, 257}}));
+    for (const SurfaceCall& call : rig.screen.calls()) {
+        if (call.op == SurfaceOp::Line) {
+            EXPECT_EQ(call.pen, (Colour{255, 255, 0}));
+        }
+    }
+    EXPECT_TRUE(rig.buffer.calls().empty());
+    EXPECT_EQ(rig.canvas.lastStarPixel().x, last.x);
+    EXPECT_EQ(rig.canvas.lastStarPixel().y, last.y);
+
+    rig.canvas.drawSymbol(100, 100, StarStyle::Dots, Element::Current,
+                          0.0f);  // drawing goes on in the buffer
+    EXPECT_EQ(quadsOf(rig.buffer, SurfaceOp::Point), (std::vector<Quad>{{100, 100, 0, 0}}));
+}
+
 }  // namespace
 }  // namespace astrivo

@@ -1,11 +1,11 @@
+#include "view/pointer_tracker.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "canvas_rig.h"
 #include "core/command_ids.h"
-#include "view/pointer_tracker.h"
-#include "view/sky_canvas.h"
 
 namespace astrivo {
 namespace {
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GestureCase{"LongDragUpLeftZooms", -30, -40, 1, PointerAction::ZoomToCircle}),
     [](const ::testing::TestParamInfo<GestureCase>& info) { return info.param.name; });
 
-TEST(SkyCanvasPointer, PressAndReleaseRememberPixelsButtonsAndSkyPoints) {
+TEST(PointerTracker, PressAndReleaseRememberPixelsButtonsAndSkyPoints) {
     PointerRig rig;
     rig.tracker.onButtonPress(10, 20, 3);
     rig.tracker.onButtonRelease(40, 60, 1);
@@ -89,7 +89,7 @@ TEST(SkyCanvasPointer, PressAndReleaseRememberPixelsButtonsAndSkyPoints) {
     EXPECT_FLOAT_EQ(g.releaseSky.dec, released.dec);
 }
 
-TEST(SkyCanvasPointer, DragCircleAppearsBeyondTenPixelsAndIsRemovedByDrawingItAgain) {
+TEST(PointerTracker, DragCircleAppearsBeyondTenPixelsAndIsRemovedByDrawingItAgain) {
     PointerRig rig;
     rig.tracker.onButtonPress(100, 100, 1);
     rig.tracker.onMotion(105, 100, 1);  // 5 px
@@ -115,39 +115,12 @@ TEST(SkyCanvasPointer, DragCircleAppearsBeyondTenPixelsAndIsRemovedByDrawingItAg
     EXPECT_TRUE(rig.buffer.calls().empty());  // the picture in the buffer is never touched
 }
 
-TEST(SkyCanvasPointer, WithoutACommandSinkAReleaseStillResolvesItsAction) {
+TEST(PointerTracker, WithoutACommandSinkAReleaseStillResolvesItsAction) {
     CanvasRig rig(600, 500);
     PointerTracker tracker(rig.canvas);
     tracker.onButtonPress(300, 250, 1);
     tracker.onButtonRelease(300, 250, 1);
     EXPECT_EQ(tracker.pointer().action, PointerAction::Recentre);
-}
-
-TEST(SkyCanvasHighlight, DrawsTheStarAndAYellowCrossOnTheScreenAndKeepsTheCurrentSurface) {
-    CanvasRig rig(600, 500);                // the buffer is current
-    const SkyPoint star{0.0f, 0.0f, 1.0f};  // the view centre: pixel (300, 250)
-    rig.canvas.drawSymbol(100, 100, StarStyle::Dots, Element::Star, 0.0f);
-    ASSERT_TRUE(rig.canvas.drawStar({10.0f, 0.0f, 1.0f}, StarStyle::Dots, Element::Star));
-    const PixelPoint last = rig.canvas.lastStarPixel();
-    rig.buffer.forget();
-
-    rig.canvas.highlightStar(star, StarStyle::Ticks);
-    EXPECT_EQ(quadsOf(rig.screen, SurfaceOp::Line), (std::vector<Quad>{{297, 250, 303, 250},
-                                                                       {300, 247, 300, 253},
-                                                                       {293, 250, 307, 250},
-                                                                       {300, 243, 300, 257}}));
-    for (const SurfaceCall& call : rig.screen.calls()) {
-        if (call.op == SurfaceOp::Line) {
-            EXPECT_EQ(call.pen, (Colour{255, 255, 0}));
-        }
-    }
-    EXPECT_TRUE(rig.buffer.calls().empty());
-    EXPECT_EQ(rig.canvas.lastStarPixel().x, last.x);
-    EXPECT_EQ(rig.canvas.lastStarPixel().y, last.y);
-
-    rig.canvas.drawSymbol(100, 100, StarStyle::Dots, Element::Current,
-                          0.0f);  // drawing goes on in the buffer
-    EXPECT_EQ(quadsOf(rig.buffer, SurfaceOp::Point), (std::vector<Quad>{{100, 100, 0, 0}}));
 }
 
 }  // namespace
