@@ -113,15 +113,17 @@ struct PlotRig {
     RecordingSurface printer{630, 891};
     SkyCanvas canvas{&screen, &buffer, &printer};
     SkyCanvas plainCanvas{&screen, &plainBuffer, &printer};
+    StarLayer stars{canvas};
+    StarLayer plainStars{plainCanvas};
     QuietHost host;
-    PlotContext context{state, store, bodies, canvas, host};
-    PlotContext plainContext{state, store, bodies, plainCanvas, host};
+    PlotContext context{state, store, bodies, canvas, stars, host};
+    PlotContext plainContext{state, store, bodies, plainCanvas, plainStars, host};
     PlotResult result;  // of the last plot, ours or the straightforward one
 
     PlotRig(int width, int height) {
         canvas.setSize(width, height);
         plainCanvas.setSize(width, height);
-        plainCanvas.setStarPath(SkyCanvas::StarPath::PerStar);
+        plainStars.setStarPath(StarLayer::StarPath::PerStar);
         plainBuffer.painter();  // from here on every pixel comes from a QPainter call
         state.year = 1999;
         state.month = 11;
@@ -295,10 +297,11 @@ RecordingSurface recordPlot(PlotRig& rig, int width, int height) {
     RecordingSurface screen(width, height);
     RecordingSurface printer(630, 891);
     SkyCanvas canvas(&screen, &buffer, &printer);
+    StarLayer stars(canvas);
     canvas.setSize(width, height);
     buffer.forget();  // the canvas's first fill of its buffer is no part of a plot
     PlotResult result;
-    prepareAndPlot(rig.state, {rig.state, rig.store, rig.bodies, canvas, rig.host}, result);
+    prepareAndPlot(rig.state, {rig.state, rig.store, rig.bodies, canvas, stars, rig.host}, result);
     return buffer;
 }
 

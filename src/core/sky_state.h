@@ -4,15 +4,49 @@
 
 namespace astrivo {
 
-// View modes of SkyState::viewMode.
-inline constexpr int SkyView = 0;  // centre given by right ascension and declination
-inline constexpr int GeoView = 1;  // centre given by altitude and azimuth, zenith up
+// How the view's centre is given. Settings files keep it as its number.
+enum class ViewMode : int {
+    Sky = 0,  // by right ascension and declination
+    Geo = 1,  // by altitude and azimuth, zenith up
+};
+
+// The colours of the map. Settings files keep it as its number; an unknown
+// one draws as Normal.
+enum class ColourScheme : int {
+    Normal = 0,
+    WhiteOnBlack = 1,
+    RedOnBlack = 2,
+    BlackOnWhite = 3,
+};
+
+// The symbols stars are drawn with: a dot, a tick, or discs of a level. A
+// star of magnitude m at disc level n is drawn as the disc for m - n, so a
+// higher level draws every star larger. The highlight cross marks an
+// identified star and is no style of the whole map.
+enum class StarStyle : int {
+    Dots = 0,
+    Ticks = 1,
+    DiscLevel2 = 2,
+    DiscLevel3 = 3,
+    DiscLevel4 = 4,
+    DiscLevel5 = 5,
+    DiscLevel6 = 6,
+    DiscLevel7 = 7,
+    HighlightCross = 10,
+};
+
+// What a right click on a star shows.
+enum class RecordMode : int {
+    Identification = 0,
+    FormattedRecord = 1,
+    RawRecord = 2,
+};
 
 // Everything that says what the user is looking at: view centre, field,
 // rotation, magnitude limit, instant, place, layers, styles, time lapse and
 // body lock. Angles are degrees; the instant is Universal Time.
 struct SkyState {
-    SkyPoint zenith{0.0f, 0.0f, 0.0f};  // RA/Dec of the zenith at the last GeoView plot
+    SkyPoint zenith{0.0f, 0.0f, 0.0f};  // RA/Dec of the zenith at the last Geo plot
     float centreRaHours = 13.0f;        // whole hours of the centre's RA, 0..23
     float centreRaMinutes = 0.0f;       // minutes of time of the centre's RA, [0, 60)
     float centreDec = 55.0f;
@@ -34,19 +68,19 @@ struct SkyState {
     int showAltAzGrid = 1;
     int reservedFlag = 0;  // kept in settings files only
     int showLegend = 0;
-    int viewMode = GeoView;
+    ViewMode viewMode = ViewMode::Geo;
     int showTarget = 0;
     int showConNames = 0;
     int showStarNames = 0;
-    int recordMode = 0;  // right click on a star: 0 identification, 1 record, 2 raw record
-    int starStyle = 2;   // 0 dots, 1 ticks, 2..5 disc levels
+    RecordMode recordMode = RecordMode::Identification;
+    StarStyle starStyle = StarStyle::DiscLevel2;  // dots, ticks or disc levels 2 to 5
     int autoStarSize = 1;
     float targetStyle = 10.0f;  // circle diameter in degrees, or -1 for the ring target
     int showPlanets = 1;
     int showPlanetLabels = 1;
-    int equinoxMode = 1;   // 0 equinox of date, 1 J2000
-    int colourScheme = 0;  // 0 Normal, 1 White on Black, 2 Red on Black, 3 Black on White
-    int topocentric = 1;   // 0 geocentric, 1 topocentric body positions
+    int equinoxMode = 1;  // 0 equinox of date, 1 J2000
+    ColourScheme colourScheme = ColourScheme::Normal;
+    int topocentric = 1;  // 0 geocentric, 1 topocentric body positions
     int lockOnBody = 0;
     int lockedBody = 0;  // 0 Sun, 10 Moon
     int timeLapseRunning = 0;

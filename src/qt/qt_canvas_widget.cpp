@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "view/pointer_tracker.h"
 #include "view/sky_canvas.h"
 
 namespace astrivo {
@@ -109,21 +110,21 @@ void QtCanvasWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void QtCanvasWidget::mousePressEvent(QMouseEvent* event) {
-    if (canvas_ == nullptr) return;
+    if (pointer_ == nullptr) return;
     QPoint at = event->position().toPoint();
-    canvas_->onButtonPress(at.x(), at.y(), buttonNumber(event->button()));
+    pointer_->onButtonPress(at.x(), at.y(), buttonNumber(event->button()));
 }
 
 void QtCanvasWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (canvas_ == nullptr || event->buttons() == Qt::NoButton) return;
+    if (pointer_ == nullptr || event->buttons() == Qt::NoButton) return;
     QPoint at = event->position().toPoint();
-    canvas_->onMotion(at.x(), at.y(), heldButton(event->buttons()));
+    pointer_->onMotion(at.x(), at.y(), heldButton(event->buttons()));
 }
 
 void QtCanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (canvas_ == nullptr) return;
+    if (pointer_ == nullptr) return;
     QPoint at = event->position().toPoint();
-    canvas_->onButtonRelease(at.x(), at.y(), buttonNumber(event->button()));
+    pointer_->onButtonRelease(at.x(), at.y(), buttonNumber(event->button()));
 }
 
 }  // namespace astrivo

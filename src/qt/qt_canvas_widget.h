@@ -10,10 +10,12 @@
 
 namespace astrivo {
 
+class PointerTracker;
 class SkyCanvas;
 
 // The canvas pane in the Qt window: it shows the screen surface and hands
-// its redraw, resize and mouse events to the sky canvas. The canvas always
+// its redraw and resize events to the sky canvas and its mouse events to the
+// pointer tracker. The canvas always
 // has the pane's present size, whatever the order in which the window system
 // resizes the pane and the canvas is attached; once a new size has settled
 // the pane says so, so that the sky can be plotted again at that size. The
@@ -38,6 +40,9 @@ class QtCanvasWidget : public QWidget {
     // pixel ratio differs from what the canvas last plotted for, it counts
     // as new and settles as after a resize.
     void setCanvas(SkyCanvas* canvas);
+    // Sets the tracker that receives the pane's mouse events (not owned; may
+    // be null).
+    void setPointerTracker(PointerTracker* pointer) { pointer_ = pointer; }
     // Sets what runs once the pane's size and pixel ratio have settled at
     // values other than those of the canvas's plot when it was attached or
     // last settled (the window's replot); it runs only while a canvas is
@@ -63,6 +68,7 @@ class QtCanvasWidget : public QWidget {
     ScreenSurface screen_;
     QImageSurface* buffer_ = nullptr;
     SkyCanvas* canvas_ = nullptr;
+    PointerTracker* pointer_ = nullptr;
     // Set while a repaint was asked for by drawing on the screen surface,
     // which must not count as a redraw of the window (that would copy the
     // buffer over a highlight or a drag circle).

@@ -68,10 +68,12 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
             trace->report(0);  // the size of the first plot, before the pane gives its own
         }
         pane->setCanvas(&sky.canvas());
+        pane->setPointerTracker(&sky.pointerTracker());
         // A pane grown after the first plot is plotted again once its size settles.
         pane->setOnSizeSettled([&sky] { sky.autoReplot(); });
         result = afterFirstPlot ? afterFirstPlot(*pane->screenSurface().image()) : app.run();
         pane->setOnSizeSettled({});
+        pane->setPointerTracker(nullptr);
         pane->setCanvas(nullptr);
     }
     pane->followPixelRatio(nullptr);

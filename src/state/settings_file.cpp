@@ -37,9 +37,12 @@ void appendInt(std::string& out, int value) {
 }
 
 // The values of a settings file in the order they stand there, one a line:
-// ints as "%d", floats and doubles as "%f". A double is read back with float
-// precision, as the file has always been read.
-using SettingsField = std::variant<int SkyState::*, float SkyState::*, double SkyState::*>;
+// ints and the numbers of codes as "%d", floats and doubles as "%f". A code
+// takes any int the file holds, so every value read is written back as it
+// was. A double is read back with float precision, as the file has always
+// been read.
+using SettingsField = std::variant<int SkyState::*, ViewMode SkyState::*, ColourScheme SkyState::*,
+                                   float SkyState::*, double SkyState::*>;
 
 constexpr std::array<SettingsField, 25> Fields = {
     &SkyState::latitude,      &SkyState::longitude,       &SkyState::viewMode,
@@ -59,8 +62,9 @@ std::string formatSettings(const SkyState& s,
     for (const SettingsField& field : Fields) {
         std::visit(
             [&](auto member) {
-                if constexpr (std::is_same_v<decltype(member), int SkyState::*>) {
-                    appendInt(out, s.*member);
+                using Value = std::remove_cvref_t<decltype(s.*member)>;
+                if constexpr (std::is_same_v<Value, int> || std::is_enum_v<Value>) {
+                    appendInt(out, static_cast<int>(s.*member));
                 } else {
                     appendFormatted(out, "%f\n", s.*member);
                 }
@@ -203,9 +207,15 @@ bool readSettingsFile(const std::string& path, SkyState& state, ReadFailure* fai
     for (const SettingsField& field : Fields) {
         const bool read = std::visit(
             [&](auto member) {
-                if constexpr (std::is_same_v<decltype(member), int SkyState::*>) {
+                using Value = std::remove_cvref_t<decltype(s.*member)>;
+                if constexpr (std::is_same_v<Value, int>) {
                     return scan.readInt(s.*member);
-                } else if constexpr (std::is_same_v<decltype(member), float SkyState::*>) {
+                } else if constexpr (std::is_enum_v<Value>) {
+                    int number = 0;
+                    if (!scan.readInt(number)) return false;
+                    s.*member = static_cast<Value>(number);
+                    return true;
+                } else if constexpr (std::is_same_v<Value, float>) {
                     return scan.readFloat(s.*member);
                 } else {
                     float single = 0.0f;

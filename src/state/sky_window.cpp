@@ -14,7 +14,7 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
       printer_(*surfaces.printer) {
     preferDataFolders(store_, dataFolders);
     window_.setCommandSink(this);
-    canvas_.setCommandSink(this);
+    pointer_.setCommandSink(this);
     canvas_.setSize(surfaces.width, surfaces.height);
 
     infoBox_ = std::make_unique<InfoBox>(dialogs, window_, name);
@@ -41,7 +41,7 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
     flows_->load(Catalogue::BrightStar);
     flows_->loadReferenceFiles();
 
-    canvas_.selectSurface(SkyCanvas::kScreenSurface);
+    canvas_.selectSurface(SkyCanvas::Surface::Screen);
     canvas_.clearCanvas();
     autoReplot();
 }
@@ -53,7 +53,7 @@ SkyWindow::~SkyWindow() {
 void SkyWindow::plot(PlotTarget target) {
     prepareView(state_, store_, bodies_);
     writeToolbar();
-    lastPlot_ = plotSky({state_, store_, bodies_, canvas_, *this}, target);
+    lastPlot_ = plotSky({state_, store_, bodies_, canvas_, stars_, *this}, target);
     showStatus(lastPlot_.statusText);
     infoBox_->setInfoText(lastPlot_.infoText);
 }

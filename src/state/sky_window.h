@@ -20,7 +20,9 @@
 #include "astrometry/novas.h"
 #include "view/body_table.h"
 #include "view/plot_pipeline.h"
+#include "view/pointer_tracker.h"
 #include "view/sky_canvas.h"
+#include "view/star_layer.h"
 
 namespace astrivo {
 
@@ -66,6 +68,8 @@ class SkyWindow : public CommandSink, private PlotHost {
     SkyCanvas& canvas() { return canvas_; }
     // The body table of the last plot or planet listing.
     const BodyTable& bodies() const { return bodies_; }
+    // The tracker of mouse gestures on the canvas.
+    PointerTracker& pointerTracker() { return pointer_; }
     // The info box.
     InfoBox& infoBox() { return *infoBox_; }
     // The objects of the last plot, which the pointer identifies; for tests
@@ -125,7 +129,12 @@ class SkyWindow : public CommandSink, private PlotHost {
     Novas novas_;
     BodyTable bodies_;
     SkyState state_;
+    // The star layer comes first: its sky index works out its zones with
+    // much trigonometry, which runs several times slower once the canvas
+    // has filled its buffer through the window system's vector code.
+    StarLayer stars_{canvas_};
     SkyCanvas canvas_;
+    PointerTracker pointer_{canvas_};
     Printer& printer_;
     PlotResult lastPlot_;
     std::unique_ptr<InfoBox> infoBox_;

@@ -7,6 +7,35 @@
 #include "state/time_control.h"
 
 namespace astrivo {
+namespace {
+
+// The colour scheme each item of the colour menu chooses.
+struct SchemeCommand {
+    int id;
+    ColourScheme scheme;
+};
+constexpr SchemeCommand kSchemeCommands[] = {
+    {cmd::ColourNormal, ColourScheme::Normal},
+    {cmd::ColourBlackOnWhite, ColourScheme::BlackOnWhite},
+    {cmd::ColourWhiteOnBlack, ColourScheme::WhiteOnBlack},
+    {cmd::ColourRedOnBlack, ColourScheme::RedOnBlack},
+};
+
+ColourScheme colourSchemeOf(int id) {
+    for (const SchemeCommand& command : kSchemeCommands) {
+        if (command.id == id) return command.scheme;
+    }
+    return ColourScheme::Normal;
+}
+
+// The magnitude limit of a magnitude-limit item: cmd::MagLimit3 + k sets 3 + k.
+constexpr int kFirstMagLimit = 3;
+
+float magLimitOf(int id) {
+    return static_cast<float>(kFirstMagLimit + (id - cmd::MagLimit3));
+}
+
+}  // namespace
 
 void SkyWindow::handleCommand(int id, int /*value*/, int /*type*/) {
     switch (id) {
@@ -78,14 +107,14 @@ void SkyWindow::showOnlyPane(Pane shown, Pane hidden) {
 bool SkyWindow::handleViewCommand(int id) {
     switch (id) {
         case cmd::GeoView:
-            state_.viewMode = GeoView;
+            state_.viewMode = ViewMode::Geo;
             showOnlyPane(Pane::GeoView, Pane::SkyView);
             window_.setCheckMark(cmd::GeoView, true);
             window_.setCheckMark(cmd::SkyView, false);
             writeToolbar();
             break;
         case cmd::SkyView:
-            state_.viewMode = SkyView;
+            state_.viewMode = ViewMode::Sky;
             state_.rotation = 0.0f;
             state_.showRaDecGrid = 1;
             window_.setCheckMark(cmd::RaDecGrid, true);
@@ -132,10 +161,7 @@ bool SkyWindow::handleViewCommand(int id) {
         case cmd::ColourBlackOnWhite:
         case cmd::ColourWhiteOnBlack:
         case cmd::ColourRedOnBlack:
-            state_.colourScheme = id == cmd::ColourNormal         ? 0
-                                  : id == cmd::ColourBlackOnWhite ? 3
-                                  : id == cmd::ColourWhiteOnBlack ? 1
-                                                                  : 2;
+            state_.colourScheme = colourSchemeOf(id);
             checkRadio(id, {cmd::ColourNormal, cmd::ColourBlackOnWhite, cmd::ColourWhiteOnBlack,
                             cmd::ColourRedOnBlack});
             break;
@@ -148,7 +174,7 @@ bool SkyWindow::handleViewCommand(int id) {
 
 bool SkyWindow::handleObjectsCommand(int id) {
     if (id >= cmd::MagLimit3 && id <= cmd::MagLimit13) {
-        state_.magLimit = static_cast<float>(id - 152);
+        state_.magLimit = magLimitOf(id);
         for (int other = cmd::MagLimit3; other <= cmd::MagLimit13; ++other) {
             window_.setCheckMark(other, false);
         }
@@ -159,7 +185,7 @@ bool SkyWindow::handleObjectsCommand(int id) {
     switch (id) {
         case cmd::StarDots:
         case cmd::StarTicks:
-            state_.starStyle = id == cmd::StarDots ? 0 : 1;
+            state_.starStyle = id == cmd::StarDots ? StarStyle::Dots : StarStyle::Ticks;
             window_.setCheckMark(cmd::StarDots, id == cmd::StarDots);
             window_.setCheckMark(cmd::StarTicks, id == cmd::StarTicks);
             state_.autoStarSize = 0;
@@ -169,7 +195,7 @@ bool SkyWindow::handleObjectsCommand(int id) {
             if (state_.autoStarSize == 0) {
                 state_.autoStarSize = 1;
                 window_.setCheckMark(cmd::StarBlobs, true);
-                state_.starStyle = 2;
+                state_.starStyle = StarStyle::DiscLevel2;
                 window_.setCheckMark(cmd::StarDots, false);
                 window_.setCheckMark(cmd::StarTicks, false);
             } else {
@@ -290,23 +316,25 @@ bool SkyWindow::handleCatalogueCommand(int id) {
     char text[64];
     switch (id) {
         case cmd::ShowRecord:
-            if (state_.recordMode == 0 || state_.recordMode == 2) {
-                state_.recordMode = 1;
+            if (state_.recordMode == RecordMode::Identification ||
+                state_.recordMode == RecordMode::RawRecord) {
+                state_.recordMode = RecordMode::FormattedRecord;
                 window_.setCheckMark(cmd::ShowRecord, true);
                 window_.setCheckMark(cmd::ShowRawRecord, false);
-            } else if (state_.recordMode == 1) {
-                state_.recordMode = 0;
+            } else if (state_.recordMode == RecordMode::FormattedRecord) {
+                state_.recordMode = RecordMode::Identification;
                 window_.setCheckMark(cmd::ShowRecord, false);
                 window_.setCheckMark(cmd::ShowRawRecord, false);
             }
             return true;
         case cmd::ShowRawRecord:
-            if (state_.recordMode == 0 || state_.recordMode == 1) {
-                state_.recordMode = 2;
+            if (state_.recordMode == RecordMode::Identification ||
+                state_.recordMode == RecordMode::FormattedRecord) {
+                state_.recordMode = RecordMode::RawRecord;
                 window_.setCheckMark(cmd::ShowRecord, false);
                 window_.setCheckMark(cmd::ShowRawRecord, true);
-            } else if (state_.recordMode == 2) {
-                state_.recordMode = 0;
+            } else if (state_.recordMode == RecordMode::RawRecord) {
+                state_.recordMode = RecordMode::Identification;
                 window_.setCheckMark(cmd::ShowRecord, false);
                 window_.setCheckMark(cmd::ShowRawRecord, false);
             }

@@ -8,21 +8,21 @@ namespace astrivo {
 // Command 101: carries out the gesture the canvas resolved. A running time
 // lapse is stopped by the command handler before this is reached.
 void SkyWindow::handlePointerAction() {
-    const PointerGesture& gesture = canvas_.pointer();
+    const PointerGesture& gesture = pointer_.pointer();
     switch (gesture.action) {
-        case Recentre:
+        case PointerAction::Recentre:
             centreViewOn(gesture.releaseSky);
             writeToolbar();
             replot();
             break;
-        case ZoomToCircle:
+        case PointerAction::ZoomToCircle:
             centreViewOn(gesture.pressSky);
             state_.viewAngle = static_cast<float>(
                 2.0 * separationAndAngle(gesture.pressSky, gesture.releaseSky).distance);
             writeToolbar();
             replot();
             break;
-        case Identify:
+        case PointerAction::Identify:
             identify(gesture);
             break;
         default:
@@ -33,7 +33,7 @@ void SkyWindow::handlePointerAction() {
 // GeoView keeps its centre as altitude and azimuth, SkyView as right
 // ascension and declination.
 void SkyWindow::centreViewOn(SkyPoint p) {
-    if (state_.viewMode == GeoView) {
+    if (state_.viewMode == ViewMode::Geo) {
         equatorialToAltAz(state_.latitude, state_.longitude, state_.julianDate, p.ra, p.dec,
                                   state_.centreAlt, state_.centreAz);
     } else {
@@ -49,7 +49,8 @@ void SkyWindow::identify(const PointerGesture& gesture) {
     if (nearest > 0) {
         const SkyPoint star = store_.starRecord(nearest);
         canvas_.highlightStar(star, state_.starStyle);
-        if (state_.recordMode == 1 || state_.recordMode == 2) {
+        if (state_.recordMode == RecordMode::FormattedRecord ||
+            state_.recordMode == RecordMode::RawRecord) {
             showStarRecord(nearest);
             return;
         }
@@ -65,15 +66,16 @@ void SkyWindow::identify(const PointerGesture& gesture) {
     infoBox_->show();
 }
 
-// The catalogue record of star `index`, formatted (record mode 1) or raw
-// (record mode 2), read from the raw catalogue file.
+// The catalogue record of star `index`, formatted or raw as the record
+// mode says, read from the raw catalogue file.
 void SkyWindow::showStarRecord(int index) {
     const int32_t result = store_.showRecord(index);
     if (result == -1) {
         infoBox_->setInfoText("Catalog File Not Found");
     } else {
-        infoBox_->setInfoText(state_.recordMode == 1 ? store_.formattedRecord()
-                                                     : store_.rawRecord());
+        infoBox_->setInfoText(state_.recordMode == RecordMode::FormattedRecord
+                                  ? store_.formattedRecord()
+                                  : store_.rawRecord());
     }
     infoBox_->show();
 }

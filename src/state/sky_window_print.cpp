@@ -15,7 +15,7 @@ constexpr const char* kPrintFileName = "test.ps";
 // The printed document's title: the program, the view mode and the instant
 // of the plot (GeoView plots the calendar fields, SkyView the Julian date).
 std::string documentTitle(const SkyState& s, const Novas& novas) {
-    const bool geo = s.viewMode == GeoView;
+    const bool geo = s.viewMode == ViewMode::Geo;
     const CalendarSecond t =
         calendarToTheSecond(novas, geo ? calendarJulianDate(s, novas) : s.julianDate);
     char text[96];
@@ -36,7 +36,7 @@ void SkyWindow::printSky() {
     DrawingSurface& page = printer_.pageSurface();
     const PageLayout layout = beginPage(page, width, height);
 
-    const int scheme = state_.colourScheme;
+    const ColourScheme scheme = state_.colourScheme;
     state_.colourScheme = kPageColourScheme;
     canvas_.setSize(layout.mapWidth, layout.mapHeight);
     plot(PlotTarget::Printer);

@@ -57,17 +57,17 @@ void readGeoViewPane(SkyState& s, const CommandWindow& window) {
 }  // namespace
 
 void writeToolbar(const SkyState& state, CommandWindow& window) {
-    if (state.viewMode == SkyView) {
+    if (state.viewMode == ViewMode::Sky) {
         writeSkyViewPane(state, window);
-    } else if (state.viewMode == GeoView) {
+    } else if (state.viewMode == ViewMode::Geo) {
         writeGeoViewPane(state, window);
     }
 }
 
 void readToolbar(SkyState& state, const CommandWindow& window) {
-    if (state.viewMode == SkyView) {
+    if (state.viewMode == ViewMode::Sky) {
         EntryScanner(entryText(window, cmd::RotationEntry)).number(state.rotation);
-    } else if (state.viewMode == GeoView) {
+    } else if (state.viewMode == ViewMode::Geo) {
         readGeoViewPane(state, window);
     }
 }

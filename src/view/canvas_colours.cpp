@@ -44,13 +44,13 @@ constexpr std::array<BodyAppearance, kBodyTableSize> kBodies{{
 
 // The one colour of every element and body in the single-colour schemes;
 // the Normal colour for the Normal scheme and unknown ones.
-Colour schemeColour(int scheme, Colour normal) {
+Colour schemeColour(ColourScheme scheme, Colour normal) {
     switch (scheme) {
-        case kSchemeWhiteOnBlack:
+        case ColourScheme::WhiteOnBlack:
             return kWhite;
-        case kSchemeRedOnBlack:
+        case ColourScheme::RedOnBlack:
             return kRed;
-        case kSchemeBlackOnWhite:
+        case ColourScheme::BlackOnWhite:
             return kBlack;
         default:
             return normal;
@@ -59,16 +59,17 @@ Colour schemeColour(int scheme, Colour normal) {
 
 }  // namespace
 
-Colour schemeBackground(int scheme) {
-    return scheme == kSchemeBlackOnWhite ? kWhite : kBlack;
+Colour schemeBackground(ColourScheme scheme) {
+    return scheme == ColourScheme::BlackOnWhite ? kWhite : kBlack;
 }
 
-Colour elementColour(int scheme, int index) {
+Colour elementColour(ColourScheme scheme, Element element) {
+    const int index = static_cast<int>(element);
     const bool known = index >= 0 && index < static_cast<int>(kNormalElements.size());
     return schemeColour(scheme, known ? kNormalElements[index] : kBlack);
 }
 
-Colour bodyColour(int scheme, Colour normal) {
+Colour bodyColour(ColourScheme scheme, Colour normal) {
     return schemeColour(scheme, normal);
 }
 

@@ -1,22 +1,22 @@
 #pragma once
 
+#include "core/sky_state.h"
 #include "platform/colour.h"
 
 namespace astrivo {
 
-// Values of SkyState::colourScheme.
-inline constexpr int kSchemeNormal = 0;
-inline constexpr int kSchemeWhiteOnBlack = 1;
-inline constexpr int kSchemeRedOnBlack = 2;
-inline constexpr int kSchemeBlackOnWhite = 3;
-
-// Element colour indices of the sky map's layers.
-inline constexpr int kStarElement = 0;           // stars and the legend
-inline constexpr int kConstellationElement = 1;  // constellation lines and names, target circles
-inline constexpr int kEquatorialGridElement = 2;
-inline constexpr int kHorizonElement = 4;  // horizon, compass and body labels
-inline constexpr int kAltAzGridElement = 5;
-inline constexpr int kHighlightElement = 6;  // star names and the identified star
+// The elements of the sky map, each with its colour, by their index in the
+// colour table (0 to 11; the other indices of the table have no element).
+// Current is no element: a symbol drawn in it keeps the surface's colour.
+enum class Element : int {
+    Current = -1,
+    Star = 0,           // stars and the legend
+    Constellation = 1,  // constellation lines and names, target circles
+    EquatorialGrid = 2,
+    Horizon = 4,  // horizon, compass and body labels
+    AltAzGrid = 5,
+    Highlight = 6,  // star names and the identified star
+};
 
 // How a body of the Sun, Moon and planets table appears on the map.
 struct BodyAppearance {
@@ -27,11 +27,12 @@ struct BodyAppearance {
 };
 
 // Background colour of a scheme: white for Black on White, else black.
-Colour schemeBackground(int scheme);
-// Colour of map element `index` in the scheme; unknown schemes count as Normal.
-Colour elementColour(int scheme, int index);
+Colour schemeBackground(ColourScheme scheme);
+// Colour of map element `element` in the scheme; unknown schemes count as
+// Normal, indices beyond the table are black.
+Colour elementColour(ColourScheme scheme, Element element);
 // Colour in which the scheme draws a body whose Normal colour is `normal`.
-Colour bodyColour(int scheme, Colour normal);
+Colour bodyColour(ColourScheme scheme, Colour normal);
 // Appearance of body index 0 to 10; null for the Earth (3) and out-of-range indices.
 const BodyAppearance* bodyAppearance(int body);
 

@@ -51,7 +51,7 @@ std::string starIdentificationText(const SkyState& state, int32_t starId, SkyPoi
     appendf(text, "Star id=%d\n", static_cast<int>(starId));
     appendPlace(text, star.ra, star.dec);
     appendf(text, "Mag=%-6.2f\n", static_cast<double>(star.mag));
-    if (state.viewMode == GeoView) appendAltAz(text, state, star.ra, star.dec);
+    if (state.viewMode == ViewMode::Geo) appendAltAz(text, state, star.ra, star.dec);
     appendPointerDegrees(text, state, pointer);
     return text;
 }
@@ -73,7 +73,7 @@ std::string bodyIdentificationText(const SkyState& state, int body, const BodyRe
 std::string pointerPositionText(const SkyState& state, SkyPoint pointer) {
     std::string text = "Pointer Position:\n";
     appendPlace(text, pointer.ra, pointer.dec);
-    if (state.viewMode == GeoView) appendAltAz(text, state, pointer.ra, pointer.dec);
+    if (state.viewMode == ViewMode::Geo) appendAltAz(text, state, pointer.ra, pointer.dec);
     appendPointerDegrees(text, state, pointer);
     return text;
 }

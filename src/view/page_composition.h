@@ -9,7 +9,7 @@
 namespace astrivo {
 
 // The colour scheme of every printed map: black on white.
-inline constexpr int kPageColourScheme = 3;
+inline constexpr ColourScheme kPageColourScheme = ColourScheme::BlackOnWhite;
 
 // Where the map lies on the page, in printer units (a third of a
 // millimetre): its left edge, its top edge, its width and its height.

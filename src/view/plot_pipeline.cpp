@@ -17,12 +17,7 @@ namespace {
 
 constexpr int kStarProgressInterval = 1000;
 
-// Element colours of the layers.
-constexpr int kStarColour = 0;
-constexpr int kLineColour = 1;
-constexpr int kGridColour = 2;
-constexpr int kStarNameColour = 6;
-constexpr int kLabelFont = 1;
+constexpr LabelFont kLabelFont = LabelFont::Medium;
 
 void appendf(std::string& out, const char* format, double value) {
     char buffer[64];
@@ -50,10 +45,10 @@ void drawGridLayers(const PlotContext& plot) {
     if (s.showRaDecGrid == 1) {
         plot.host.reportStage("Plotting RA Grid");
         plot.host.processPendingEvents();
-        canvas.setElementColour(kGridColour);
+        canvas.setElementColour(Element::EquatorialGrid);
         canvas.drawEquatorialGrid();
     }
-    if (s.viewMode == GeoView) {
+    if (s.viewMode == ViewMode::Geo) {
         plot.host.reportStage("Plotting Alt Az Grid");
         plot.host.processPendingEvents();
         canvas.drawHorizon(s.zenith);
@@ -63,7 +58,7 @@ void drawGridLayers(const PlotContext& plot) {
     if (s.showConLines == 1) {
         plot.host.reportStage("Plotting Con Lines");
         plot.host.processPendingEvents();
-        canvas.setElementColour(kLineColour);
+        canvas.setElementColour(Element::Constellation);
         for (int i = 1; i <= plot.store.constellationLineCount(); ++i) {
             ConstellationLine line = plot.store.constellationLine(i);
             canvas.drawSkyLine({line.ra1, line.dec1, 0.0f}, {line.ra2, line.dec2, 0.0f});
@@ -82,8 +77,8 @@ void drawGridLayers(const PlotContext& plot) {
 
 void drawStars(const PlotContext& plot, PlotResult& result) {
     const int n = plot.store.starCount() + 1;
-    plot.canvas.prepareStarLayer(plot.store);
-    std::vector<SkyCanvas::DrawnStar> drawn;
+    plot.stars.prepare(plot.store);
+    std::vector<StarLayer::DrawnStar> drawn;
     for (int i = 1; i <= n - 1;) {
         if (i % kStarProgressInterval == 0) {
             char text[64];
@@ -91,13 +86,13 @@ void drawStars(const PlotContext& plot, PlotResult& result) {
             plot.host.reportStarProgress(text);
             plot.host.processPendingEvents();
             // A command run meanwhile may have changed the view or the store.
-            plot.canvas.prepareStarLayer(plot.store);
+            plot.stars.prepare(plot.store);
         }
         // The stars up to the next report, drawn together.
         const int end = std::min(n, (i / kStarProgressInterval + 1) * kStarProgressInterval);
-        plot.canvas.drawStoreStars(plot.store, i, end, plot.state.magLimit, plot.state.starStyle,
-                                   kStarColour, drawn);
-        for (const SkyCanvas::DrawnStar& star : drawn) {
+        plot.stars.draw(plot.store, i, end, plot.state.magLimit, plot.state.starStyle,
+                        Element::Star, drawn);
+        for (const StarLayer::DrawnStar& star : drawn) {
             ++result.starsDrawn;
             result.plotted.addStar(star.pixel.x, star.pixel.y, star.index);
             if (star.mag > result.faintestMag) result.faintestMag = star.mag;
@@ -123,17 +118,17 @@ void drawBodies(const PlotContext& plot, PlottedObjectList& plotted) {
 void drawNameLayers(const PlotContext& plot) {
     char name[32];
     if (plot.state.showConNames == 1) {
-        plot.canvas.setElementColour(kLineColour);
+        plot.canvas.setElementColour(Element::Constellation);
         for (int i = 1; i <= plot.store.constellationNameCount(); ++i) {
             plot.canvas.drawSkyLabel(plot.store.constellationName(name, i),
                                      plot.store.constellationNamePosition(i), 0, 0, kLabelFont,
-                                     kLineColour);
+                                     Element::Constellation);
         }
     }
     if (plot.state.showStarNames == 1) {
         for (int i = 1; i <= plot.store.starNameCount(); ++i) {
             plot.canvas.drawSkyLabel(plot.store.starName(name, i), plot.store.starNamePosition(i),
-                                     0, -6, kLabelFont, kStarNameColour);
+                                     0, -6, kLabelFont, Element::Highlight);
         }
     }
 }
@@ -155,7 +150,7 @@ void summarisePlot(const PlotContext& plot, PlotResult& result) {
     info += "\nView Center=\n";
     info += "RA=" + ra + "\n";
     info += "Dec=" + dec + "\n";
-    if (s.viewMode == GeoView) {
+    if (s.viewMode == ViewMode::Geo) {
         appendf(info, "Alt=%6.2f\n", s.centreAlt);
         appendf(info, "Az=%6.2f\n", s.centreAz);
     }
@@ -172,7 +167,7 @@ void prepareView(SkyState& s, const CatalogStore& store, BodyTable& bodies) {
         computeBodies(s, bodies);
         centreOnBody(s, bodies, s.lockedBody);
     }
-    if (s.viewMode == GeoView) updateHorizonFrame(s);
+    if (s.viewMode == ViewMode::Geo) updateHorizonFrame(s);
     if (s.autoStarSize == 1)
         s.starStyle = chooseStarLevel(store.starCount(), s.viewAngle, s.magLimit);
 }
@@ -180,8 +175,8 @@ void prepareView(SkyState& s, const CatalogStore& store, BodyTable& bodies) {
 PlotResult plotSky(const PlotContext& plot, PlotTarget target) {
     const SkyState& s = plot.state;
     SkyCanvas& canvas = plot.canvas;
-    canvas.selectSurface(target == PlotTarget::Screen ? SkyCanvas::kBufferSurface
-                                                      : SkyCanvas::kPrinterSurface);
+    canvas.selectSurface(target == PlotTarget::Screen ? SkyCanvas::Surface::Buffer
+                                                      : SkyCanvas::Surface::Printer);
     canvas.setView(s.centreRaDegrees(), s.centreDec, s.rotation, s.viewAngle, s.colourScheme);
     plot.host.reportStage("Plotting");
     canvas.clearCanvas();
@@ -201,7 +196,7 @@ bool waitsForPlotButton(const CatalogStore& store, const SkyState& state) {
 
 void centreOnBody(SkyState& state, const BodyTable& bodies, int body) {
     BodyRecord record = bodies.bodyRecord(body);
-    if (state.viewMode == SkyView) {
+    if (state.viewMode == ViewMode::Sky) {
         state.centreDec = static_cast<float>(record.dec);
         state.setCentreRa(static_cast<float>(record.ra));
     } else {
@@ -210,16 +205,14 @@ void centreOnBody(SkyState& state, const BodyTable& bodies, int body) {
     }
 }
 
-int chooseStarLevel(int starCount, float viewAngle, float magLimit) {
-    if (starCount < 20000 || viewAngle > 45.0f) return 2;
-    if (viewAngle > 20.0f) return magLimit > 7.0f ? 3 : 2;
-    if (viewAngle > 5.0f) {
-        if (magLimit > 8.0f) return 4;
-        return magLimit > 7.0f ? 3 : 2;
-    }
-    if (magLimit > 9.0f) return 5;
-    if (magLimit > 8.0f) return 4;
-    return magLimit > 7.0f ? 3 : 2;
+StarStyle chooseStarLevel(int starCount, float viewAngle, float magLimit) {
+    const StarStyle upToLevel3 = magLimit > 7.0f ? StarStyle::DiscLevel3 : StarStyle::DiscLevel2;
+    if (starCount < 20000 || viewAngle > 45.0f) return StarStyle::DiscLevel2;
+    if (viewAngle > 20.0f) return upToLevel3;
+    if (viewAngle > 5.0f) return magLimit > 8.0f ? StarStyle::DiscLevel4 : upToLevel3;
+    if (magLimit > 9.0f) return StarStyle::DiscLevel5;
+    if (magLimit > 8.0f) return StarStyle::DiscLevel4;
+    return upToLevel3;
 }
 
 }  // namespace astrivo

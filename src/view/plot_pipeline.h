@@ -6,6 +6,7 @@
 #include "view/plot_host.h"
 #include "view/plot_result.h"
 #include "view/sky_canvas.h"
+#include "view/star_layer.h"
 
 namespace astrivo {
 
@@ -16,6 +17,7 @@ struct PlotContext {
     const CatalogStore& store;
     BodyTable& bodies;
     SkyCanvas& canvas;
+    StarLayer& stars;
     PlotHost& host;
 };
 
@@ -42,6 +44,6 @@ void centreOnBody(SkyState& state, const BodyTable& bodies, int body);
 
 // Star disc level for the number of stars in the store, the view angle and
 // the magnitude limit: larger discs for deep, narrow views of big catalogues.
-int chooseStarLevel(int starCount, float viewAngle, float magLimit);
+StarStyle chooseStarLevel(int starCount, float viewAngle, float magLimit);
 
 }  // namespace astrivo

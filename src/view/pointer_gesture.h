@@ -5,11 +5,11 @@
 namespace astrivo {
 
 // What a completed mouse gesture on the canvas asks the window to do.
-enum PointerAction : int {
-    NoPointerAction = 0,  // nothing
-    Recentre = 1,         // centre the view on the release point
-    ZoomToCircle = 2,     // centre on the press point, view the dragged circle
-    Identify = 3,         // name the object nearest the press point
+enum class PointerAction {
+    None,          // nothing
+    Recentre,      // centre the view on the release point
+    ZoomToCircle,  // centre on the press point, view the dragged circle
+    Identify,      // name the object nearest the press point
 };
 
 // Mouse buttons as the window system numbers them.
@@ -39,13 +39,13 @@ struct PointerGesture {
     int circleX = 0;     // left of the circle's box, pixels
     int circleY = 0;     // top of the circle's box, pixels
     int circleSize = 0;  // width and height of the circle's box, pixels
-    int action = NoPointerAction;
+    PointerAction action = PointerAction::None;
 };
 
 // The action of a gesture that ended `distance` pixels from its press with
 // `button`: a click (no movement at all) re-centres with the left button and
 // identifies with the right one; more than kZoomGestureBeyondPixels zooms;
 // anything in between does nothing.
-int pointerActionFor(float distance, int button);
+PointerAction pointerActionFor(float distance, int button);
 
 }  // namespace astrivo

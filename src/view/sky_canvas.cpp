@@ -1,7 +1,5 @@
 #include "view/sky_canvas.h"
 
-#include "view/canvas_colours.h"
-
 namespace astrivo {
 
 SkyCanvas::SkyCanvas(DrawingSurface* screen, DrawingSurface* buffer, DrawingSurface* printer)
@@ -11,7 +9,7 @@ SkyCanvas::SkyCanvas(DrawingSurface* screen, DrawingSurface* buffer, DrawingSurf
 }
 
 void SkyCanvas::setView(float centreRa, float centreDec, float rotation, float viewAngle,
-                        int colourScheme) {
+                        ColourScheme colourScheme) {
     view_.setView(centreRa, centreDec, rotation, viewAngle);
     colourScheme_ = colourScheme;
     recentEnds_ = {};
@@ -22,15 +20,15 @@ void SkyCanvas::setSize(int width, int height) {
     recentEnds_ = {};
 }
 
-void SkyCanvas::selectSurface(int surface) {
+void SkyCanvas::selectSurface(Surface surface) {
     switch (surface) {
-        case kScreenSurface:
+        case Surface::Screen:
             surface_ = screen_;
             break;
-        case kBufferSurface:
+        case Surface::Buffer:
             surface_ = buffer_;
             break;
-        case kPrinterSurface:
+        case Surface::Printer:
             surface_ = printer_;
             break;
         default:
@@ -52,8 +50,8 @@ void SkyCanvas::setInk(Colour colour) {
     surface_->setBrush(colour);
 }
 
-void SkyCanvas::setElementColour(int index) {
-    setInk(elementColour(colourScheme_, index));
+void SkyCanvas::setElementColour(Element element) {
+    setInk(elementColour(colourScheme_, element));
 }
 
 void SkyCanvas::setBodyColour(Colour normal) {

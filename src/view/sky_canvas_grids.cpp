@@ -126,7 +126,7 @@ void SkyCanvas::drawHorizonLine(SkyPoint zenith, float z1, float az1, float z2, 
 }
 
 void SkyCanvas::drawHorizon(SkyPoint zenith) {
-    setElementColour(kHorizonElement);
+    setElementColour(Element::Horizon);
     for (int a = 0; a < 360; a += kHorizonStep) {
         const float az = static_cast<float>(a);
         drawHorizonLine(zenith, kHorizonDistance, az, kHorizonDistance, az + kHorizonStep);
@@ -177,7 +177,7 @@ void SkyCanvas::drawAltAzGrid(SkyPoint zenith) {
             verticals[v * kVerticalEnds + j] = end(kAltAzStep + j * kChord, v * kAltAzStep);
     }
 
-    setElementColour(kAltAzGridElement);
+    setElementColour(Element::AltAzGrid);
     for (int c = 0; c < kCircles; ++c) {
         const LineEnd* circle = &circles[c * kCircleEnds];
         for (int v = 0; v < kVerticals; ++v) {

@@ -1,4 +1,5 @@
-// Star and body symbols, labels, the magnitude legend and the target circles.
+// Star and body symbols, the highlight of an identified star, labels, the
+// magnitude legend and the target circles.
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -34,22 +35,19 @@ constexpr std::size_t kInnermostNestedRow = 3;
 // Levels below this draw five points; from it on, one point.
 constexpr float kSinglePointLevel = 4.0f;
 
-constexpr int kFirstDiscStyle = 2;
-constexpr int kLastDiscStyle = 7;
-constexpr int kDotStyle = 0;
-constexpr int kTickStyle = 1;
 constexpr int kTickHalf = 3;
 constexpr int kHighlightHalf = 7;
 
-// Label font sizes in points, and the shift per character that centres them.
+// Label font sizes in points, and the shift per character that centres
+// them, by LabelFont.
 constexpr int kLabelFamilyCount = 3;
 constexpr std::array<int, kLabelFamilyCount> kLabelPoints{8, 10, 15};
 constexpr std::array<int, kLabelFamilyCount> kLabelShiftPerChar{3, 4, 0};
 constexpr const char* kFontFamily = "Arial";
 
-// Body labels: font 0 in the horizon colour, 10 pixels above the body.
+// Body labels: the small font in the horizon colour, 10 pixels above the body.
 constexpr int kBodyLabelDy = -10;
-constexpr int kBodySymbolStyle = 2;
+constexpr StarStyle kBodySymbolStyle = StarStyle::DiscLevel2;
 
 // Legend: one column every 15 pixels from x = 15; symbols on row 15, labels on row 40.
 constexpr int kLegendStep = 15;
@@ -75,19 +73,19 @@ void SkyCanvas::drawDisc(int x, int y, int row) {
     surface_->drawEllipse(x - disc.offset, y - disc.offset, disc.size, disc.size);
 }
 
-void SkyCanvas::drawSymbol(int x, int y, int style, int colour, float value) {
+void SkyCanvas::drawSymbol(int x, int y, StarStyle style, Element colour, float value) {
     if (x < 1 || x >= view_.width || y < 1 || y >= view_.height) return;
-    if (colour >= 0) setElementColour(colour);
-    if (style == kDotStyle) {
+    if (colour != Element::Current) setElementColour(colour);
+    if (style == StarStyle::Dots) {
         surface_->drawPoint(x, y);
-    } else if (style == kTickStyle) {
+    } else if (style == StarStyle::Ticks) {
         surface_->drawLine(x - kTickHalf, y, x + kTickHalf, y);
         surface_->drawLine(x, y - kTickHalf, x, y + kTickHalf);
-    } else if (style == kHighlightCrossStyle) {
+    } else if (style == StarStyle::HighlightCross) {
         surface_->drawLine(x - kHighlightHalf, y, x + kHighlightHalf, y);
         surface_->drawLine(x, y - kHighlightHalf, x, y + kHighlightHalf);
-    } else if (style >= kFirstDiscStyle && style <= kLastDiscStyle) {
-        const float level = value - static_cast<float>(style);
+    } else if (style >= StarStyle::DiscLevel2 && style <= StarStyle::DiscLevel7) {
+        const float level = value - static_cast<float>(static_cast<int>(style));
         std::size_t row = 0;
         while (row < kDiscRows.size() && !(level < kDiscRows[row].below)) ++row;
         if (row < kDiscRows.size()) {
@@ -105,12 +103,30 @@ void SkyCanvas::drawSymbol(int x, int y, int style, int colour, float value) {
     }
 }
 
-bool SkyCanvas::drawStar(SkyPoint star, int style, int colour) {
+bool SkyCanvas::drawStar(SkyPoint star, StarStyle style, Element colour) {
     const PixelPoint pixel = skyToPixel(star);
     if (!pixel.inside) return false;
-    drawSymbol(pixel.x, pixel.y, style, colour, star.mag);
-    lastStar_ = pixel;
+    drawStarSymbol(pixel, style, colour, star.mag);
     return true;
+}
+
+void SkyCanvas::drawStarSymbol(PixelPoint pixel, StarStyle style, Element colour, float mag) {
+    drawSymbol(pixel.x, pixel.y, style, colour, mag);
+    lastStar_ = pixel;
+}
+
+void SkyCanvas::highlightStar(SkyPoint star, StarStyle style) {
+    DrawingSurface* const current = surface_;
+    const PixelPoint lastStar = lastStar_;
+    surface_ = screen_;
+    drawStar(star, style, Element::Highlight);
+    drawStar(star, StarStyle::HighlightCross, Element::Highlight);
+    surface_ = current;
+    lastStar_ = lastStar;
+}
+
+void SkyCanvas::drawRubberEllipseOnScreen(int x, int y, int width, int height) {
+    screen_->drawRubberEllipse(x, y, width, height);
 }
 
 bool SkyCanvas::drawBody(SkyPoint place, int body, double diameter, int labelFlag, int& x, int& y) {
@@ -125,17 +141,20 @@ bool SkyCanvas::drawBody(SkyPoint place, int body, double diameter, int labelFla
         const int r = n / 2;
         surface_->drawEllipse(x - r, y - r, n, n);
     } else {
-        drawSymbol(x, y, kBodySymbolStyle, -1, static_cast<float>(look->symbolValue));
+        drawSymbol(x, y, kBodySymbolStyle, Element::Current, static_cast<float>(look->symbolValue));
     }
-    if (labelFlag == 1) drawLabel(look->label, x, y, 0, kBodyLabelDy, 0, kHorizonElement);
+    if (labelFlag == 1) {
+        drawLabel(look->label, x, y, 0, kBodyLabelDy, LabelFont::Small, Element::Horizon);
+    }
     return true;
 }
 
-void SkyCanvas::drawLabel(std::string_view text, int x, int y, int dx, int dy, int font,
-                          int colour) {
-    // Font 2 and anything else out of the table: the large font, not shifted.
-    const std::size_t face = font >= 0 && font < kLabelFamilyCount
-                                 ? static_cast<std::size_t>(font)
+void SkyCanvas::drawLabel(std::string_view text, int x, int y, int dx, int dy, LabelFont font,
+                          Element colour) {
+    // The large font and anything else out of the table: the large font, not shifted.
+    const int fontIndex = static_cast<int>(font);
+    const std::size_t face = fontIndex >= 0 && fontIndex < kLabelFamilyCount
+                                 ? static_cast<std::size_t>(fontIndex)
                                  : static_cast<std::size_t>(kLabelFamilyCount - 1);
     setElementColour(colour);
     surface_->setFont(kFontFamily, kLabelPoints[face]);
@@ -143,28 +162,31 @@ void SkyCanvas::drawLabel(std::string_view text, int x, int y, int dx, int dy, i
     surface_->drawText(x + dx - shift, y + dy, text);
 }
 
-void SkyCanvas::drawSkyLabel(std::string_view text, SkyPoint p, int dx, int dy, int font,
-                             int colour) {
+void SkyCanvas::drawSkyLabel(std::string_view text, SkyPoint p, int dx, int dy, LabelFont font,
+                             Element colour) {
     const PixelPoint pixel = skyToPixel(p);
     if (pixel.inside) drawLabel(text, pixel.x, pixel.y, dx, dy, font, colour);
 }
 
-void SkyCanvas::drawLegend(int style, int faintest) {
-    setElementColour(kStarElement);
+void SkyCanvas::drawLegend(StarStyle style, int faintest) {
+    setElementColour(Element::Star);
     int x = kLegendStep;
     for (int m = kBrightestLegendMagnitude; m <= faintest; ++m, x += kLegendStep) {
         char text[16];
         const int length = std::snprintf(text, sizeof text, "%2d", m);
         // Columns whose label starts right of the canvas show nothing: stop
         // there rather than count on to a huge limit.
-        if (x - kLabelShiftPerChar[0] * length >= view_.width) break;
-        drawLabel(text, x, kLegendLabelRow, 0, 0, 0, kStarElement);
-        drawSymbol(x, kLegendSymbolRow, style, kStarElement, static_cast<float>(m));
+        if (x - kLabelShiftPerChar[static_cast<std::size_t>(LabelFont::Small)] * length >=
+            view_.width) {
+            break;
+        }
+        drawLabel(text, x, kLegendLabelRow, 0, 0, LabelFont::Small, Element::Star);
+        drawSymbol(x, kLegendSymbolRow, style, Element::Star, static_cast<float>(m));
     }
 }
 
 void SkyCanvas::drawTargetCircle(float radius) {
-    setElementColour(kConstellationElement);
+    setElementColour(Element::Constellation);
     const int cx = view_.cx;
     const int cy = view_.cy;
     if (radius == 0.0f) {

@@ -11,13 +11,13 @@ TEST(SkyState, DefaultsDescribeTheSouthernSkyFromDetroit) {
     EXPECT_FLOAT_EQ(s.centreDec, 55.0f);
     EXPECT_FLOAT_EQ(s.viewAngle, 90.0f);
     EXPECT_FLOAT_EQ(s.magLimit, 7.0f);
-    EXPECT_EQ(s.viewMode, GeoView);
+    EXPECT_EQ(s.viewMode, ViewMode::Geo);
     EXPECT_DOUBLE_EQ(s.centreAlt, 45.0);
     EXPECT_DOUBLE_EQ(s.centreAz, 180.0);
     EXPECT_FLOAT_EQ(s.latitude, 42.33f);
     EXPECT_FLOAT_EQ(s.longitude, -83.0492f);
     EXPECT_EQ(s.year * 10000 + s.month * 100 + s.day, 19991101);
-    EXPECT_EQ(s.starStyle, 2);
+    EXPECT_EQ(s.starStyle, StarStyle::DiscLevel2);
     EXPECT_FLOAT_EQ(s.targetStyle, 10.0f);
     EXPECT_EQ(s.equinoxMode, 1);
     EXPECT_EQ(s.topocentric, 1);

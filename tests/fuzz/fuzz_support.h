@@ -140,6 +140,7 @@ inline void plotState(SkyState& state) {
         CountingSurface buffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
         CountingSurface printer{630, 891};
         SkyCanvas canvas{&screen, &buffer, &printer};
+        StarLayer stars{canvas};
         BodyTable bodies;
         HeadlessCommandWindow window{skyWindowLayout(), "None"};
     };
@@ -151,7 +152,7 @@ inline void plotState(SkyState& state) {
     QuietHost host;
     prepareView(state, fewStars(), plotter->bodies);
     writeToolbar(state, plotter->window);
-    plotSky({state, fewStars(), plotter->bodies, plotter->canvas, host}, PlotTarget::Screen);
+    plotSky({state, fewStars(), plotter->bodies, plotter->canvas, plotter->stars, host}, PlotTarget::Screen);
 }
 
 }  // namespace astrivo::fuzz

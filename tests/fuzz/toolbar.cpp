@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace astrivo;
     if (size < 1) return 0;
     SkyState state;
-    state.viewMode = data[0] % 2 == 0 ? GeoView : SkyView;
+    state.viewMode = data[0] % 2 == 0 ? ViewMode::Geo : ViewMode::Sky;
     HeadlessCommandWindow window{skyWindowLayout(), "None"};
     std::string_view typed(reinterpret_cast<const char*>(data + 1), size - 1);
     for (int id : {cmd::AltitudeEntry, cmd::AzimuthEntry, cmd::GmtEntry, cmd::DateEntry,
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         typed.remove_prefix(std::min(end + 1, typed.size()));
     }
     readToolbar(state, window);
-    fuzz::require(state.viewMode != GeoView || state.centreAz >= 0.01,
+    fuzz::require(state.viewMode != ViewMode::Geo || state.centreAz >= 0.01,
                   "the azimuth never goes below 0.01");
     fuzz::plotState(state);
     return 0;

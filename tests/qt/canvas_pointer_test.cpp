@@ -34,6 +34,7 @@ class CanvasPointer : public ::testing::Test {
                                                          pane->width(), pane->height()},
                                           "None", std::vector<std::string>{ASTRIVO_DATADIR});
         pane->setCanvas(&sky->canvas());
+        pane->setPointerTracker(&sky->pointerTracker());
         SkyState& s = sky->state();
         s.year = 2000;
         s.month = 1;
@@ -46,7 +47,10 @@ class CanvasPointer : public ::testing::Test {
     }
 
     void TearDown() override {
-        if (pane) pane->setCanvas(nullptr);
+        if (pane) {
+            pane->setPointerTracker(nullptr);
+            pane->setCanvas(nullptr);
+        }
         sky.reset();
         pane.reset();
     }

@@ -110,7 +110,7 @@ TEST_F(QtPrinterTest, PrintingTheViewWritesAOnePagePdf) {
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_EQ(bytes.count("/Type /Page\n"), 1);
     EXPECT_EQ(printer.pageSurface().width(), 0);  // the job has ended
-    EXPECT_EQ(sky.state().colourScheme, 0);
+    EXPECT_EQ(sky.state().colourScheme, ColourScheme::Normal);
 }
 
 // Runs a command and returns what it wrote on its standard output.

@@ -46,7 +46,7 @@ TEST_F(SkyCanvasRender, TheMoonIsAGreyDiscWithAGreenLabelAndReachesTheScreen) {
     QImageSurface screen(600, 500), buffer(1600, 1200), page(400, 300);
     SkyCanvas canvas(&screen, &buffer, &page);
     canvas.setSize(600, 500);
-    canvas.setView(0.0f, 0.0f, 0.0f, 10.0f, 0);
+    canvas.setView(0.0f, 0.0f, 0.0f, 10.0f, ColourScheme::Normal);
     canvas.clearCanvas();
     int x = 0, y = 0;
     ASSERT_TRUE(canvas.drawBody(SkyPoint{0.0f, 0.0f, 0.0f}, 10, 0.5, 1, x, y));
@@ -73,7 +73,7 @@ TEST_F(SkyCanvasRender, BlackOnWhiteDrawsBlackLinesOnWhite) {
     QImageSurface screen(600, 500), buffer(1600, 1200), page(400, 300);
     SkyCanvas canvas(&screen, &buffer, &page);
     canvas.setSize(600, 500);
-    canvas.setView(0.0f, 0.0f, 0.0f, 90.0f, 3);
+    canvas.setView(0.0f, 0.0f, 0.0f, 90.0f, ColourScheme::BlackOnWhite);
     canvas.clearCanvas();
     canvas.drawTargetCircle(0.0f);
     EXPECT_EQ(pixel(buffer, 10, 10), (Colour{255, 255, 255}));
@@ -86,7 +86,7 @@ TEST_F(SkyCanvasRender, AScreenLargerThanTheBufferShowsThePlotInItsTopLeftCorner
     QImageSurface screen(2000, 1300), buffer(1600, 1200), page(400, 300);
     SkyCanvas canvas(&screen, &buffer, &page);
     canvas.setSize(2000, 1300);
-    canvas.setView(0.0f, 0.0f, 0.0f, 90.0f, 3);
+    canvas.setView(0.0f, 0.0f, 0.0f, 90.0f, ColourScheme::BlackOnWhite);
     canvas.clearCanvas();
     canvas.showBuffer();
     EXPECT_EQ(pixel(screen, 1599, 1199), (Colour{255, 255, 255}));
@@ -98,10 +98,10 @@ TEST_F(SkyCanvasRender, ThePrinterSurfaceTakesThePlotWhenSelected) {
     QImageSurface screen(600, 500), buffer(1600, 1200), page(400, 300);
     SkyCanvas canvas(&screen, &buffer, &page);
     canvas.setSize(400, 266);
-    canvas.setView(0.0f, 0.0f, 0.0f, 90.0f, 3);
-    canvas.selectSurface(SkyCanvas::kPrinterSurface);
+    canvas.setView(0.0f, 0.0f, 0.0f, 90.0f, ColourScheme::BlackOnWhite);
+    canvas.selectSurface(SkyCanvas::Surface::Printer);
     canvas.clearCanvas();
-    canvas.drawStar(SkyPoint{0.0f, 0.0f, 1.0f}, 2, 0);
+    canvas.drawStar(SkyPoint{0.0f, 0.0f, 1.0f}, StarStyle::DiscLevel2, Element::Star);
     EXPECT_EQ(pixel(page, 200, 133), (Colour{0, 0, 0}));
     EXPECT_EQ(pixel(page, 0, 0), (Colour{255, 255, 255}));
     EXPECT_EQ(pixel(buffer, 200, 133), (Colour{100, 100, 100}));

@@ -18,15 +18,15 @@ using testing::WindowRig;
 // Every field of the sky state, for whole-state comparisons.
 #define SKY_STATE_FIELDS(X)                                                                      \
     X(zenith.ra)                                                                                 \
-    X(zenith.dec) X(centreRaHours) X(centreRaMinutes) X(centreDec) X(rotation) X(viewAngle)      \
-        X(magLimit) X(day) X(month) X(year) X(hour) X(centreAlt) X(centreAz) X(julianDate)       \
-            X(minute) X(latitude) X(longitude) X(showConLines) X(showRaDecGrid) X(showAltAzGrid) \
-                X(reservedFlag) X(showLegend) X(viewMode) X(showTarget) X(showConNames)          \
-                    X(showStarNames) X(recordMode) X(starStyle) X(autoStarSize) X(targetStyle)   \
-                        X(showPlanets) X(showPlanetLabels) X(equinoxMode) X(colourScheme)        \
-                            X(topocentric) X(lockOnBody) X(lockedBody) X(timeLapseRunning)       \
-                                X(timeLapsePeriodMs) X(timeLapseStepDays) X(extraInfo)           \
-                                    X(statusBarShown)
+    X(zenith.dec)                                                                                \
+    X(centreRaHours) X(centreRaMinutes) X(centreDec) X(rotation) X(viewAngle) X(magLimit) X(day) \
+        X(month) X(year) X(hour) X(centreAlt) X(centreAz) X(julianDate) X(minute) X(latitude)    \
+            X(longitude) X(showConLines) X(showRaDecGrid) X(showAltAzGrid) X(reservedFlag)       \
+                X(showLegend) X(viewMode) X(showTarget) X(showConNames) X(showStarNames)         \
+                    X(recordMode) X(starStyle) X(autoStarSize) X(targetStyle) X(showPlanets)     \
+                        X(showPlanetLabels) X(equinoxMode) X(colourScheme) X(topocentric)        \
+                            X(lockOnBody) X(lockedBody) X(timeLapseRunning) X(timeLapsePeriodMs) \
+                                X(timeLapseStepDays) X(extraInfo) X(statusBarShown)
 
 void expectSameState(const SkyState& actual, const SkyState& expected) {
 #define EXPECT_FIELD(field) EXPECT_EQ(actual.field, expected.field) << #field;
@@ -80,10 +80,10 @@ TEST_P(CommandTable, ChangesItsFieldsAndCheckMarksAndPlotsAsItsRowSays) {
 // clang-format off
 const CommandRow kCommandRows[] = {
     // View
-    {"GeoView", cmd::GeoView, [](SkyState& s) { s.viewMode = SkyView; },
-     [](SkyState& s) { s.viewMode = GeoView; }, {cmd::GeoView}, {cmd::SkyView}, true},
+    {"GeoView", cmd::GeoView, [](SkyState& s) { s.viewMode = ViewMode::Sky; },
+     [](SkyState& s) { s.viewMode = ViewMode::Geo; }, {cmd::GeoView}, {cmd::SkyView}, true},
     {"SkyView", cmd::SkyView, noChange,
-     [](SkyState& s) { s.viewMode = SkyView; s.rotation = 0.0f; s.showRaDecGrid = 1; },
+     [](SkyState& s) { s.viewMode = ViewMode::Sky; s.rotation = 0.0f; s.showRaDecGrid = 1; },
      {cmd::SkyView, cmd::RaDecGrid}, {cmd::GeoView}, true},
     {"RaDecGridOn", cmd::RaDecGrid, noChange, [](SkyState& s) { s.showRaDecGrid = 1; },
      {cmd::RaDecGrid}, {}, true},
@@ -114,31 +114,31 @@ const CommandRow kCommandRows[] = {
      {cmd::Target10Deg}, {cmd::TargetRing, cmd::Target5Deg, cmd::Target7Deg}, true},
     {"TargetRing", cmd::TargetRing, noChange, [](SkyState& s) { s.targetStyle = -1.0f; },
      {cmd::TargetRing}, {cmd::Target5Deg, cmd::Target7Deg, cmd::Target10Deg}, true},
-    {"ColourNormal", cmd::ColourNormal, [](SkyState& s) { s.colourScheme = 2; },
-     [](SkyState& s) { s.colourScheme = 0; }, {cmd::ColourNormal},
+    {"ColourNormal", cmd::ColourNormal, [](SkyState& s) { s.colourScheme = ColourScheme::RedOnBlack; },
+     [](SkyState& s) { s.colourScheme = ColourScheme::Normal; }, {cmd::ColourNormal},
      {cmd::ColourBlackOnWhite, cmd::ColourWhiteOnBlack, cmd::ColourRedOnBlack}, true},
     {"ColourBlackOnWhite", cmd::ColourBlackOnWhite, noChange,
-     [](SkyState& s) { s.colourScheme = 3; }, {cmd::ColourBlackOnWhite},
+     [](SkyState& s) { s.colourScheme = ColourScheme::BlackOnWhite; }, {cmd::ColourBlackOnWhite},
      {cmd::ColourNormal, cmd::ColourWhiteOnBlack, cmd::ColourRedOnBlack}, true},
     {"ColourWhiteOnBlack", cmd::ColourWhiteOnBlack, noChange,
-     [](SkyState& s) { s.colourScheme = 1; }, {cmd::ColourWhiteOnBlack},
+     [](SkyState& s) { s.colourScheme = ColourScheme::WhiteOnBlack; }, {cmd::ColourWhiteOnBlack},
      {cmd::ColourNormal, cmd::ColourBlackOnWhite, cmd::ColourRedOnBlack}, true},
     {"ColourRedOnBlack", cmd::ColourRedOnBlack, noChange,
-     [](SkyState& s) { s.colourScheme = 2; }, {cmd::ColourRedOnBlack},
+     [](SkyState& s) { s.colourScheme = ColourScheme::RedOnBlack; }, {cmd::ColourRedOnBlack},
      {cmd::ColourNormal, cmd::ColourBlackOnWhite, cmd::ColourWhiteOnBlack}, true},
     // Objects
     {"Dots", cmd::StarDots, noChange,
-     [](SkyState& s) { s.starStyle = 0; s.autoStarSize = 0; },
+     [](SkyState& s) { s.starStyle = StarStyle::Dots; s.autoStarSize = 0; },
      {cmd::StarDots}, {cmd::StarTicks, cmd::StarBlobs}, true},
     {"Ticks", cmd::StarTicks, noChange,
-     [](SkyState& s) { s.starStyle = 1; s.autoStarSize = 0; },
+     [](SkyState& s) { s.starStyle = StarStyle::Ticks; s.autoStarSize = 0; },
      {cmd::StarTicks}, {cmd::StarDots, cmd::StarBlobs}, true},
     {"BlobsWhileCheckedKeepsTheDiscLevel", cmd::StarBlobs,
-     [](SkyState& s) { s.starStyle = 4; }, [](SkyState& s) { s.autoStarSize = 0; },
+     [](SkyState& s) { s.starStyle = StarStyle::DiscLevel4; }, [](SkyState& s) { s.autoStarSize = 0; },
      {}, {cmd::StarBlobs}, false},
     {"BlobsFromTicks", cmd::StarBlobs,
-     [](SkyState& s) { s.autoStarSize = 0; s.starStyle = 1; },
-     [](SkyState& s) { s.autoStarSize = 1; s.starStyle = 2; },
+     [](SkyState& s) { s.autoStarSize = 0; s.starStyle = StarStyle::Ticks; },
+     [](SkyState& s) { s.autoStarSize = 1; s.starStyle = StarStyle::DiscLevel2; },
      {cmd::StarBlobs}, {cmd::StarDots, cmd::StarTicks}, false},
     {"Mag3", cmd::MagLimit3, noChange, [](SkyState& s) { s.magLimit = 3.0f; },
      {cmd::MagLimit3}, magLimitsBut(cmd::MagLimit3), true},
@@ -164,20 +164,20 @@ const CommandRow kCommandRows[] = {
     // Loc
     {"SetLocationCancelled", cmd::SetLocation, noChange, noChange, {}, {}, false},
     // Cat
-    {"ShowRecordFromZero", cmd::ShowRecord, noChange, [](SkyState& s) { s.recordMode = 1; },
+    {"ShowRecordFromZero", cmd::ShowRecord, noChange, [](SkyState& s) { s.recordMode = RecordMode::FormattedRecord; },
      {cmd::ShowRecord}, {cmd::ShowRawRecord}, false},
-    {"ShowRecordFromRaw", cmd::ShowRecord, [](SkyState& s) { s.recordMode = 2; },
-     [](SkyState& s) { s.recordMode = 1; }, {cmd::ShowRecord}, {cmd::ShowRawRecord}, false},
-    {"ShowRecordAgainReturnsToZero", cmd::ShowRecord, [](SkyState& s) { s.recordMode = 1; },
-     [](SkyState& s) { s.recordMode = 0; }, {}, {cmd::ShowRecord, cmd::ShowRawRecord}, false},
-    {"ShowRecordLeavesThree", cmd::ShowRecord, [](SkyState& s) { s.recordMode = 3; },
+    {"ShowRecordFromRaw", cmd::ShowRecord, [](SkyState& s) { s.recordMode = RecordMode::RawRecord; },
+     [](SkyState& s) { s.recordMode = RecordMode::FormattedRecord; }, {cmd::ShowRecord}, {cmd::ShowRawRecord}, false},
+    {"ShowRecordAgainReturnsToZero", cmd::ShowRecord, [](SkyState& s) { s.recordMode = RecordMode::FormattedRecord; },
+     [](SkyState& s) { s.recordMode = RecordMode::Identification; }, {}, {cmd::ShowRecord, cmd::ShowRawRecord}, false},
+    {"ShowRecordLeavesThree", cmd::ShowRecord, [](SkyState& s) { s.recordMode = static_cast<RecordMode>(3); },
      noChange, {}, {}, false},
     {"ShowRawRecordFromZero", cmd::ShowRawRecord, noChange,
-     [](SkyState& s) { s.recordMode = 2; }, {cmd::ShowRawRecord}, {cmd::ShowRecord}, false},
-    {"ShowRawRecordFromRecord", cmd::ShowRawRecord, [](SkyState& s) { s.recordMode = 1; },
-     [](SkyState& s) { s.recordMode = 2; }, {cmd::ShowRawRecord}, {cmd::ShowRecord}, false},
+     [](SkyState& s) { s.recordMode = RecordMode::RawRecord; }, {cmd::ShowRawRecord}, {cmd::ShowRecord}, false},
+    {"ShowRawRecordFromRecord", cmd::ShowRawRecord, [](SkyState& s) { s.recordMode = RecordMode::FormattedRecord; },
+     [](SkyState& s) { s.recordMode = RecordMode::RawRecord; }, {cmd::ShowRawRecord}, {cmd::ShowRecord}, false},
     {"ShowRawRecordAgainReturnsToZero", cmd::ShowRawRecord,
-     [](SkyState& s) { s.recordMode = 2; }, [](SkyState& s) { s.recordMode = 0; },
+     [](SkyState& s) { s.recordMode = RecordMode::RawRecord; }, [](SkyState& s) { s.recordMode = RecordMode::Identification; },
      {}, {cmd::ShowRecord, cmd::ShowRawRecord}, false},
     {"PlanetInfo", cmd::PlanetInfo, noChange, noChange, {}, {}, false},
     // Options

@@ -160,7 +160,7 @@ TEST(HostileSettings, AFileOfTenThousandLinesLoadsItsValues) {
     rig.window.issueCommand(cmd::OpenSettings);
     EXPECT_TRUE(rig.window.notices().empty());
     EXPECT_FLOAT_EQ(sky.state().latitude, -33.9f);
-    EXPECT_EQ(sky.state().viewMode, SkyView);
+    EXPECT_EQ(sky.state().viewMode, ViewMode::Sky);
     EXPECT_EQ(sky.state().year, 2001);
     EXPECT_DOUBLE_EQ(sky.state().minute, 15.0);
     EXPECT_EQ(rig.screenPlots(), plots + 1);

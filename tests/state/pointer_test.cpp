@@ -35,17 +35,18 @@ class PointerTest : public ::testing::Test {
     SkyWindow& sky() { return *rig.sky; }
     SkyState& state() { return rig.sky->state(); }
     SkyCanvas& canvas() { return rig.sky->canvas(); }
+    PointerTracker& pointer() { return rig.sky->pointerTracker(); }
 
     void click(int x, int y, int button) {
-        canvas().onButtonPress(x, y, button);
-        canvas().onButtonRelease(x, y, button);
+        pointer().onButtonPress(x, y, button);
+        pointer().onButtonRelease(x, y, button);
     }
 
     void drag(int x1, int y1, int x2, int y2) {
-        canvas().onButtonPress(x1, y1, 1);
-        canvas().onMotion((x1 + x2) / 2, (y1 + y2) / 2, 1);
-        canvas().onMotion(x2, y2, 1);
-        canvas().onButtonRelease(x2, y2, 1);
+        pointer().onButtonPress(x1, y1, 1);
+        pointer().onMotion((x1 + x2) / 2, (y1 + y2) / 2, 1);
+        pointer().onMotion(x2, y2, 1);
+        pointer().onButtonRelease(x2, y2, 1);
     }
 
     // A star of the last plot well inside the canvas, made the only entry of
@@ -85,7 +86,7 @@ class PointerTest : public ::testing::Test {
         std::string expected = text + placeLines(s.ra, s.dec);
         pointSnprintf(text, sizeof text, "Mag=%-6.2f\n", s.mag);
         expected += text;
-        if (state().viewMode == GeoView) expected += altAzLines(s.ra, s.dec);
+        if (state().viewMode == ViewMode::Geo) expected += altAzLines(s.ra, s.dec);
         return expected;
     }
 
@@ -99,8 +100,8 @@ TEST_F(PointerTest, AOnePixelMoveBetweenPressAndReleaseDoesNothing) {
     const int plots = rig.screenPlots();
     const std::string info = infoText();
     for (int button : {1, 3}) {
-        canvas().onButtonPress(300, 250, button);
-        canvas().onButtonRelease(301, 250, button);
+        pointer().onButtonPress(300, 250, button);
+        pointer().onButtonRelease(301, 250, button);
     }
     EXPECT_EQ(state().centreAlt, before.centreAlt);
     EXPECT_EQ(state().centreAz, before.centreAz);
@@ -113,13 +114,13 @@ TEST_F(PointerTest, AOnePixelMoveBetweenPressAndReleaseDoesNothing) {
 TEST_F(PointerTest, AFifteenPixelDragShowsTheCircleButDoesNothingOnRelease) {
     const SkyState before = state();
     rig.screen.forget();
-    canvas().onButtonPress(300, 250, 1);
-    canvas().onMotion(309, 262, 1);  // 15 px
+    pointer().onButtonPress(300, 250, 1);
+    pointer().onMotion(309, 262, 1);  // 15 px
     int rubber = 0;
     for (const SurfaceCall& call : rig.screen.calls())
         rubber += call.op == SurfaceOp::RubberEllipse;
     EXPECT_EQ(rubber, 1);
-    canvas().onButtonRelease(309, 262, 1);
+    pointer().onButtonRelease(309, 262, 1);
     rubber = 0;
     for (const SurfaceCall& call : rig.screen.calls())
         rubber += call.op == SurfaceOp::RubberEllipse;
@@ -255,8 +256,8 @@ TEST_F(PointerTest, AStarWinsATieWithABody) {
 }
 
 TEST_F(PointerTest, ABodyIsNamedWithItsPlaceDistanceAndDiameterInBothViewModes) {
-    for (int mode : {GeoView, SkyView}) {
-        rig.window.issueCommand(mode == GeoView ? cmd::GeoView : cmd::SkyView);
+    for (ViewMode mode : {ViewMode::Geo, ViewMode::Sky}) {
+        rig.window.issueCommand(mode == ViewMode::Geo ? cmd::GeoView : cmd::SkyView);
         sky().plotted().clear();
         sky().plotted().addBody(kMars, 300, 200, 0.0f, 0.0f);
         rig.screen.forget();

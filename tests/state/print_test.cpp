@@ -200,7 +200,7 @@ TEST(Print, RedOnBlackPrintsBlackOnWhiteAndTheScreenStaysRed) {
     WindowRig rig;
     SkyWindow& sky = rig.start();
     rig.window.issueCommand(cmd::ColourRedOnBlack);
-    ASSERT_EQ(sky.state().colourScheme, 2);
+    ASSERT_EQ(sky.state().colourScheme, ColourScheme::RedOnBlack);
     const int screenPlots = rig.screenPlots();
     rig.buffer.forget();
 
@@ -221,7 +221,7 @@ TEST(Print, RedOnBlackPrintsBlackOnWhiteAndTheScreenStaysRed) {
     // The screen and its buffer are untouched, and the scheme comes back.
     EXPECT_TRUE(rig.buffer.calls().empty());
     EXPECT_EQ(rig.screenPlots(), screenPlots);
-    EXPECT_EQ(sky.state().colourScheme, 2);
+    EXPECT_EQ(sky.state().colourScheme, ColourScheme::RedOnBlack);
 
     rig.window.issueCommand(cmd::PlotButton);
     const std::vector<SurfaceCall>& buffer = rig.buffer.calls();

@@ -17,9 +17,9 @@ namespace astrivo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FolderOpenToAll;
 using testing::readCalls;
 using testing::ReadSeam;
-using testing::FolderOpenToAll;
 using testing::runUnprivileged;
 using testing::runWithFileSizeLimit;
 
@@ -53,8 +53,8 @@ SkyState changedState() {
     SkyState s;
     s.latitude = -33.9f;
     s.longitude = 151.2f;
-    s.viewMode = SkyView;
-    s.colourScheme = 2;
+    s.viewMode = ViewMode::Sky;
+    s.colourScheme = ColourScheme::RedOnBlack;
     s.showConLines = 0;
     s.showLegend = 1;
     s.showRaDecGrid = 1;
@@ -166,6 +166,28 @@ TEST_F(SettingsFile, SavedValuesLoadBackUpToSinglePrecision) {
     expectViewValuesEqual(loaded, saved);
 }
 
+// A view mode and a colour scheme no menu offers, as a hostile file may
+// hold them, are written back as the numbers that were read.
+TEST_F(SettingsFile, UnknownViewModesAndColourSchemesComeBackAsTheirNumbers) {
+    for (const int code : {-2147483647 - 1, -1, 2, 77, 2147483647}) {
+        SCOPED_TRACE(code);
+        fs::path file = dir_ / "codes.sky";
+        SkyState saved = changedState();
+        saved.viewMode = static_cast<ViewMode>(code);
+        saved.colourScheme = static_cast<ColourScheme>(code);
+        ASSERT_TRUE(writeSettingsFile(file.string(), saved, sampleNames()));
+        const std::vector<std::string> written = lines(readText(file));
+        ASSERT_GE(written.size(), 5u);
+        EXPECT_EQ(written[3], std::to_string(code));
+        EXPECT_EQ(written[4], std::to_string(code));
+        SkyState loaded;
+        ASSERT_TRUE(readSettingsFile(file.string(), loaded));
+        EXPECT_EQ(static_cast<int>(loaded.viewMode), code);
+        EXPECT_EQ(static_cast<int>(loaded.colourScheme), code);
+        expectViewValuesEqual(loaded, saved);
+    }
+}
+
 TEST_F(SettingsFile, ValuesOnOneLineLoadLikeTheWrittenFile) {
     fs::path written = dir_ / "written.sky";
     fs::path oneLine = dir_ / "oneline.sky";
@@ -203,7 +225,7 @@ TEST_F(SettingsFile, ValuesAfterTheFirstUnreadableOneKeepTheirValues) {
         ASSERT_TRUE(readSettingsFile(file.string(), s));
         EXPECT_FLOAT_EQ(s.latitude, 10.5f);
         EXPECT_FLOAT_EQ(s.longitude, 20.5f);
-        EXPECT_EQ(s.viewMode, c.expectedViewMode);
+        EXPECT_EQ(static_cast<int>(s.viewMode), c.expectedViewMode);
         EXPECT_FLOAT_EQ(s.centreDec, c.expectedCentreDec);
         EXPECT_EQ(s.year, 1234);
         EXPECT_DOUBLE_EQ(s.centreAz, 180.0);
@@ -379,7 +401,7 @@ TEST_F(SettingsFile, HugeFilesAreReadOnlyAsFarAsTheValues) {
     SkyState s;
     ASSERT_TRUE(readSettingsFile(file.string(), s));
     EXPECT_FLOAT_EQ(s.longitude, 2.5f);
-    EXPECT_EQ(s.viewMode, GeoView);  // the run of digits is cut off, not taken whole
+    EXPECT_EQ(s.viewMode, ViewMode::Geo);  // the run of digits is cut off, not taken whole
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void setSkyView(WindowRig& rig) {
     SkyState& s = rig.sky->state();
     s.latitude = -33.9f;
     s.longitude = 151.2f;
-    s.colourScheme = 2;
+    s.colourScheme = ColourScheme::RedOnBlack;
     s.showConLines = 0;
     s.showLegend = 1;
     s.showAltAzGrid = 0;
@@ -130,7 +130,7 @@ TEST(SettingsFlow, SavingThenLoadingBringsTheViewBack) {
     EXPECT_TRUE(rig.window.notices().empty());
     EXPECT_FLOAT_EQ(s.latitude, saved.latitude);
     EXPECT_FLOAT_EQ(s.longitude, saved.longitude);
-    EXPECT_EQ(s.viewMode, SkyView);
+    EXPECT_EQ(s.viewMode, ViewMode::Sky);
     EXPECT_EQ(s.colourScheme, saved.colourScheme);
     EXPECT_EQ(s.showConLines, saved.showConLines);
     EXPECT_EQ(s.showLegend, saved.showLegend);
@@ -171,7 +171,7 @@ TEST(SettingsFlow, ASkyViewFileLoadedInGeoViewKeepsThePaneAndCheckMarksAndPlotsS
 
     load(rig, file);
 
-    EXPECT_EQ(sky.state().viewMode, SkyView);
+    EXPECT_EQ(sky.state().viewMode, ViewMode::Sky);
     EXPECT_TRUE(rig.window.isPaneShown(Pane::GeoView));
     EXPECT_FALSE(rig.window.isPaneShown(Pane::SkyView));
     EXPECT_TRUE(rig.window.isChecked(cmd::GeoView));
@@ -242,7 +242,7 @@ TEST(SettingsFlow, AReadErrorSaysSoAndKeepsTheViewAndTheFileName) {
         ASSERT_EQ(rig.window.notices().size(), notices + 1) << failFrom;
         EXPECT_EQ(rig.window.notices().back(),
                   "Read Error in\n" + file.string() + "\nNothing Was Replaced");
-        EXPECT_EQ(sky.state().viewMode, GeoView);
+        EXPECT_EQ(sky.state().viewMode, ViewMode::Geo);
         EXPECT_FLOAT_EQ(sky.state().latitude, before.latitude);
         EXPECT_EQ(sky.state().year, before.year);
         EXPECT_DOUBLE_EQ(sky.state().minute, before.minute);
@@ -277,7 +277,7 @@ TEST_P(SettingsFlowHostile, TakesWhatItCanSaysNothingAndReplots) {
     load(rig, file);
     EXPECT_TRUE(rig.window.notices().empty());
     EXPECT_EQ(sky.state().year, year);
-    EXPECT_EQ(sky.state().viewMode, GeoView);
+    EXPECT_EQ(sky.state().viewMode, ViewMode::Geo);
     EXPECT_DOUBLE_EQ(sky.state().centreAz, 180.0);
     EXPECT_EQ(rig.screenPlots(), plots + 1);
     EXPECT_EQ(sky.store().fileName(FileName::Settings), file.string());

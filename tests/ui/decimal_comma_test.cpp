@@ -47,7 +47,7 @@ TEST_F(DecimalCommaUi, GeoViewToolbarShowsPointsAndReadsBackWhatItShows) {
 }
 
 TEST_F(DecimalCommaUi, SkyViewToolbarShowsSexagesimalSecondsWithAPoint) {
-    state.viewMode = SkyView;
+    state.viewMode = ViewMode::Sky;
     state.centreRaHours = 13.0f;
     state.centreRaMinutes = 0.0f;
     state.centreDec = -16.7161f;

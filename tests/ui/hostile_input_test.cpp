@@ -50,7 +50,7 @@ TEST_P(HostileEntry, KeepsTheRotationOfTheSkyViewPane) {
     HeadlessCommandWindow window{skyWindowLayout(), "None"};
     window.type(cmd::RotationEntry, GetParam().text);
     SkyState state;
-    state.viewMode = SkyView;
+    state.viewMode = ViewMode::Sky;
     state.rotation = 12.5f;
     readToolbar(state, window);
     EXPECT_EQ(state.rotation, 12.5f);

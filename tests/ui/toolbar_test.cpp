@@ -53,7 +53,7 @@ TEST_F(ToolbarTest, JulianDateZeroFillsTenCharacters) {
 }
 
 TEST_F(ToolbarTest, SkyViewShowsSexagesimalCentreAndRotation) {
-    state.viewMode = SkyView;
+    state.viewMode = ViewMode::Sky;
     state.centreRaHours = 13.0f;
     state.centreRaMinutes = 0.0f;
     state.centreDec = -16.7161f;
@@ -67,7 +67,7 @@ TEST_F(ToolbarTest, SkyViewShowsSexagesimalCentreAndRotation) {
 }
 
 TEST_F(ToolbarTest, AnotherViewModeWritesNothing) {
-    state.viewMode = 7;
+    state.viewMode = static_cast<ViewMode>(7);
     writeToolbar(state, window);
     EXPECT_EQ(window.readText(cmd::AltitudeEntry), "0.00");
     EXPECT_EQ(window.readText(cmd::RotationEntry), "00");
@@ -146,7 +146,7 @@ TEST_F(ToolbarTest, OnlyTheFirstTwentyCharactersAreRead) {
 }
 
 TEST_F(ToolbarTest, SkyViewReadsTheRotationOnly) {
-    state.viewMode = SkyView;
+    state.viewMode = ViewMode::Sky;
     window.type(cmd::RotationEntry, "-12.5");
     window.type(cmd::RaEntry, "1:00:0.00");
     window.type(cmd::DecEntry, "10:00:0.0");

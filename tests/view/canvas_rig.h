@@ -5,6 +5,7 @@
 
 #include "platform/recording_surface.h"
 #include "view/sky_canvas.h"
+#include "view/star_layer.h"
 
 namespace astrivo::testing {
 
@@ -15,11 +16,13 @@ struct CanvasRig {
     RecordingSurface buffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
     RecordingSurface printer{630, 891};
     SkyCanvas canvas{&screen, &buffer, &printer};
+    StarLayer stars{canvas};
 
     // A width x height canvas centred on (ra, dec) with the given rotation,
     // view angle and colour scheme (degrees).
     explicit CanvasRig(int width = 500, int height = 500, float ra = 0.0f, float dec = 0.0f,
-                       float rotation = 0.0f, float viewAngle = 90.0f, int scheme = 0) {
+                       float rotation = 0.0f, float viewAngle = 90.0f,
+                       ColourScheme scheme = ColourScheme::Normal) {
         canvas.setSize(width, height);
         canvas.setView(ra, dec, rotation, viewAngle, scheme);
         buffer.forget();

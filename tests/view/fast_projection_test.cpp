@@ -49,7 +49,7 @@ class QuietHost : public PlotHost {
 // and derives the equatorial centre and the rotation by the horizon frame.
 struct ViewCase {
     const char* name;
-    int mode;
+    ViewMode mode;
     double first;    // SkyView: right ascension; GeoView: altitude (degrees)
     double second;   // SkyView: declination; GeoView: azimuth (degrees)
     float rotation;  // SkyView only
@@ -66,7 +66,7 @@ ViewGeometry viewOf(const ViewCase& c) {
     SkyState s;
     s.viewMode = c.mode;
     s.viewAngle = c.viewAngle;
-    if (c.mode == GeoView) {
+    if (c.mode == ViewMode::Geo) {
         s.year = 1999;
         s.month = 11;
         s.day = 1;
@@ -312,12 +312,12 @@ TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
     }
 }
 
-// Indices of the stars drawStoreStars draws from the store's first star to its last.
-std::vector<int32_t> drawnIndices(SkyCanvas& canvas, const CatalogStore& store) {
-    std::vector<SkyCanvas::DrawnStar> drawn;
-    canvas.drawStoreStars(store, 1, store.starCount() + 1, 15.0f, 2, 0, drawn);
+// Indices of the stars StarLayer::draw draws from the store's first star to its last.
+std::vector<int32_t> drawnIndices(StarLayer& stars, const CatalogStore& store) {
+    std::vector<StarLayer::DrawnStar> drawn;
+    stars.draw(store, 1, store.starCount() + 1, 15.0f, StarStyle::DiscLevel2, Element::Star, drawn);
     std::vector<int32_t> indices;
-    for (const SkyCanvas::DrawnStar& star : drawn) indices.push_back(star.index);
+    for (const StarLayer::DrawnStar& star : drawn) indices.push_back(star.index);
     return indices;
 }
 
@@ -325,11 +325,11 @@ TEST(SkyIndex, FollowsAStarStoredAfterThePreviousPlot) {
     testing::CanvasRig rig(500, 500, 350.0f, 20.0f, 0.0f, 5.0f);
     CatalogStore store;
     loadStars(store, {{10.0f, 10.0f, 5.0f}, {20.0f, -5.0f, 5.0f}});
-    rig.canvas.prepareStarLayer(store);
-    EXPECT_TRUE(drawnIndices(rig.canvas, store).empty());  // neither star is near
+    rig.stars.prepare(store);
+    EXPECT_TRUE(drawnIndices(rig.stars, store).empty());  // neither star is near
     store.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
-    rig.canvas.prepareStarLayer(store);
-    EXPECT_EQ(drawnIndices(rig.canvas, store), std::vector<int32_t>{1});
+    rig.stars.prepare(store);
+    EXPECT_EQ(drawnIndices(rig.stars, store), std::vector<int32_t>{1});
 }
 
 // Stars whose values are no finite numbers, or that are not brighter than
@@ -338,9 +338,9 @@ TEST(SkyIndex, FollowsAStarStoredAfterThePreviousPlot) {
 TEST(FastStarLayer, DrawsOnlyFiniteStarsBrighterThanTheLimit) {
     const float nan = std::nanf("");
     const float inf = std::numeric_limits<float>::infinity();
-    for (SkyCanvas::StarPath path : {SkyCanvas::StarPath::Prepared, SkyCanvas::StarPath::PerStar}) {
+    for (StarLayer::StarPath path : {StarLayer::StarPath::Prepared, StarLayer::StarPath::PerStar}) {
         testing::CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 90.0f);
-        rig.canvas.setStarPath(path);
+        rig.stars.setStarPath(path);
         CatalogStore store;
         loadStars(store, {{1.0f, 1.0f, 3.0f},
                           {nan, 1.0f, 3.0f},
@@ -349,9 +349,10 @@ TEST(FastStarLayer, DrawsOnlyFiniteStarsBrighterThanTheLimit) {
                           {4.0f, 1.0f, 6.0f},
                           {5.0f, 2.0f, 5.99f},
                           {6.0f, 1.0f, nan}});
-        rig.canvas.prepareStarLayer(store);
-        std::vector<SkyCanvas::DrawnStar> drawn;
-        rig.canvas.drawStoreStars(store, 1, store.starCount() + 1, 6.0f, 2, 0, drawn);
+        rig.stars.prepare(store);
+        std::vector<StarLayer::DrawnStar> drawn;
+        rig.stars.draw(store, 1, store.starCount() + 1, 6.0f, StarStyle::DiscLevel2, Element::Star,
+                       drawn);
         ASSERT_EQ(drawn.size(), 2u);
         EXPECT_EQ(drawn[0].index, 1);
         EXPECT_EQ(drawn[1].index, 6);
@@ -363,17 +364,17 @@ TEST(FastStarLayer, DrawsOnlyFiniteStarsBrighterThanTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Views, FastProjection,
-    ::testing::Values(ViewCase{"DefaultGeoView", GeoView, 45.0, 180.0, 0.0f, 90.0f, 600, 500},
-                      ViewCase{"GeoViewZenith", GeoView, 90.0, 0.01, 0.0f, 90.0f, 1600, 1200},
-                      ViewCase{"GeoViewNorthLow", GeoView, 10.0, 0.01, 0.0f, 10.0f, 800, 600},
-                      ViewCase{"GeoViewEastNarrow", GeoView, 30.0, 95.0, 0.0f, 2.0f, 600, 500},
-                      ViewCase{"SkyViewEquinox", SkyView, 0.0, 0.0, 0.0f, 90.0f, 600, 500},
-                      ViewCase{"SkyViewRotated", SkyView, 123.4, -35.2, 37.5f, 60.0f, 700, 500},
-                      ViewCase{"SkyViewNorthPole", SkyView, 0.0, 90.0, 0.0f, 40.0f, 600, 500},
-                      ViewCase{"SkyViewNearSouthPole", SkyView, 200.0, -89.9, 300.0f, 10.0f, 600,
-                               500},
-                      ViewCase{"SkyViewWholeSky", SkyView, 90.0, 45.0, 90.0f, 360.0f, 600, 500},
-                      ViewCase{"SkyViewNarrow", SkyView, 359.99, 0.5, 180.0f, 2.0f, 600, 500}),
+    ::testing::Values(
+        ViewCase{"DefaultGeoView", ViewMode::Geo, 45.0, 180.0, 0.0f, 90.0f, 600, 500},
+        ViewCase{"GeoViewZenith", ViewMode::Geo, 90.0, 0.01, 0.0f, 90.0f, 1600, 1200},
+        ViewCase{"GeoViewNorthLow", ViewMode::Geo, 10.0, 0.01, 0.0f, 10.0f, 800, 600},
+        ViewCase{"GeoViewEastNarrow", ViewMode::Geo, 30.0, 95.0, 0.0f, 2.0f, 600, 500},
+        ViewCase{"SkyViewEquinox", ViewMode::Sky, 0.0, 0.0, 0.0f, 90.0f, 600, 500},
+        ViewCase{"SkyViewRotated", ViewMode::Sky, 123.4, -35.2, 37.5f, 60.0f, 700, 500},
+        ViewCase{"SkyViewNorthPole", ViewMode::Sky, 0.0, 90.0, 0.0f, 40.0f, 600, 500},
+        ViewCase{"SkyViewNearSouthPole", ViewMode::Sky, 200.0, -89.9, 300.0f, 10.0f, 600, 500},
+        ViewCase{"SkyViewWholeSky", ViewMode::Sky, 90.0, 45.0, 90.0f, 360.0f, 600, 500},
+        ViewCase{"SkyViewNarrow", ViewMode::Sky, 359.99, 0.5, 180.0f, 2.0f, 600, 500}),
     [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
 
 // The calls of a plot that put pixels on the surface, with their colours.
@@ -397,14 +398,15 @@ std::vector<SurfaceCall> drawingCalls(const RecordingSurface& surface) {
 
 TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
     struct LayerCase {
-        int mode;
+        ViewMode mode;
         float viewAngle;
         std::size_t plotted;  // at least this many stars are plotted
     };
-    for (const LayerCase& c : {LayerCase{SkyView, 60.0f, 3000}, LayerCase{GeoView, 60.0f, 3000},
-                               LayerCase{SkyView, 8.0f, 50}, LayerCase{GeoView, 8.0f, 50}}) {
-        const int mode = c.mode;
-        SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(c.viewAngle));
+    for (const LayerCase& c :
+         {LayerCase{ViewMode::Sky, 60.0f, 3000}, LayerCase{ViewMode::Geo, 60.0f, 3000},
+          LayerCase{ViewMode::Sky, 8.0f, 50}, LayerCase{ViewMode::Geo, 8.0f, 50}}) {
+        const ViewMode mode = c.mode;
+        SCOPED_TRACE(std::to_string(static_cast<int>(mode)) + " " + std::to_string(c.viewAngle));
         testing::CanvasRig rig(800, 600);
         CatalogStore store;
         loadStars(store, randomStars());
@@ -416,10 +418,10 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
         state.showPlanets = 0;
         BodyTable bodies;
         QuietHost host;
-        PlotContext plot{state, store, bodies, rig.canvas, host};
+        PlotContext plot{state, store, bodies, rig.canvas, rig.stars, host};
 
-        auto plotBy = [&](SkyCanvas::StarPath path) {
-            rig.canvas.setStarPath(path);
+        auto plotBy = [&](StarLayer::StarPath path) {
+            rig.stars.setStarPath(path);
             rig.buffer.forget();
             prepareView(state, store, bodies);
             const PlotResult result = plotSky(plot, PlotTarget::Screen);
@@ -428,8 +430,8 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
                 list.push_back(result.plotted.star(i));
             return std::make_pair(list, drawingCalls(rig.buffer));
         };
-        const auto plain = plotBy(SkyCanvas::StarPath::PerStar);
-        const auto fast = plotBy(SkyCanvas::StarPath::Prepared);
+        const auto plain = plotBy(StarLayer::StarPath::PerStar);
+        const auto fast = plotBy(StarLayer::StarPath::Prepared);
         ASSERT_GE(plain.first.size(), c.plotted);
         ASSERT_EQ(fast.first.size(), plain.first.size());
         for (std::size_t i = 0; i < plain.first.size(); ++i) {
@@ -455,15 +457,15 @@ TEST(FastStarLayer, SeesAStarStoredAfterThePreviousPlot) {
     testing::CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 90.0f);
     CatalogStore store;
     loadStars(store, {{10.0f, 10.0f, 5.0f}, {20.0f, -5.0f, 5.0f}});
-    rig.canvas.prepareStarLayer(store);
-    std::vector<SkyCanvas::DrawnStar> drawn;
-    rig.canvas.drawStoreStars(store, 1, 2, 15.0f, 2, 0, drawn);
+    rig.stars.prepare(store);
+    std::vector<StarLayer::DrawnStar> drawn;
+    rig.stars.draw(store, 1, 2, 15.0f, StarStyle::DiscLevel2, Element::Star, drawn);
     ASSERT_EQ(drawn.size(), 1u);
     const PixelPoint before = drawn[0].pixel;
 
     store.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
-    rig.canvas.prepareStarLayer(store);
-    rig.canvas.drawStoreStars(store, 1, 2, 15.0f, 2, 0, drawn);
+    rig.stars.prepare(store);
+    rig.stars.draw(store, 1, 2, 15.0f, StarStyle::DiscLevel2, Element::Star, drawn);
     ASSERT_EQ(drawn.size(), 1u);
     const PixelPoint after = rig.canvas.lastStarPixel();
     const PixelPoint expected = rig.canvas.skyToPixel(store.starRecord(1));

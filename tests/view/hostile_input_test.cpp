@@ -42,7 +42,7 @@ class NoProgress : public ProgressReporter {
 class HostilePlot : public ::testing::Test {
   protected:
     void SetUp() override {
-        state.viewMode = SkyView;
+        state.viewMode = ViewMode::Sky;
         state.centreRaHours = 0.0f;
         state.centreRaMinutes = 0.0f;
         state.centreDec = 0.0f;
@@ -68,7 +68,7 @@ class HostilePlot : public ::testing::Test {
 
     void plot() {
         prepareView(state, store, bodies);
-        result = plotSky({state, store, bodies, rig.canvas, host}, PlotTarget::Screen);
+        result = plotSky({state, store, bodies, rig.canvas, rig.stars, host}, PlotTarget::Screen);
         host.info = result.infoText;
     }
 

@@ -57,7 +57,7 @@ struct Star {
 class PlotPipeline : public ::testing::Test {
   protected:
     void SetUp() override {
-        state.viewMode = SkyView;
+        state.viewMode = ViewMode::Sky;
         state.centreRaHours = 0.0f;
         state.centreRaMinutes = 0.0f;
         state.centreDec = 0.0f;
@@ -98,7 +98,7 @@ class PlotPipeline : public ::testing::Test {
     void plot(PlotTarget target = PlotTarget::Screen) {
         prepareView(state, store, bodies);
         ++host.toolbarWrites;
-        result = plotSky({state, store, bodies, rig.canvas, host}, target);
+        result = plotSky({state, store, bodies, rig.canvas, rig.stars, host}, target);
         host.statuses.push_back(result.statusText);
         host.infos.push_back(result.infoText);
     }
@@ -122,7 +122,7 @@ class PlotPipeline : public ::testing::Test {
 
 TEST_F(PlotPipeline, ReportsEachLayerThenTheSummary) {
     state.showRaDecGrid = 1;
-    state.viewMode = GeoView;
+    state.viewMode = ViewMode::Geo;
     state.showConLines = 1;
     plot();
     ASSERT_GE(host.statuses.size(), 5u);
@@ -148,7 +148,7 @@ TEST_F(PlotPipeline, EmptyStoreReportsTheStartingMagnitudes) {
 }
 
 TEST_F(PlotPipeline, GeoViewInfoAddsAltitudeAndAzimuth) {
-    state.viewMode = GeoView;
+    state.viewMode = ViewMode::Geo;
     plot();
     EXPECT_NE(host.infos.back().find("\nAlt= 45.00\nAz=180.00\n"), std::string::npos);
 }
@@ -191,7 +191,7 @@ TEST_F(PlotPipeline, DrawsAndRecordsBodiesButNeverTheEarth) {
 }
 
 TEST_F(PlotPipeline, LockOnTheMoonKeepsItAtTheCentreAsTimeGoesOn) {
-    state.viewMode = GeoView;
+    state.viewMode = ViewMode::Geo;
     state.showPlanets = 1;
     state.lockOnBody = 1;
     state.lockedBody = kMoon;
@@ -280,7 +280,7 @@ TEST(ChooseStarLevel, GrowsDiscsForDeepNarrowViewsOfLargeCatalogues) {
         {118218, 5.0f, 7.5f, 3},  {118218, 5.0f, 6.0f, 2},   {19999, 5.0f, 13.0f, 2},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(chooseStarLevel(c.stars, c.view, c.mag), c.level)
+        EXPECT_EQ(static_cast<int>(chooseStarLevel(c.stars, c.view, c.mag)), c.level)
             << c.stars << " stars, view " << c.view << ", limit " << c.mag;
     }
 }

@@ -25,7 +25,7 @@ class NormalElementColour : public ::testing::TestWithParam<NormalElement> {};
 
 TEST_P(NormalElementColour, PenAndBrushTakeTheTableColour) {
     CanvasRig rig;
-    rig.canvas.setElementColour(GetParam().index);
+    rig.canvas.setElementColour(static_cast<Element>(GetParam().index));
     const auto& calls = rig.buffer.calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls.back().pen, GetParam().colour);
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct SchemeCase {
     const char* name;
-    int scheme;
+    ColourScheme scheme;
     Colour background;
     Colour ink;  // the one colour of everything; unused for Normal
 };
@@ -56,14 +56,16 @@ TEST_P(SingleColourScheme, DrawsEveryElementAndBodyInOneColourOnItsBackground) {
     const SchemeCase& c = GetParam();
     CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 90.0f, c.scheme);
     rig.canvas.clearCanvas();
-    for (int index = -1; index <= 12; ++index) rig.canvas.setElementColour(index);
+    for (int index = -1; index <= 12; ++index) {
+        rig.canvas.setElementColour(static_cast<Element>(index));
+    }
     for (int body = 0; body <= 10; ++body) {
         if (const BodyAppearance* look = bodyAppearance(body))
             rig.canvas.setBodyColour(look->colour);
     }
-    rig.canvas.drawLegend(2, 3);
+    rig.canvas.drawLegend(StarStyle::DiscLevel2, 3);
     rig.canvas.drawTargetCircle(0.0f);
-    rig.canvas.drawLabel("Sirius", 100, 100, 0, 0, 1, 6);
+    rig.canvas.drawLabel("Sirius", 100, 100, 0, 0, LabelFont::Medium, Element::Highlight);
 
     const auto backgrounds = callsOf(rig.buffer, SurfaceOp::SetBackgroundColour);
     ASSERT_EQ(backgrounds.size(), 1u);
@@ -82,9 +84,9 @@ TEST_P(SingleColourScheme, DrawsEveryElementAndBodyInOneColourOnItsBackground) {
 
 INSTANTIATE_TEST_SUITE_P(
     Schemes, SingleColourScheme,
-    ::testing::Values(SchemeCase{"WhiteOnBlack", kSchemeWhiteOnBlack, kBlack, kWhite},
-                      SchemeCase{"RedOnBlack", kSchemeRedOnBlack, kBlack, kRed},
-                      SchemeCase{"BlackOnWhite", kSchemeBlackOnWhite, kWhite, kBlack}),
+    ::testing::Values(SchemeCase{"WhiteOnBlack", ColourScheme::WhiteOnBlack, kBlack, kWhite},
+                      SchemeCase{"RedOnBlack", ColourScheme::RedOnBlack, kBlack, kRed},
+                      SchemeCase{"BlackOnWhite", ColourScheme::BlackOnWhite, kWhite, kBlack}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColourScheme, NormalClearsToBlackAndKeepsBodyColours) {
@@ -101,9 +103,9 @@ TEST(ColourScheme, NormalClearsToBlackAndKeepsBodyColours) {
 }
 
 TEST(ColourScheme, AnUnknownSchemeDrawsLikeNormalOnBlack) {
-    CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 90.0f, 9);
+    CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 90.0f, static_cast<ColourScheme>(9));
     rig.canvas.clearCanvas();
-    rig.canvas.setElementColour(2);
+    rig.canvas.setElementColour(Element::EquatorialGrid);
     EXPECT_EQ(rig.buffer.calls().front().background, kBlack);
     EXPECT_EQ(rig.buffer.calls().back().pen, (Colour{0, 0, 255}));
 }

@@ -23,7 +23,7 @@ double fromCentre(int x, int y) {
 TEST(EquatorialGrid, DrawsEverySegmentWhenTheWholeSkyIsInView) {
     // A 360-degree view: every point lies less than the full view angle away.
     CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 360.0f);
-    rig.canvas.setElementColour(2);
+    rig.canvas.setElementColour(Element::EquatorialGrid);
     rig.buffer.forget();
     rig.canvas.drawEquatorialGrid();
     // Per meridian: 8 steps north and 8 south of 2 meridian chords and 3
@@ -58,7 +58,7 @@ TEST(SkyLines, FollowTheViewAndTheCanvasSize) {
     view.setView(10.0f, 10.0f, 0.0f, 60.0f);
     view.setSize(500, 500);
     drawAndProject(view);
-    rig.canvas.setView(13.0f, 11.0f, 30.0f, 20.0f, 0);
+    rig.canvas.setView(13.0f, 11.0f, 30.0f, 20.0f, ColourScheme::Normal);
     view.setView(13.0f, 11.0f, 30.0f, 20.0f);
     drawAndProject(view);
     rig.canvas.setSize(300, 200);
@@ -182,7 +182,7 @@ struct CompassCase {
 
 TEST(DrawCompass, WritesThePointsOfTheCompassAndTheAzimuths) {
     CanvasRig rig = zenithRig();
-    rig.canvas.setElementColour(4);
+    rig.canvas.setElementColour(Element::Horizon);
     rig.buffer.forget();
     rig.canvas.drawCompass(kZenith);
     const auto texts = callsOf(rig.buffer, SurfaceOp::Text);

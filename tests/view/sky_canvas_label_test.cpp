@@ -28,7 +28,8 @@ class DrawLabel : public ::testing::TestWithParam<LabelCase> {};
 TEST_P(DrawLabel, SelectsTheFontAndShiftsByItsCharacterWidth) {
     const LabelCase& c = GetParam();
     CanvasRig rig;
-    rig.canvas.drawLabel(c.text, 100, 100, c.dx, -6, c.font, 6);
+    rig.canvas.drawLabel(c.text, 100, 100, c.dx, -6, static_cast<LabelFont>(c.font),
+                         Element::Highlight);
     const auto texts = callsOf(rig.buffer, SurfaceOp::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, c.text);
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DrawLegend, DotStyleShowsPointsUnderTwoDigitLabels) {
     CanvasRig rig;
-    rig.canvas.drawLegend(0, 3);
+    rig.canvas.drawLegend(StarStyle::Dots, 3);
     const auto texts = callsOf(rig.buffer, SurfaceOp::Text);
     const std::vector<std::string> labels{"-1", " 0", " 1", " 2", " 3"};
     ASSERT_EQ(texts.size(), labels.size());
@@ -72,7 +73,7 @@ TEST(DrawLegend, DotStyleShowsPointsUnderTwoDigitLabels) {
 
 TEST(DrawLegend, TickStyleShowsCrosses) {
     CanvasRig rig;
-    rig.canvas.drawLegend(1, 0);
+    rig.canvas.drawLegend(StarStyle::Ticks, 0);
     EXPECT_EQ(quadsOf(rig.buffer, SurfaceOp::Line),
               (std::vector<Quad>{
                   {12, 15, 18, 15}, {15, 12, 15, 18}, {27, 15, 33, 15}, {30, 12, 30, 18}}));
@@ -81,7 +82,7 @@ TEST(DrawLegend, TickStyleShowsCrosses) {
 
 TEST(DrawLegend, DiscStyleGrowsWithBrightness) {
     CanvasRig rig;
-    rig.canvas.drawLegend(2, 6);
+    rig.canvas.drawLegend(StarStyle::DiscLevel2, 6);
     const auto discs = quadsOf(rig.buffer, SurfaceOp::Ellipse);
     // -1: 9 and 8; 0: 8; 1: 7; 2: 6; 3: 5; 4: 4 pixels; then five points, one point.
     EXPECT_EQ(discs, (std::vector<Quad>{{11, 11, 9, 9},
@@ -97,13 +98,13 @@ TEST(DrawLegend, DiscStyleGrowsWithBrightness) {
 
 TEST(DrawLegend, FaintestBelowMinusOneDrawsNoColumn) {
     CanvasRig rig;
-    rig.canvas.drawLegend(2, -2);
+    rig.canvas.drawLegend(StarStyle::DiscLevel2, -2);
     EXPECT_FALSE(testing::drewAnything(rig.buffer));
 }
 
 TEST(DrawLegend, AHugeLimitStopsAtTheRightEdge) {
     CanvasRig rig(200, 200);
-    rig.canvas.drawLegend(0, INT_MAX);
+    rig.canvas.drawLegend(StarStyle::Dots, INT_MAX);
     const auto texts = callsOf(rig.buffer, SurfaceOp::Text);
     ASSERT_FALSE(texts.empty());
     EXPECT_LT(texts.back().a, 200);

@@ -32,7 +32,8 @@ class DrawStarAtTheEdge : public ::testing::TestWithParam<EdgeStar> {};
 TEST_P(DrawStarAtTheEdge, DrawsColumnAndRowWMinus1ButNotZero) {
     const EdgeStar& c = GetParam();
     CanvasRig rig(500, 500, 0.0f, 0.0f, c.rotation, 90.0f);
-    EXPECT_EQ(rig.canvas.drawStar(SkyPoint{0.0f, c.dec, 3.0f}, 0, 0), c.drawn);
+    EXPECT_EQ(rig.canvas.drawStar(SkyPoint{0.0f, c.dec, 3.0f}, StarStyle::Dots, Element::Star),
+              c.drawn);
     const auto points = quadsOf(rig.buffer, SurfaceOp::Point);
     if (c.drawn) {
         EXPECT_EQ(points, (std::vector<Quad>{{c.x, c.y, 0, 0}}));
@@ -56,18 +57,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DrawStar, AStarOutsideLeavesTheLastStarPixelUnchanged) {
     CanvasRig rig;
-    ASSERT_TRUE(rig.canvas.drawStar(SkyPoint{0.0f, 10.0f, 1.0f}, 2, 0));
+    ASSERT_TRUE(
+        rig.canvas.drawStar(SkyPoint{0.0f, 10.0f, 1.0f}, StarStyle::DiscLevel2, Element::Star));
     const PixelPoint last = rig.canvas.lastStarPixel();
     EXPECT_EQ(last.x, 250);
     EXPECT_EQ(last.y, 194);  // 10 degrees north: 250 - 55.6, truncated
-    EXPECT_FALSE(rig.canvas.drawStar(SkyPoint{180.0f, 0.0f, 1.0f}, 2, 0));
+    EXPECT_FALSE(
+        rig.canvas.drawStar(SkyPoint{180.0f, 0.0f, 1.0f}, StarStyle::DiscLevel2, Element::Star));
     EXPECT_EQ(rig.canvas.lastStarPixel().x, last.x);
     EXPECT_EQ(rig.canvas.lastStarPixel().y, last.y);
 }
 
 TEST(DrawStar, UsesTheMagnitudeAsTheSymbolValue) {
     CanvasRig rig;
-    rig.canvas.drawStar(SkyPoint{0.0f, 0.0f, 0.0f}, 2, 0);
+    rig.canvas.drawStar(SkyPoint{0.0f, 0.0f, 0.0f}, StarStyle::DiscLevel2, Element::Star);
     EXPECT_EQ(quadsOf(rig.buffer, SurfaceOp::Ellipse), (std::vector<Quad>{{246, 246, 8, 8}}));
     EXPECT_EQ(callsOf(rig.buffer, SurfaceOp::Ellipse)[0].brush, (Colour{255, 255, 255}));
 }
@@ -134,7 +137,7 @@ TEST(DrawBody, LabelIsTheNameTenPixelsAboveInFont0AndGreen) {
 }
 
 TEST(DrawBody, BlackOnWhiteDrawsTheBodyAndItsLabelBlack) {
-    CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 90.0f, 3);
+    CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 90.0f, ColourScheme::BlackOnWhite);
     int x = 0, y = 0;
     rig.canvas.drawBody(SkyPoint{0.0f, 0.0f, 0.0f}, 6, 0.005, 1, x, y);
     ASSERT_TRUE(drewAnything(rig.buffer));
@@ -168,8 +171,10 @@ TEST(DrawBody, TheEarthAndUnknownBodiesAreNeverDrawn) {
 
 TEST(DrawSkyLabel, DrawsAtTheProjectedPixelOnlyWhenInside) {
     CanvasRig rig;
-    rig.canvas.drawSkyLabel("Vega", SkyPoint{0.0f, 10.0f, 0.0f}, 0, -6, 1, 6);
-    rig.canvas.drawSkyLabel("Far", SkyPoint{180.0f, 0.0f, 0.0f}, 0, -6, 1, 6);
+    rig.canvas.drawSkyLabel("Vega", SkyPoint{0.0f, 10.0f, 0.0f}, 0, -6, LabelFont::Medium,
+                            Element::Highlight);
+    rig.canvas.drawSkyLabel("Far", SkyPoint{180.0f, 0.0f, 0.0f}, 0, -6, LabelFont::Medium,
+                            Element::Highlight);
     const auto texts = callsOf(rig.buffer, SurfaceOp::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "Vega");

@@ -30,9 +30,9 @@ class SelectSurface : public ::testing::TestWithParam<SelectCase> {};
 
 TEST_P(SelectSurface, SendsTheDrawingToTheChosenSurface) {
     CanvasRig rig;
-    rig.canvas.selectSurface(SkyCanvas::kPrinterSurface);
-    rig.canvas.selectSurface(GetParam().surface);
-    rig.canvas.drawSymbol(10, 10, 0, 0, 1.0f);
+    rig.canvas.selectSurface(SkyCanvas::Surface::Printer);
+    rig.canvas.selectSurface(static_cast<SkyCanvas::Surface>(GetParam().surface));
+    rig.canvas.drawSymbol(10, 10, StarStyle::Dots, Element::Star, 1.0f);
     const RecordingSurface* surfaces[] = {&rig.screen, &rig.buffer, &rig.printer};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(drewAnything(*surfaces[i]), i == GetParam().expected) << "surface " << i;
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, SelectSurface,
 
 TEST(SkyCanvasSurfaces, ClearCanvasClearsOnlyTheCurrentSurface) {
     CanvasRig rig;
-    rig.canvas.selectSurface(SkyCanvas::kScreenSurface);
+    rig.canvas.selectSurface(SkyCanvas::Surface::Screen);
     rig.canvas.clearCanvas();
     EXPECT_EQ(callsOf(rig.screen, SurfaceOp::Clear).size(), 1u);
     EXPECT_TRUE(rig.buffer.calls().empty());
@@ -56,7 +56,7 @@ TEST(SkyCanvasSurfaces, ClearCanvasClearsOnlyTheCurrentSurface) {
 
 TEST(SkyCanvasSurfaces, ShowBufferCopiesTheBufferToTheScreen) {
     CanvasRig rig;
-    rig.canvas.selectSurface(SkyCanvas::kPrinterSurface);
+    rig.canvas.selectSurface(SkyCanvas::Surface::Printer);
     rig.canvas.showBuffer();
     const auto copies = callsOf(rig.screen, SurfaceOp::CopyFrom);
     ASSERT_EQ(copies.size(), 1u);
@@ -91,13 +91,13 @@ TEST(SkyCanvasEvents, ResizeStoresTheSizeWithoutDrawing) {
 
 TEST(SkyCanvasView, SetViewKeepsCentreRotationHalfAngleAndScheme) {
     CanvasRig rig;
-    rig.canvas.setView(195.0f, 55.0f, 30.0f, 90.0f, 2);
+    rig.canvas.setView(195.0f, 55.0f, 30.0f, 90.0f, ColourScheme::RedOnBlack);
     EXPECT_FLOAT_EQ(rig.canvas.view().centre.ra, 195.0f);
     EXPECT_FLOAT_EQ(rig.canvas.view().centre.dec, 55.0f);
     EXPECT_FLOAT_EQ(rig.canvas.view().centre.mag, 0.0f);
     EXPECT_FLOAT_EQ(rig.canvas.view().rotation, 30.0f);
     EXPECT_FLOAT_EQ(rig.canvas.view().halfViewAngle, 45.0f);
-    EXPECT_EQ(rig.canvas.colourScheme(), 2);
+    EXPECT_EQ(rig.canvas.colourScheme(), ColourScheme::RedOnBlack);
 }
 
 }  // namespace

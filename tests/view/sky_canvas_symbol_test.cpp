@@ -34,7 +34,7 @@ class DiscSymbol : public ::testing::TestWithParam<DiscCase> {};
 TEST_P(DiscSymbol, DrawsTheBoxesOfItsLevel) {
     CanvasRig rig;
     const DiscCase& c = GetParam();
-    rig.canvas.drawSymbol(kX, kY, c.style, 0, c.value);
+    rig.canvas.drawSymbol(kX, kY, static_cast<StarStyle>(c.style), Element::Star, c.value);
     EXPECT_EQ(quadsOf(rig.buffer, SurfaceOp::Ellipse), c.ellipses);
     EXPECT_EQ(quadsOf(rig.buffer, SurfaceOp::Point), c.points);
     EXPECT_TRUE(callsOf(rig.buffer, SurfaceOp::Line).empty());
@@ -89,7 +89,7 @@ class StrokeSymbol : public ::testing::TestWithParam<StrokeCase> {};
 TEST_P(StrokeSymbol, DrawsItsLinesOrPoint) {
     CanvasRig rig;
     const StrokeCase& c = GetParam();
-    rig.canvas.drawSymbol(kX, kY, c.style, 0, -1.0f);
+    rig.canvas.drawSymbol(kX, kY, static_cast<StarStyle>(c.style), Element::Star, -1.0f);
     EXPECT_EQ(quadsOf(rig.buffer, SurfaceOp::Line), c.lines);
     EXPECT_EQ(quadsOf(rig.buffer, SurfaceOp::Point), c.points);
     EXPECT_TRUE(callsOf(rig.buffer, SurfaceOp::Ellipse).empty());
@@ -121,7 +121,7 @@ class SymbolEdge : public ::testing::TestWithParam<EdgeCase> {};
 TEST_P(SymbolEdge, OnlyPixelsInsideTheCanvasAreDrawn) {
     CanvasRig rig(500, 400);
     const EdgeCase& c = GetParam();
-    rig.canvas.drawSymbol(c.x, c.y, 0, 0, 5.0f);
+    rig.canvas.drawSymbol(c.x, c.y, StarStyle::Dots, Element::Star, 5.0f);
     EXPECT_EQ(callsOf(rig.buffer, SurfaceOp::Point).size(), c.drawn ? 1u : 0u);
     // Nothing at all happens outside, not even the colour.
     EXPECT_EQ(rig.buffer.calls().empty(), !c.drawn);
@@ -138,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DrawSymbol, ColourMinusOneKeepsTheCurrentPenAndBrush) {
     CanvasRig rig;
-    rig.canvas.setElementColour(6);
+    rig.canvas.setElementColour(Element::Highlight);
     rig.buffer.forget();
-    rig.canvas.drawSymbol(kX, kY, 2, -1, 1.0f);
+    rig.canvas.drawSymbol(kX, kY, StarStyle::DiscLevel2, Element::Current, 1.0f);
     EXPECT_TRUE(callsOf(rig.buffer, SurfaceOp::SetPen).empty());
     EXPECT_TRUE(callsOf(rig.buffer, SurfaceOp::SetBrush).empty());
     const auto discs = callsOf(rig.buffer, SurfaceOp::Ellipse);
@@ -150,11 +150,38 @@ TEST(DrawSymbol, ColourMinusOneKeepsTheCurrentPenAndBrush) {
 
 TEST(DrawSymbol, DiscsTakeTheElementColourAsPenAndBrush) {
     CanvasRig rig;
-    rig.canvas.drawSymbol(kX, kY, 2, 1, 1.0f);
+    rig.canvas.drawSymbol(kX, kY, StarStyle::DiscLevel2, Element::Constellation, 1.0f);
     const auto discs = callsOf(rig.buffer, SurfaceOp::Ellipse);
     ASSERT_EQ(discs.size(), 1u);
     EXPECT_EQ(discs[0].pen, (Colour{255, 0, 0}));
     EXPECT_EQ(discs[0].brush, (Colour{255, 0, 0}));
+}
+
+TEST(SkyCanvasHighlight, DrawsTheStarAndAYellowCrossOnTheScreenAndKeepsTheCurrentSurface) {
+    CanvasRig rig(600, 500);                // the buffer is current
+    const SkyPoint star{0.0f, 0.0f, 1.0f};  // the view centre: pixel (300, 250)
+    rig.canvas.drawSymbol(100, 100, StarStyle::Dots, Element::Star, 0.0f);
+    ASSERT_TRUE(rig.canvas.drawStar({10.0f, 0.0f, 1.0f}, StarStyle::Dots, Element::Star));
+    const PixelPoint last = rig.canvas.lastStarPixel();
+    rig.buffer.forget();
+
+    rig.canvas.highlightStar(star, StarStyle::Ticks);
+    EXPECT_EQ(quadsOf(rig.screen, SurfaceOp::Line), (std::vector<Quad>{{297, 250, 303, 250},
+                                                                       {300, 247, 300, 253},
+                                                                       {293, 250, 307, 250},
+                                                                       {300, 243, 300, 257}}));
+    for (const SurfaceCall& call : rig.screen.calls()) {
+        if (call.op == SurfaceOp::Line) {
+            EXPECT_EQ(call.pen, (Colour{255, 255, 0}));
+        }
+    }
+    EXPECT_TRUE(rig.buffer.calls().empty());
+    EXPECT_EQ(rig.canvas.lastStarPixel().x, last.x);
+    EXPECT_EQ(rig.canvas.lastStarPixel().y, last.y);
+
+    rig.canvas.drawSymbol(100, 100, StarStyle::Dots, Element::Current,
+                          0.0f);  // drawing goes on in the buffer
+    EXPECT_EQ(quadsOf(rig.buffer, SurfaceOp::Point), (std::vector<Quad>{{100, 100, 0, 0}}));
 }
 
 }  // namespace

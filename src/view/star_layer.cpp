@@ -1,20 +1,16 @@
-// The star layer of a plot: every star of the store that the sky index
-// keeps for the view, through one prepared frame of the view, drawn with the
-// symbols of drawSymbol.
+#include "view/star_layer.h"
 
 #include <cmath>
 
-#include "view/sky_canvas.h"
-
 namespace astrivo {
 
-void SkyCanvas::prepareStarLayer(const CatalogStore& store) {
-    starInk_ = -1;
-    starProjector_ = StarProjector(view_);
-    // Short of memory there are no vectors, and drawStoreStars goes star by
-    // star; without the index every star is looked at.
+void StarLayer::prepare(const CatalogStore& store) {
+    starInk_ = Element::Current;
+    starProjector_.emplace(canvas_.view());
+    // Short of memory there are no vectors, and draw goes star by star;
+    // without the index every star is looked at.
     if (starVectors_.refresh(store) && starZones_.refresh(starVectors_)) {
-        starZones_.mark(starProjector_);
+        starZones_.mark(*starProjector_);
     } else {
         starZones_.markAll();
     }
@@ -31,16 +27,16 @@ bool drawable(SkyPoint star, float magLimit) {
 
 }  // namespace
 
-void SkyCanvas::drawStoreStars(const CatalogStore& store, int32_t from, int32_t end, float magLimit,
-                               int style, int colour, std::vector<DrawnStar>& drawn) {
+void StarLayer::draw(const CatalogStore& store, int32_t from, int32_t end, float magLimit,
+                     StarStyle style, Element colour, std::vector<DrawnStar>& drawn) {
     drawn.clear();
     // Star by star when asked, and for stars with no prepared vector (short
-    // of memory, or a store changed since prepareStarLayer).
+    // of memory, or a store changed since prepare).
     if (starPath_ == StarPath::PerStar || from < 1 || end - 1 > starVectors_.count()) {
         for (int32_t i = from; i < end; ++i) {
             const SkyPoint star = store.starRecord(i);
-            if (drawable(star, magLimit) && drawStar(star, style, colour)) {
-                drawn.push_back(DrawnStar{i, lastStar_, star.mag});
+            if (drawable(star, magLimit) && canvas_.drawStar(star, style, colour)) {
+                drawn.push_back(DrawnStar{i, canvas_.lastStarPixel(), star.mag});
             }
         }
         return;
@@ -51,16 +47,16 @@ void SkyCanvas::drawStoreStars(const CatalogStore& store, int32_t from, int32_t 
         const SkyPoint star = store.starRecord(i);
         if (drawable(star, magLimit)) starBatch_.push_back(BatchStar{i, star, PixelPoint{}});
     }
-    for (BatchStar& s : starBatch_) s.pixel = starProjector_.project(s.star, starVectors_[s.index]);
+    for (BatchStar& s : starBatch_)
+        s.pixel = starProjector_->project(s.star, starVectors_[s.index]);
     for (const BatchStar& s : starBatch_) {
         if (!s.pixel.inside) continue;
         // The colour only changes the surface's ink: set it once for the layer.
         if (colour != starInk_) {
-            if (colour >= 0) setElementColour(colour);
+            if (colour != Element::Current) canvas_.setElementColour(colour);
             starInk_ = colour;
         }
-        drawSymbol(s.pixel.x, s.pixel.y, style, -1, s.star.mag);
-        lastStar_ = s.pixel;
+        canvas_.drawStarSymbol(s.pixel, style, Element::Current, s.star.mag);
         drawn.push_back(DrawnStar{s.index, s.pixel, s.star.mag});
     }
 }

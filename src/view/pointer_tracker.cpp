@@ -1,46 +1,36 @@
+#include "view/pointer_tracker.h"
+
 #include "core/command_ids.h"
-#include "view/canvas_colours.h"
-#include "view/sky_canvas.h"
 #include "view/sky_geometry.h"
 
 namespace astrivo {
 
-int pointerActionFor(float distance, int button) {
+PointerAction pointerActionFor(float distance, int button) {
     if (distance == 0.0f) {
-        if (button == kLeftButton) return Recentre;
-        if (button == kRightButton) return Identify;
-        return NoPointerAction;
+        if (button == kLeftButton) return PointerAction::Recentre;
+        if (button == kRightButton) return PointerAction::Identify;
+        return PointerAction::None;
     }
-    return distance > kZoomGestureBeyondPixels ? ZoomToCircle : NoPointerAction;
+    return distance > kZoomGestureBeyondPixels ? PointerAction::ZoomToCircle : PointerAction::None;
 }
 
-void SkyCanvas::highlightStar(SkyPoint star, int style) {
-    DrawingSurface* const current = surface_;
-    const PixelPoint lastStar = lastStar_;
-    surface_ = screen_;
-    drawStar(star, style, kHighlightElement);
-    drawStar(star, kHighlightCrossStyle, kHighlightElement);
-    surface_ = current;
-    lastStar_ = lastStar;
-}
-
-void SkyCanvas::onButtonPress(int x, int y, int button) {
+void PointerTracker::onButtonPress(int x, int y, int button) {
     pointer_.pressX = x;
     pointer_.pressY = y;
     pointer_.pressButton = button;
     pointer_.releaseX = 0;
     pointer_.releaseY = 0;
-    pointer_.pressSky = pixelToSky(x, y);
+    pointer_.pressSky = canvas_.pixelToSky(x, y);
 }
 
 // The circle is drawn with inverted pixels straight on the screen, never in
 // the buffer, so drawing the same box again restores the picture under it.
-void SkyCanvas::toggleDragCircle() {
-    screen_->drawRubberEllipse(pointer_.circleX, pointer_.circleY, pointer_.circleSize,
-                               pointer_.circleSize);
+void PointerTracker::toggleDragCircle() {
+    canvas_.drawRubberEllipseOnScreen(pointer_.circleX, pointer_.circleY, pointer_.circleSize,
+                                      pointer_.circleSize);
 }
 
-void SkyCanvas::onMotion(int x, int y, int /*button*/) {
+void PointerTracker::onMotion(int x, int y, int /*button*/) {
     const float d = pixelDistance(pointer_.pressX, pointer_.pressY, x, y);
     const int radius = static_cast<int>(d);
     if (pointer_.circleShown) {
@@ -56,11 +46,11 @@ void SkyCanvas::onMotion(int x, int y, int /*button*/) {
     }
 }
 
-void SkyCanvas::onButtonRelease(int x, int y, int button) {
+void PointerTracker::onButtonRelease(int x, int y, int button) {
     pointer_.releaseX = x;
     pointer_.releaseY = y;
     pointer_.releaseButton = button;
-    pointer_.releaseSky = pixelToSky(x, y);
+    pointer_.releaseSky = canvas_.pixelToSky(x, y);
     if (pointer_.circleShown) {
         pointer_.circleShown = false;
         toggleDragCircle();

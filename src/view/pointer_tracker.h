@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/command_sink.h"
+#include "view/pointer_gesture.h"
+#include "view/sky_canvas.h"
+
+namespace astrivo {
+
+// Follows the mouse gestures on the canvas: remembers the press and release
+// pixels and the sky points under them, shows the drag circle on the screen
+// while a button is held, resolves the gesture's action on release and
+// tells the command sink. The window system forwards the pane's button and
+// motion events to it.
+class PointerTracker {
+  public:
+    // A tracker of gestures on `canvas`, which must outlive it.
+    explicit PointerTracker(SkyCanvas& canvas) : canvas_(canvas) {}
+    PointerTracker(const PointerTracker&) = delete;
+    PointerTracker& operator=(const PointerTracker&) = delete;
+
+    // Sets the receiver of cmd::CanvasAction after every button release
+    // (null: none). It must outlive the tracker or be reset first.
+    void setCommandSink(CommandSink* sink) { sink_ = sink; }
+    // Button press at pixel (x, y): starts a gesture and remembers the sky point under it.
+    void onButtonPress(int x, int y, int button);
+    // Motion to pixel (x, y) with a button held: moves the drag circle on the
+    // screen, shown while the pointer is beyond 10 pixels from the press.
+    void onMotion(int x, int y, int button);
+    // Button release at pixel (x, y): removes the drag circle, resolves the
+    // gesture's action and sends cmd::CanvasAction to the command sink.
+    void onButtonRelease(int x, int y, int button);
+    // The last gesture: pixels, buttons, sky points (degrees) and its action.
+    const PointerGesture& pointer() const { return pointer_; }
+
+  private:
+    // Draws the drag circle's box as a rubber ellipse on the screen surface.
+    void toggleDragCircle();
+
+    SkyCanvas& canvas_;
+    PointerGesture pointer_;
+    CommandSink* sink_ = nullptr;
+};
+
+}  // namespace astrivo
