@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_set.h"
 #include "core/sky_state.h"
 #include "platform/recording_surface.h"
 #include "process_status.h"
@@ -104,7 +104,8 @@ Timing timePlot(PlotContext& context) {
 // through QPainter calls into a buffer of its own.
 struct PlotRig {
     SkyState state;
-    CatalogStore store;
+    CatalogSet store;
+    PlottedObjectList plottedObjects;
     AstroEngine engine;
     QImageSurface buffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
     QImageSurface plainBuffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
@@ -113,8 +114,8 @@ struct PlotRig {
     SkyCanvas canvas{&screen, &buffer, &printer};
     SkyCanvas plainCanvas{&screen, &plainBuffer, &printer};
     QuietHost host;
-    PlotContext context{state, store, engine, canvas, host};
-    PlotContext plainContext{state, store, engine, plainCanvas, host};
+    PlotContext context{state, store, plottedObjects, engine, canvas, host};
+    PlotContext plainContext{state, store, plottedObjects, engine, plainCanvas, host};
 
     PlotRig(int width, int height) {
         canvas.setSize(width, height);
@@ -135,7 +136,8 @@ struct PlotRig {
 
     std::vector<PlottedStar> plotted() const {
         std::vector<PlottedStar> list;
-        for (int i = 1; i <= store.plottedStarCount(); ++i) list.push_back(store.plottedStar(i));
+        for (int i = 1; i <= plottedObjects.starCount(); ++i)
+            list.push_back(plottedObjects.star(i));
         return list;
     }
 };
@@ -202,7 +204,7 @@ void comparePlots(benchmark::State& state, PlotRig& rig) {
         [&] { return rig.plotStraightforward(); });
     state.counters["speedup"] = total.baseline.wall / total.ours.wall;
     state.counters["cpu_speedup"] = total.baseline.cpu / total.ours.cpu;
-    state.counters["plotted"] = rig.store.plottedStarCount();
+    state.counters["plotted"] = rig.plottedObjects.starCount();
     state.counters["same_list"] = sameList ? 1 : 0;
     state.counters["different_pixels"] = differentPixels;
     if (!identical) {
@@ -214,15 +216,16 @@ void comparePlots(benchmark::State& state, PlotRig& rig) {
 
 // Loads the shipped Bright Star catalogue and reference files into the rig's store.
 void loadShippedBrightStar(PlotRig& rig) {
-    rig.store.setFileName(FileName::BrightStarCondensed, ASTRIVO_DATADIR "/BS_catalog_cond.dat");
-    rig.store.setFileName(FileName::ConstellationLines, ASTRIVO_DATADIR "/ConLines.dat");
-    rig.store.setFileName(FileName::ConstellationNames, ASTRIVO_DATADIR "/ConNames.dat");
-    rig.store.setFileName(FileName::StarNames, ASTRIVO_DATADIR "/StarNames.dat");
+    rig.store.files.setFileName(FileName::BrightStarCondensed,
+                                ASTRIVO_DATADIR "/BS_catalog_cond.dat");
+    rig.store.files.setFileName(FileName::ConstellationLines, ASTRIVO_DATADIR "/ConLines.dat");
+    rig.store.files.setFileName(FileName::ConstellationNames, ASTRIVO_DATADIR "/ConNames.dat");
+    rig.store.files.setFileName(FileName::StarNames, ASTRIVO_DATADIR "/StarNames.dat");
     QuietProgress progress;
-    rig.store.loadBrightStar(progress);
-    rig.store.loadConstellationLines();
-    rig.store.loadConstellationNames();
-    rig.store.loadStarNames();
+    rig.store.stars.load(Catalogue::BrightStar, rig.store.files, progress);
+    rig.store.references.loadConstellationLines(rig.store.files);
+    rig.store.references.loadConstellationNames(rig.store.files);
+    rig.store.references.loadStarNames(rig.store.files);
 }
 
 void BM_PlotBrightStarDefaultView(benchmark::State& state) {
@@ -246,16 +249,16 @@ TychoRig& tychoRig() {
         TychoRig made{std::make_unique<PlotRig>(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight)};
         PlotRig& rig = *made.rig;
         const std::string path = writeTychoSizedFile();
-        rig.store.setFileName(FileName::TychoCondensed, path);
+        rig.store.files.setFileName(FileName::TychoCondensed, path);
         rig.state.magLimit = 13.0f;
         rig.state.showConLines = 0;
         rig.plot();  // the drawing's own caches, before the stars are counted
         const long before = bench::statusKb("VmRSS");
         QuietProgress progress;
-        rig.store.loadTycho(progress);
+        rig.store.stars.load(Catalogue::Tycho, rig.store.files, progress);
         rig.plot();
-        made.bytesPerStar =
-            1024.0 * static_cast<double>(bench::statusKb("VmRSS") - before) / rig.store.starCount();
+        made.bytesPerStar = 1024.0 * static_cast<double>(bench::statusKb("VmRSS") - before) /
+                            rig.store.stars.starCount();
         std::filesystem::remove(path);
         return made;
     }();
@@ -290,7 +293,7 @@ RecordingSurface recordPlot(PlotRig& rig, int width, int height) {
     SkyCanvas canvas(&screen, &buffer, &printer);
     canvas.setSize(width, height);
     buffer.forget();  // the canvas's first fill of its buffer is no part of a plot
-    PlotContext context{rig.state, rig.store, rig.engine, canvas, rig.host};
+    PlotContext context{rig.state, rig.store, rig.plottedObjects, rig.engine, canvas, rig.host};
     plotSky(context, PlotTarget::Screen);
     return buffer;
 }

@@ -1,30 +1,30 @@
-#include "catalog/catalog_store.h"
+#include "catalog/plotted_objects.h"
 
 namespace astrivo {
 
-void CatalogStore::clearPlotted() {
-    plotted_.starCount = 0;
-    plotted_.bodyCount = 0;
+void PlottedObjectList::clear() {
+    starCount_ = 0;
+    bodyCount_ = 0;
 }
 
-void CatalogStore::addPlottedStar(int32_t x, int32_t y, int32_t starIndex) {
-    if (plotted_.starCount >= kMaxPlottedStars) return;
-    plotted_.stars[++plotted_.starCount] = PlottedStar{starIndex, x, y};
+void PlottedObjectList::addStar(int32_t x, int32_t y, int32_t starIndex) {
+    if (starCount_ >= kMaxPlottedStars) return;
+    stars_[++starCount_] = PlottedStar{starIndex, x, y};
 }
 
-void CatalogStore::addPlottedBody(int32_t body, int32_t x, int32_t y, float ra, float dec) {
-    if (plotted_.bodyCount >= kMaxPlottedBodies) return;
-    plotted_.bodies[++plotted_.bodyCount] = PlottedBody{body, x, y, ra, dec};
+void PlottedObjectList::addBody(int32_t body, int32_t x, int32_t y, float ra, float dec) {
+    if (bodyCount_ >= kMaxPlottedBodies) return;
+    bodies_[++bodyCount_] = PlottedBody{body, x, y, ra, dec};
 }
 
-PlottedStar CatalogStore::plottedStar(int32_t entry) const {
-    if (entry < 1 || entry > plotted_.starCount) return PlottedStar{};
-    return plotted_.stars[entry];
+PlottedStar PlottedObjectList::star(int32_t entry) const {
+    if (entry < 1 || entry > starCount_) return PlottedStar{};
+    return stars_[entry];
 }
 
-PlottedBody CatalogStore::plottedBody(int32_t entry) const {
-    if (entry < 1 || entry > plotted_.bodyCount) return PlottedBody{};
-    return plotted_.bodies[entry];
+PlottedBody PlottedObjectList::body(int32_t entry) const {
+    if (entry < 1 || entry > bodyCount_) return PlottedBody{};
+    return bodies_[entry];
 }
 
 }  // namespace astrivo

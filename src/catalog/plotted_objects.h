@@ -28,11 +28,29 @@ struct PlottedBody {
 };
 
 // Where the stars and bodies of the last plot landed, for identification.
-struct PlottedObjectList {
-    int32_t starCount = 0;
-    std::array<PlottedStar, kMaxPlottedStars + 1> stars{};
-    int32_t bodyCount = 0;
-    std::array<PlottedBody, kMaxPlottedBodies + 1> bodies{};
+class PlottedObjectList {
+  public:
+    // Empties the star and body entries.
+    void clear();
+    // Records a drawn star at pixel (x, y); ignored once 3000 are held.
+    void addStar(int32_t x, int32_t y, int32_t starIndex);
+    // Records a drawn body at pixel (x, y) with its place in degrees;
+    // ignored once 20 are held.
+    void addBody(int32_t body, int32_t x, int32_t y, float ra, float dec);
+    // Number of star entries recorded (entries 1 to this count).
+    int32_t starCount() const { return starCount_; }
+    // Star entry 1..count (star index and pixel); zero outside the list.
+    PlottedStar star(int32_t entry) const;
+    // Number of body entries recorded (entries 1 to this count).
+    int32_t bodyCount() const { return bodyCount_; }
+    // Body entry 1..count (body index, pixel, place); zero outside the list.
+    PlottedBody body(int32_t entry) const;
+
+  private:
+    int32_t starCount_ = 0;
+    std::array<PlottedStar, kMaxPlottedStars + 1> stars_{};
+    int32_t bodyCount_ = 0;
+    std::array<PlottedBody, kMaxPlottedBodies + 1> bodies_{};
 };
 
 }  // namespace astrivo

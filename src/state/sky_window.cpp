@@ -10,7 +10,7 @@ namespace astrivo {
 SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
                      const std::string& name, const std::vector<std::string>& dataFolders)
     : window_(window), canvas_(surfaces.screen, surfaces.buffer, &surfaces.printer->pageSurface()) {
-    preferDataFolders(store_, dataFolders);
+    preferDataFolders(catalog_.files, dataFolders);
     window_.setCommandSink(this);
     canvas_.setCommandSink(this);
     canvas_.setSize(surfaces.width, surfaces.height);
@@ -26,7 +26,7 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
     locationDialog_ = std::make_unique<LocationDialog>(dialogs, name);
     timeLapseDialog_ = std::make_unique<TimeLapseDialog>(dialogs, name);
     progressDialog_ = std::make_unique<ProgressDialog>(dialogs, window_, name);
-    flows_ = std::make_unique<CatalogFlows>(store_, window_, *progressDialog_);
+    flows_ = std::make_unique<CatalogFlows>(catalog_, window_, *progressDialog_);
 
     handleCommand(cmd::TimeLapseTick, 0, ProgramCommand);
     window_.showPane(Pane::SkyView, false);
@@ -55,7 +55,7 @@ SkyWindow::~SkyWindow() {
 }
 
 PlotContext SkyWindow::plotContext() {
-    return {state_, store_, engine_, canvas_, *this};
+    return {state_, catalog_, plotted_, engine_, canvas_, *this};
 }
 
 void SkyWindow::replot() {

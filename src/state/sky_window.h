@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_set.h"
+#include "catalog/plotted_objects.h"
 #include "core/sky_state.h"
 #include "platform/command_sink.h"
 #include "platform/command_window.h"
@@ -60,8 +61,10 @@ class SkyWindow : public CommandSink, private PlotHost {
     const SkyState& state() const { return state_; }
     // The sky state, for tests that set up a view.
     SkyState& state() { return state_; }
-    // The star store and the reference tables.
-    CatalogStore& store() { return store_; }
+    // The file names, the star store, the reference tables and the record texts.
+    CatalogSet& catalog() { return catalog_; }
+    // Where the stars and bodies of the last plot landed.
+    PlottedObjectList& plotted() { return plotted_; }
     // The canvas the window draws on.
     SkyCanvas& canvas() { return canvas_; }
     // The astronomy engine of the window.
@@ -120,7 +123,8 @@ class SkyWindow : public CommandSink, private PlotHost {
     void printSky();
 
     CommandWindow& window_;
-    CatalogStore store_;
+    CatalogSet catalog_;
+    PlottedObjectList plotted_;
     AstroEngine engine_;
     SkyState state_;
     SkyCanvas canvas_;

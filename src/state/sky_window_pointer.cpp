@@ -44,16 +44,16 @@ void SkyWindow::centreViewOn(SkyPoint p) {
 // Names the star or body of the last plot nearest the press pixel, or the
 // sky position under the pointer when nothing is near.
 void SkyWindow::identify(const PointerGesture& gesture) {
-    const int nearest = nearestPlotted(store_, engine_, gesture.pressX, gesture.pressY);
+    const int nearest = nearestPlotted(plotted_, engine_, gesture.pressX, gesture.pressY);
     if (nearest > 0) {
-        const SkyPoint star = store_.starRecord(nearest);
+        const SkyPoint star = catalog_.stars.starRecord(nearest);
         canvas_.highlightStar(star, state_.starStyle);
         if (state_.recordMode == 1 || state_.recordMode == 2) {
             showStarRecord(nearest);
             return;
         }
-        infoBox_->setInfoText(starIdentificationText(state_, engine_, store_.starId(nearest), star,
-                                                     gesture.releaseSky));
+        infoBox_->setInfoText(starIdentificationText(
+            state_, engine_, catalog_.stars.starId(nearest), star, gesture.releaseSky));
     } else if (isPlottedBody(nearest)) {
         const int body = plottedBodyIndex(nearest);
         infoBox_->setInfoText(
@@ -67,12 +67,13 @@ void SkyWindow::identify(const PointerGesture& gesture) {
 // The catalogue record of star `index`, formatted (record mode 1) or raw
 // (record mode 2), read from the raw catalogue file.
 void SkyWindow::showStarRecord(int index) {
-    const int32_t result = store_.showRecord(index);
+    const int32_t result =
+        catalog_.records.showRecord(catalog_.files, catalog_.stars.catalogueMode(), index);
     if (result == -1) {
         infoBox_->setInfoText("Catalog File Not Found");
     } else {
-        infoBox_->setInfoText(state_.recordMode == 1 ? store_.formattedRecord()
-                                                     : store_.rawRecord());
+        infoBox_->setInfoText(state_.recordMode == 1 ? catalog_.records.formattedRecord()
+                                                     : catalog_.records.rawRecord());
     }
     infoBox_->show();
 }

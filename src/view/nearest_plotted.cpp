@@ -2,19 +2,19 @@
 
 namespace astrivo {
 
-int nearestPlotted(const CatalogStore& store, const AstroEngine& engine, int x, int y) {
+int nearestPlotted(const PlottedObjectList& plotted, const AstroEngine& engine, int x, int y) {
     float best = 1000.0f;
     int result = 0;
-    for (int32_t entry = 1; entry <= store.plottedStarCount(); ++entry) {
-        const PlottedStar star = store.plottedStar(entry);
+    for (int32_t entry = 1; entry <= plotted.starCount(); ++entry) {
+        const PlottedStar star = plotted.star(entry);
         const float d = engine.pixelDistance(x, y, star.x, star.y);
         if (d < best) {
             best = d;
             result = star.starIndex;
         }
     }
-    for (int32_t entry = 1; entry <= store.plottedBodyCount(); ++entry) {
-        const PlottedBody body = store.plottedBody(entry);
+    for (int32_t entry = 1; entry <= plotted.bodyCount(); ++entry) {
+        const PlottedBody body = plotted.body(entry);
         const float d = engine.pixelDistance(x, y, body.x, body.y);
         if (d < best) {
             best = d;

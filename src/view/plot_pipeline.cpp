@@ -63,8 +63,8 @@ void drawGridLayers(PlotContext& plot) {
         plot.host.showStatus("Plotting Con Lines");
         plot.host.processPendingEvents();
         canvas.setElementColour(kLineColour);
-        for (int i = 1; i <= plot.store.constellationLineCount(); ++i) {
-            ConstellationLine line = plot.store.constellationLine(i);
+        for (int i = 1; i <= plot.catalog.references.constellationLineCount(); ++i) {
+            ConstellationLine line = plot.catalog.references.constellationLine(i);
             canvas.drawSkyLine({line.ra1, line.dec1, 0.0f}, {line.ra2, line.dec2, 0.0f});
         }
     }
@@ -87,8 +87,8 @@ struct StarSummary {
 
 StarSummary drawStars(PlotContext& plot) {
     StarSummary summary;
-    const int n = plot.store.starCount() + 1;
-    plot.canvas.prepareStarLayer(plot.store);
+    const int n = plot.catalog.stars.starCount() + 1;
+    plot.canvas.prepareStarLayer(plot.catalog.stars);
     std::vector<SkyCanvas::DrawnStar> drawn;
     for (int i = 1; i <= n - 1;) {
         if (i % kStarProgressInterval == 0) {
@@ -98,15 +98,15 @@ StarSummary drawStars(PlotContext& plot) {
             plot.host.showStatus(text);
             plot.host.processPendingEvents();
             // A command run meanwhile may have changed the view or the store.
-            plot.canvas.prepareStarLayer(plot.store);
+            plot.canvas.prepareStarLayer(plot.catalog.stars);
         }
         // The stars up to the next report, drawn together.
         const int end = std::min(n, (i / kStarProgressInterval + 1) * kStarProgressInterval);
-        plot.canvas.drawStoreStars(plot.store, i, end, plot.state.magLimit, plot.state.starStyle,
-                                   kStarColour, drawn);
+        plot.canvas.drawStoreStars(plot.catalog.stars, i, end, plot.state.magLimit,
+                                   plot.state.starStyle, kStarColour, drawn);
         for (const SkyCanvas::DrawnStar& star : drawn) {
             ++summary.drawn;
-            plot.store.addPlottedStar(star.pixel.x, star.pixel.y, star.index);
+            plot.plotted.addStar(star.pixel.x, star.pixel.y, star.index);
             if (star.mag > summary.faintest) summary.faintest = star.mag;
             if (star.mag < summary.brightest) summary.brightest = star.mag;
         }
@@ -123,7 +123,7 @@ void drawBodies(PlotContext& plot) {
         SkyPoint place{static_cast<float>(record.ra), static_cast<float>(record.dec), 0.0f};
         int x = 0, y = 0;
         if (plot.canvas.drawBody(place, body, record.diameter, plot.state.showPlanetLabels, x, y)) {
-            plot.store.addPlottedBody(body, x, y, place.ra, place.dec);
+            plot.plotted.addBody(body, x, y, place.ra, place.dec);
         }
     }
 }
@@ -132,16 +132,17 @@ void drawNameLayers(PlotContext& plot) {
     char name[32];
     if (plot.state.showConNames == 1) {
         plot.canvas.setElementColour(kLineColour);
-        for (int i = 1; i <= plot.store.constellationNameCount(); ++i) {
-            plot.canvas.drawSkyLabel(plot.store.constellationName(name, i),
-                                     plot.store.constellationNamePosition(i), 0, 0, kLabelFont,
-                                     kLineColour);
+        for (int i = 1; i <= plot.catalog.references.constellationNameCount(); ++i) {
+            plot.canvas.drawSkyLabel(plot.catalog.references.constellationName(name, i),
+                                     plot.catalog.references.constellationNamePosition(i), 0, 0,
+                                     kLabelFont, kLineColour);
         }
     }
     if (plot.state.showStarNames == 1) {
-        for (int i = 1; i <= plot.store.starNameCount(); ++i) {
-            plot.canvas.drawSkyLabel(plot.store.starName(name, i), plot.store.starNamePosition(i),
-                                     0, -6, kLabelFont, kStarNameColour);
+        for (int i = 1; i <= plot.catalog.references.starNameCount(); ++i) {
+            plot.canvas.drawSkyLabel(plot.catalog.references.starName(name, i),
+                                     plot.catalog.references.starNamePosition(i), 0, -6, kLabelFont,
+                                     kStarNameColour);
         }
     }
 }
@@ -190,10 +191,10 @@ void plotSky(PlotContext& plot, PlotTarget target) {
     plot.host.showStatus("Plotting");
     canvas.clearCanvas();
     if (s.autoStarSize == 1) {
-        s.starStyle = chooseStarLevel(plot.store.starCount(), s.viewAngle, s.magLimit);
+        s.starStyle = chooseStarLevel(plot.catalog.stars.starCount(), s.viewAngle, s.magLimit);
     }
     drawGridLayers(plot);
-    plot.store.clearPlotted();
+    plot.plotted.clear();
     StarSummary summary = drawStars(plot);
     if (s.showPlanets == 1) drawBodies(plot);
     drawNameLayers(plot);
@@ -206,7 +207,7 @@ void replot(PlotContext& plot) {
 }
 
 void autoReplot(PlotContext& plot) {
-    if (plot.store.catalogueMode() != kCatalogueBrightStar && plot.state.magLimit > 6.0f) {
+    if (plot.catalog.stars.catalogueMode() != Catalogue::BrightStar && plot.state.magLimit > 6.0f) {
         plot.host.showStatus("Press Plot to RePlot");
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_set.h"
+#include "catalog/plotted_objects.h"
 #include "core/sky_state.h"
 #include "view/astro_engine.h"
 #include "view/plot_host.h"
@@ -11,14 +12,15 @@ namespace astrivo {
 // Everything one plot reads and writes; all owned by the sky window.
 struct PlotContext {
     SkyState& state;
-    CatalogStore& store;
+    const CatalogSet& catalog;
+    PlottedObjectList& plotted;
     AstroEngine& engine;
     SkyCanvas& canvas;
     PlotHost& host;
 };
 
 // Draws the sky state on the canvas for the target, layer by layer, records
-// the drawn stars and bodies in the store's plotted-object list and reports
+// the drawn stars and bodies in the plotted-object list and reports
 // the result in the status bar and the info box.
 void plotSky(PlotContext& plot, PlotTarget target);
 

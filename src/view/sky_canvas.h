@@ -123,7 +123,7 @@ class SkyCanvas {
     // view's frame and marks the sky index. Call it again whenever the view,
     // the surface, the colours or the store may have changed (after pending
     // events were processed).
-    void prepareStarLayer(const CatalogStore& store);
+    void prepareStarLayer(const StarStore& store);
     // A star drawn by drawStoreStars.
     struct DrawnStar {
         int32_t index;
@@ -134,7 +134,7 @@ class SkyCanvas {
     // store whose values are finite numbers, whose magnitude is below
     // `magLimit` and that land inside the canvas, each as drawStar would
     // (the same pixel, symbol and last star pixel); `drawn` receives them.
-    void drawStoreStars(const CatalogStore& store, int32_t from, int32_t end, float magLimit,
+    void drawStoreStars(const StarStore& store, int32_t from, int32_t end, float magLimit,
                         int style, int colour, std::vector<DrawnStar>& drawn);
 
     // ---- Sky lines, grids, horizon, compass (sky_canvas_grids.cpp) ----

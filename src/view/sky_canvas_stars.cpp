@@ -8,7 +8,7 @@
 
 namespace astrivo {
 
-void SkyCanvas::prepareStarLayer(const CatalogStore& store) {
+void SkyCanvas::prepareStarLayer(const StarStore& store) {
     starInk_ = -1;
     starProjector_ = StarProjector(view_, engine_);
     // Short of memory there are no vectors, and drawStoreStars goes star by
@@ -31,7 +31,7 @@ bool drawable(SkyPoint star, float magLimit) {
 
 }  // namespace
 
-void SkyCanvas::drawStoreStars(const CatalogStore& store, int32_t from, int32_t end, float magLimit,
+void SkyCanvas::drawStoreStars(const StarStore& store, int32_t from, int32_t end, float magLimit,
                                int style, int colour, std::vector<DrawnStar>& drawn) {
     drawn.clear();
     // Star by star when asked, and for stars with no prepared vector (short

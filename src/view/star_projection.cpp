@@ -43,7 +43,7 @@ double clampCosine(double c) {
 
 }  // namespace
 
-bool StarVectors::refresh(const CatalogStore& store, const AstroEngine& engine) {
+bool StarVectors::refresh(const StarStore& store, const AstroEngine& engine) {
     const int32_t count = store.starCount() > 0 ? store.starCount() : 0;
     if (store_ == &store && version_ == store.starsVersion() && count_ == count) return true;
     store_ = &store;

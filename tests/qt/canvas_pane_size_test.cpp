@@ -56,8 +56,8 @@ class CanvasPaneSize : public ::testing::Test {
     // The right-most and lowest pixel of the plotted stars.
     QPoint plottedReach() const {
         QPoint reach(0, 0);
-        for (int i = 1; i <= sky->store().plottedStarCount(); ++i) {
-            const PlottedStar star = sky->store().plottedStar(i);
+        for (int i = 1; i <= sky->plotted().starCount(); ++i) {
+            const PlottedStar star = sky->plotted().star(i);
             reach.setX(std::max(reach.x(), star.x));
             reach.setY(std::max(reach.y(), star.y));
         }

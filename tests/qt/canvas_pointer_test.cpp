@@ -72,9 +72,9 @@ TEST_F(CanvasPointer, ARightClickOnTheBrightestStarNamesItAndTheNextRedrawRemove
     // The brightest star of the plot that lies well inside the pane.
     PlottedStar brightest;
     float magnitude = 99.0f;
-    for (int entry = 1; entry <= sky->store().plottedStarCount(); ++entry) {
-        PlottedStar star = sky->store().plottedStar(entry);
-        float mag = sky->store().starRecord(star.starIndex).mag;
+    for (int entry = 1; entry <= sky->plotted().starCount(); ++entry) {
+        PlottedStar star = sky->plotted().star(entry);
+        float mag = sky->catalog().stars.starRecord(star.starIndex).mag;
         if (star.x > 20 && star.x < 580 && star.y > 20 && star.y < 480 && mag < magnitude) {
             brightest = star;
             magnitude = mag;

@@ -49,11 +49,11 @@ class PointerTest : public ::testing::Test {
     // A star of the last plot well inside the canvas, made the only entry of
     // the plotted-object list.
     PlottedStar onlyPlottedStar() {
-        for (int entry = 1; entry <= sky().store().plottedStarCount(); ++entry) {
-            PlottedStar star = sky().store().plottedStar(entry);
+        for (int entry = 1; entry <= sky().plotted().starCount(); ++entry) {
+            PlottedStar star = sky().plotted().star(entry);
             if (star.x > 40 && star.x < 560 && star.y > 40 && star.y < 460) {
-                sky().store().clearPlotted();
-                sky().store().addPlottedStar(star.x, star.y, star.starIndex);
+                sky().plotted().clear();
+                sky().plotted().addStar(star.x, star.y, star.starIndex);
                 return star;
             }
         }
@@ -78,9 +78,10 @@ class PointerTest : public ::testing::Test {
     }
 
     std::string starText(const PlottedStar& plotted) {
-        const SkyPoint s = sky().store().starRecord(plotted.starIndex);
+        const SkyPoint s = sky().catalog().stars.starRecord(plotted.starIndex);
         char text[64];
-        std::snprintf(text, sizeof text, "Star id=%d\n", sky().store().starId(plotted.starIndex));
+        std::snprintf(text, sizeof text, "Star id=%d\n",
+                      sky().catalog().stars.starId(plotted.starIndex));
         std::string expected = text + placeLines(s.ra, s.dec);
         pointSnprintf(text, sizeof text, "Mag=%-6.2f\n", s.mag);
         expected += text;
@@ -161,7 +162,7 @@ TEST_F(PointerTest, InSkyViewClickingRightAscension359Point9StoresHour23Minute59
 
 TEST_F(PointerTest, AClickReplotsEvenWhenALargeCatalogueOnlyAsksForThePlotButton) {
     testing::loadSmallHipparcos(rig);
-    ASSERT_EQ(sky().store().catalogueMode(), kCatalogueHipparcos);
+    ASSERT_EQ(sky().catalog().stars.catalogueMode(), Catalogue::Hipparcos);
     const int plots = rig.screenPlots();
     rig.window.issueCommand(cmd::ZoomIn);
     EXPECT_EQ(rig.window.statusText(), "Press Plot to RePlot");
@@ -248,7 +249,7 @@ TEST_F(PointerTest, InSkyViewAStarHasNoAltitudeOrAzimuth) {
 
 TEST_F(PointerTest, AStarWinsATieWithABody) {
     const PlottedStar star = onlyPlottedStar();
-    sky().store().addPlottedBody(kMars, star.x + 4, star.y, 0.0f, 0.0f);
+    sky().plotted().addBody(kMars, star.x + 4, star.y, 0.0f, 0.0f);
     click(star.x + 2, star.y, 3);
     EXPECT_EQ(infoText(), starText(star));
 }
@@ -256,8 +257,8 @@ TEST_F(PointerTest, AStarWinsATieWithABody) {
 TEST_F(PointerTest, ABodyIsNamedWithItsPlaceDistanceAndDiameterInBothViewModes) {
     for (int mode : {GeoView, SkyView}) {
         rig.window.issueCommand(mode == GeoView ? cmd::GeoView : cmd::SkyView);
-        sky().store().clearPlotted();
-        sky().store().addPlottedBody(kMars, 300, 200, 0.0f, 0.0f);
+        sky().plotted().clear();
+        sky().plotted().addBody(kMars, 300, 200, 0.0f, 0.0f);
         rig.screen.forget();
         click(303, 204, 3);
         const BodyRecord mars = sky().engine().bodyRecord(kMars);
@@ -272,8 +273,8 @@ TEST_F(PointerTest, ABodyIsNamedWithItsPlaceDistanceAndDiameterInBothViewModes) 
 
 TEST_F(PointerTest, ExtraAddsTheHeliocentricPlaceOfABody) {
     rig.window.issueCommand(cmd::Extra);
-    sky().store().clearPlotted();
-    sky().store().addPlottedBody(kMoon, 300, 200, 0.0f, 0.0f);
+    sky().plotted().clear();
+    sky().plotted().addBody(kMoon, 300, 200, 0.0f, 0.0f);
     click(300, 200, 3);
     const BodyRecord moon = sky().engine().bodyRecord(kMoon);
     char tail[128];
@@ -284,7 +285,7 @@ TEST_F(PointerTest, ExtraAddsTheHeliocentricPlaceOfABody) {
 }
 
 TEST_F(PointerTest, NothingNearReportsThePointerPlace) {
-    sky().store().clearPlotted();
+    sky().plotted().clear();
     const SkyPoint p = canvas().pixelToSky(123, 321);
     click(123, 321, 3);
     EXPECT_EQ(infoText(),
@@ -292,7 +293,7 @@ TEST_F(PointerTest, NothingNearReportsThePointerPlace) {
 
     rig.window.issueCommand(cmd::SkyView);
     rig.window.issueCommand(cmd::Extra);
-    sky().store().clearPlotted();
+    sky().plotted().clear();
     const SkyPoint q = canvas().pixelToSky(123, 321);
     click(123, 321, 3);
     char extra[64];
@@ -342,7 +343,7 @@ TEST_F(PointerTest, ARightClickHandledWhileAPlotRunsLeavesTheRestOfThePlotInTheB
     }
     EXPECT_EQ(screenSymbols, 0);  // nothing but the highlight went to the screen
     EXPECT_EQ(rig.screenPlots(), 1);
-    EXPECT_GT(sky().store().plottedStarCount(), 100);
+    EXPECT_GT(sky().plotted().starCount(), 100);
 }
 
 // ---- Record display ----
@@ -381,7 +382,7 @@ TEST_F(PointerTest, RecordModesShowTheFormattedOrTheRawRecordOfTheStar) {
 
     rig.window.issueCommand(cmd::ShowRecord);
     click(star.x, star.y, 3);
-    EXPECT_EQ(infoText(), sky().store().formattedRecord());
+    EXPECT_EQ(infoText(), sky().catalog().records.formattedRecord());
     EXPECT_NE(infoText(), "File Not Found");
     EXPECT_NE(infoText().find("5.00"), std::string::npos) << infoText();
 }

@@ -134,10 +134,10 @@ TEST_P(PrintLayout, PlacesMapFrameAndCaptionAndBlanksTheRest) {
     EXPECT_EQ(tail(rig.printer.page(), expected.size()), expected);
 
     // The plot filled a 400 x mapHeight map: what it recorded lies inside it.
-    ASSERT_GT(sky.store().plottedStarCount(), 0);
+    ASSERT_GT(sky.plotted().starCount(), 0);
     int rightmost = 0, lowest = 0;
-    for (int i = 1; i <= sky.store().plottedStarCount(); ++i) {
-        const PlottedStar star = sky.store().plottedStar(i);
+    for (int i = 1; i <= sky.plotted().starCount(); ++i) {
+        const PlottedStar star = sky.plotted().star(i);
         rightmost = std::max(rightmost, star.x);
         lowest = std::max(lowest, star.y);
     }
@@ -145,7 +145,7 @@ TEST_P(PrintLayout, PlacesMapFrameAndCaptionAndBlanksTheRest) {
     EXPECT_LT(lowest, c.mapHeight);
     EXPECT_GT(rightmost, 300);  // the stars spread over the map's width
     // The status bar sums up the printed plot.
-    EXPECT_EQ(statusStarCount(rig.window.statusText()), sky.store().plottedStarCount());
+    EXPECT_EQ(statusStarCount(rig.window.statusText()), sky.plotted().starCount());
     // The canvas returns to its size.
     EXPECT_EQ(sky.canvas().view().width, c.canvasWidth);
     EXPECT_EQ(sky.canvas().view().height, c.canvasHeight);

@@ -140,7 +140,7 @@ ExactPixel exactPixel(const ViewGeometry& view, SkyPoint p) {
 }
 
 // Fills the store from a condensed Hipparcos file of the given stars.
-void loadStars(CatalogStore& store, const std::vector<SkyPoint>& stars) {
+void loadStars(CatalogSet& store, const std::vector<SkyPoint>& stars) {
     const fs::path file =
         fs::temp_directory_path() / ("astrivo_fast_projection_" + std::to_string(::getpid()) + "_" +
                                      std::to_string(stars.size()) + ".dat");
@@ -152,9 +152,10 @@ void loadStars(CatalogStore& store, const std::vector<SkyPoint>& stars) {
         std::fprintf(out, "%6d %9.6f %9.6f %9.6f     \n", ++id, s.ra, s.dec, s.mag);
     }
     std::fclose(out);
-    store.setFileName(FileName::HipparcosCondensed, file.string());
+    store.files.setFileName(FileName::HipparcosCondensed, file.string());
     NoProgress progress;
-    ASSERT_EQ(store.loadHipparcos(progress), static_cast<int32_t>(stars.size()));
+    ASSERT_EQ(store.stars.load(Catalogue::Hipparcos, store.files, progress),
+              static_cast<int32_t>(stars.size()));
     fs::remove(file);
 }
 
@@ -190,16 +191,16 @@ std::vector<bool> keptStars(const StarZones& zones, int32_t count) {
 class FastProjection : public ::testing::TestWithParam<ViewCase> {
   protected:
     // Projects every star of the store both ways and checks the pixels.
-    void expectSamePixels(const CatalogStore& store, int minimumInside) {
+    void expectSamePixels(const CatalogSet& store, int minimumInside) {
         const ViewGeometry view = viewOf(GetParam(), engine);
         StarVectors vectors;
-        ASSERT_TRUE(vectors.refresh(store, engine));
-        ASSERT_EQ(vectors.count(), store.starCount());
+        ASSERT_TRUE(vectors.refresh(store.stars, engine));
+        ASSERT_EQ(vectors.count(), store.stars.starCount());
         const StarProjector projector(view, engine);
         int inside = 0;
         int nearWholeDifferences = 0;
-        for (int32_t i = 1; i <= store.starCount(); ++i) {
-            const SkyPoint p = store.starRecord(i);
+        for (int32_t i = 1; i <= store.stars.starCount(); ++i) {
+            const SkyPoint p = store.stars.starRecord(i);
             const PixelPoint fast = projector.project(p, vectors[i]);
             const PixelPoint plain = view.skyToPixel(engine, p);
             inside += plain.inside ? 1 : 0;
@@ -228,15 +229,15 @@ class FastProjection : public ::testing::TestWithParam<ViewCase> {
 };
 
 TEST_P(FastProjection, ShippedCatalogueLandsOnTheSamePixels) {
-    CatalogStore store;
-    store.setFileName(FileName::BrightStarCondensed, ASTRIVO_DATADIR "/BS_catalog_cond.dat");
+    CatalogSet store;
+    store.files.setFileName(FileName::BrightStarCondensed, ASTRIVO_DATADIR "/BS_catalog_cond.dat");
     NoProgress progress;
-    ASSERT_EQ(store.loadBrightStar(progress), 9110);
+    ASSERT_EQ(store.stars.load(Catalogue::BrightStar, store.files, progress), 9110);
     expectSamePixels(store, 0);
 }
 
 TEST_P(FastProjection, RandomStarsLandOnTheSamePixels) {
-    CatalogStore store;
+    CatalogSet store;
     loadStars(store, randomStars());
     expectSamePixels(store, 1);
 }
@@ -245,21 +246,21 @@ TEST_P(FastProjection, RandomStarsLandOnTheSamePixels) {
 // not draw it; in a narrow view it skips nearly the whole catalogue, and in
 // any view it keeps few of the stars within the reach that miss the canvas.
 TEST_P(FastProjection, TheSkyIndexKeepsEveryStarThatReachesTheCanvas) {
-    CatalogStore store;
+    CatalogSet store;
     loadStars(store, randomStars());
     const ViewGeometry view = viewOf(GetParam(), engine);
     StarVectors vectors;
-    ASSERT_TRUE(vectors.refresh(store, engine));
+    ASSERT_TRUE(vectors.refresh(store.stars, engine));
     StarZones zones;
     ASSERT_TRUE(zones.refresh(vectors));
     const StarProjector projector(view, engine);
     zones.mark(projector);
-    const std::vector<bool> kept = keptStars(zones, store.starCount());
+    const std::vector<bool> kept = keptStars(zones, store.stars.starCount());
     int drawn = 0;
     int skipped = 0;
     int keptOffCanvas = 0;
-    for (int32_t i = 1; i <= store.starCount(); ++i) {
-        const bool inside = projector.project(store.starRecord(i), vectors[i]).inside;
+    for (int32_t i = 1; i <= store.stars.starCount(); ++i) {
+        const bool inside = projector.project(store.stars.starRecord(i), vectors[i]).inside;
         drawn += inside ? 1 : 0;
         if (kept[static_cast<std::size_t>(i)]) {
             keptOffCanvas += inside ? 0 : 1;
@@ -270,7 +271,7 @@ TEST_P(FastProjection, TheSkyIndexKeepsEveryStarThatReachesTheCanvas) {
     }
     EXPECT_GT(drawn, 0);
     if (GetParam().viewAngle <= 10.0f) {
-        EXPECT_GT(skipped, store.starCount() * 9 / 10);
+        EXPECT_GT(skipped, store.stars.starCount() * 9 / 10);
     }
     // Zones two degrees wide reach a little past the edges; the circle
     // around the canvas's corners would keep about as many again as drawn.
@@ -282,11 +283,11 @@ TEST_P(FastProjection, TheSkyIndexKeepsEveryStarThatReachesTheCanvas) {
 // The same over many random views of every width, centres near the poles
 // and the zero meridian included.
 TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
-    CatalogStore store;
+    CatalogSet store;
     loadStars(store, randomStars());
     AstroEngine engine;
     StarVectors vectors;
-    ASSERT_TRUE(vectors.refresh(store, engine));
+    ASSERT_TRUE(vectors.refresh(store.stars, engine));
     StarZones zones;
     ASSERT_TRUE(zones.refresh(vectors));
     std::mt19937 random(2718);
@@ -303,11 +304,11 @@ TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
                      200 + static_cast<int>(1000 * uniform(random)));
         const StarProjector projector(view, engine);
         zones.mark(projector);
-        const std::vector<bool> kept = keptStars(zones, store.starCount());
+        const std::vector<bool> kept = keptStars(zones, store.stars.starCount());
         int wronglySkipped = 0;
-        for (int32_t i = 1; i <= store.starCount(); ++i) {
+        for (int32_t i = 1; i <= store.stars.starCount(); ++i) {
             if (!kept[static_cast<std::size_t>(i)] &&
-                projector.project(store.starRecord(i), vectors[i]).inside) {
+                projector.project(store.stars.starRecord(i), vectors[i]).inside) {
                 ++wronglySkipped;
             }
         }
@@ -317,9 +318,9 @@ TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
 }
 
 // Indices of the stars drawStoreStars draws from the store's first star to its last.
-std::vector<int32_t> drawnIndices(SkyCanvas& canvas, const CatalogStore& store) {
+std::vector<int32_t> drawnIndices(SkyCanvas& canvas, const CatalogSet& store) {
     std::vector<SkyCanvas::DrawnStar> drawn;
-    canvas.drawStoreStars(store, 1, store.starCount() + 1, 15.0f, 2, 0, drawn);
+    canvas.drawStoreStars(store.stars, 1, store.stars.starCount() + 1, 15.0f, 2, 0, drawn);
     std::vector<int32_t> indices;
     for (const SkyCanvas::DrawnStar& star : drawn) indices.push_back(star.index);
     return indices;
@@ -327,12 +328,12 @@ std::vector<int32_t> drawnIndices(SkyCanvas& canvas, const CatalogStore& store) 
 
 TEST(SkyIndex, FollowsAStarStoredAfterThePreviousPlot) {
     testing::CanvasRig rig(500, 500, 350.0f, 20.0f, 0.0f, 5.0f);
-    CatalogStore store;
+    CatalogSet store;
     loadStars(store, {{10.0f, 10.0f, 5.0f}, {20.0f, -5.0f, 5.0f}});
-    rig.canvas.prepareStarLayer(store);
+    rig.canvas.prepareStarLayer(store.stars);
     EXPECT_TRUE(drawnIndices(rig.canvas, store).empty());  // neither star is near
-    store.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
-    rig.canvas.prepareStarLayer(store);
+    store.stars.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
+    rig.canvas.prepareStarLayer(store.stars);
     EXPECT_EQ(drawnIndices(rig.canvas, store), std::vector<int32_t>{1});
 }
 
@@ -345,7 +346,7 @@ TEST(FastStarLayer, DrawsOnlyFiniteStarsBrighterThanTheLimit) {
     for (SkyCanvas::StarPath path : {SkyCanvas::StarPath::Prepared, SkyCanvas::StarPath::PerStar}) {
         testing::CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 90.0f);
         rig.canvas.setStarPath(path);
-        CatalogStore store;
+        CatalogSet store;
         loadStars(store, {{1.0f, 1.0f, 3.0f},
                           {nan, 1.0f, 3.0f},
                           {2.0f, inf, 3.0f},
@@ -353,9 +354,9 @@ TEST(FastStarLayer, DrawsOnlyFiniteStarsBrighterThanTheLimit) {
                           {4.0f, 1.0f, 6.0f},
                           {5.0f, 2.0f, 5.99f},
                           {6.0f, 1.0f, nan}});
-        rig.canvas.prepareStarLayer(store);
+        rig.canvas.prepareStarLayer(store.stars);
         std::vector<SkyCanvas::DrawnStar> drawn;
-        rig.canvas.drawStoreStars(store, 1, store.starCount() + 1, 6.0f, 2, 0, drawn);
+        rig.canvas.drawStoreStars(store.stars, 1, store.stars.starCount() + 1, 6.0f, 2, 0, drawn);
         ASSERT_EQ(drawn.size(), 2u);
         EXPECT_EQ(drawn[0].index, 1);
         EXPECT_EQ(drawn[1].index, 6);
@@ -410,7 +411,7 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
         const int mode = c.mode;
         SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(c.viewAngle));
         testing::CanvasRig rig(800, 600);
-        CatalogStore store;
+        CatalogSet store;
         loadStars(store, randomStars());
         SkyState state;
         state.viewMode = mode;
@@ -420,15 +421,15 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
         state.showPlanets = 0;
         AstroEngine engine;
         QuietHost host;
-        PlotContext plot{state, store, engine, rig.canvas, host};
+        PlottedObjectList plotted;
+        PlotContext plot{state, store, plotted, engine, rig.canvas, host};
 
         auto plotBy = [&](SkyCanvas::StarPath path) {
             rig.canvas.setStarPath(path);
             rig.buffer.forget();
             plotSky(plot, PlotTarget::Screen);
             std::vector<PlottedStar> list;
-            for (int i = 1; i <= store.plottedStarCount(); ++i)
-                list.push_back(store.plottedStar(i));
+            for (int i = 1; i <= plotted.starCount(); ++i) list.push_back(plotted.star(i));
             return std::make_pair(list, drawingCalls(rig.buffer));
         };
         const auto plain = plotBy(SkyCanvas::StarPath::PerStar);
@@ -456,20 +457,20 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
 
 TEST(FastStarLayer, SeesAStarStoredAfterThePreviousPlot) {
     testing::CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 90.0f);
-    CatalogStore store;
+    CatalogSet store;
     loadStars(store, {{10.0f, 10.0f, 5.0f}, {20.0f, -5.0f, 5.0f}});
-    rig.canvas.prepareStarLayer(store);
+    rig.canvas.prepareStarLayer(store.stars);
     std::vector<SkyCanvas::DrawnStar> drawn;
-    rig.canvas.drawStoreStars(store, 1, 2, 15.0f, 2, 0, drawn);
+    rig.canvas.drawStoreStars(store.stars, 1, 2, 15.0f, 2, 0, drawn);
     ASSERT_EQ(drawn.size(), 1u);
     const PixelPoint before = drawn[0].pixel;
 
-    store.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
-    rig.canvas.prepareStarLayer(store);
-    rig.canvas.drawStoreStars(store, 1, 2, 15.0f, 2, 0, drawn);
+    store.stars.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
+    rig.canvas.prepareStarLayer(store.stars);
+    rig.canvas.drawStoreStars(store.stars, 1, 2, 15.0f, 2, 0, drawn);
     ASSERT_EQ(drawn.size(), 1u);
     const PixelPoint after = rig.canvas.lastStarPixel();
-    const PixelPoint expected = rig.canvas.skyToPixel(store.starRecord(1));
+    const PixelPoint expected = rig.canvas.skyToPixel(store.stars.starRecord(1));
     EXPECT_NE(after.x, before.x);
     EXPECT_EQ(after.x, expected.x);
     EXPECT_EQ(after.y, expected.y);

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_set.h"
 #include "view/canvas_rig.h"
 #include "view/plot_pipeline.h"
 
@@ -61,14 +61,14 @@ class HostilePlot : public ::testing::Test {
         ASSERT_NE(out, nullptr);
         std::fputs(lines.c_str(), out);
         std::fclose(out);
-        store.setFileName(FileName::BrightStarCondensed, path);
+        store.files.setFileName(FileName::BrightStarCondensed, path);
         NoProgress progress;
-        store.loadBrightStar(progress);
+        store.stars.load(Catalogue::BrightStar, store.files, progress);
         std::remove(path.c_str());
     }
 
     void plot() {
-        PlotContext context{state, store, engine, rig.canvas, host};
+        PlotContext context{state, store, plotted, engine, rig.canvas, host};
         plotSky(context, PlotTarget::Screen);
     }
 
@@ -85,7 +85,8 @@ class HostilePlot : public ::testing::Test {
     }
 
     SkyState state;
-    CatalogStore store;
+    CatalogSet store;
+    PlottedObjectList plotted;
     AstroEngine engine;
     CanvasRig rig{600, 500};
     QuietHost host;
@@ -102,11 +103,11 @@ TEST_P(HostileStarValue, IsNotDrawnWhileTheStarBesideItIs) {
     // Two good stars near the centre; the first is then given the value.
     loadLines("   1  3.00  1.00000  1.0000     \n   2  3.00  2.00000  2.0000     \n");
     const HostileStar& s = GetParam();
-    store.storeStar(1, 1, s.ra, s.dec, s.mag);
+    store.stars.storeStar(1, 1, s.ra, s.dec, s.mag);
     state.showLegend = 1;
     plot();
-    ASSERT_EQ(store.plottedStarCount(), 1);
-    EXPECT_EQ(store.plottedStar(1).starIndex, 2);
+    ASSERT_EQ(plotted.starCount(), 1);
+    EXPECT_EQ(plotted.star(1).starIndex, 2);
     EXPECT_EQ(host.info.rfind("Stars Plotted=1\nMaxMag= 3.00\nMinMag= 3.00\n", 0), 0u);
     EXPECT_FALSE(drewAnUndefinedPixel());
 }
@@ -131,11 +132,11 @@ class BeyondSinglePrecision : public HostilePlot,
 
 TEST_P(BeyondSinglePrecision, LineIsReadAsAStarThatIsNeverDrawn) {
     loadLines(std::string(GetParam()) + "\n   2  3.00  2.00000  2.0000     \n");
-    ASSERT_EQ(store.starCount(), 2);
-    EXPECT_EQ(store.starRecord(1).mag, kNeverDrawnMagnitude);
+    ASSERT_EQ(store.stars.starCount(), 2);
+    EXPECT_EQ(store.stars.starRecord(1).mag, kNeverDrawnMagnitude);
     plot();
-    ASSERT_EQ(store.plottedStarCount(), 1);
-    EXPECT_EQ(store.plottedStar(1).starIndex, 2);
+    ASSERT_EQ(plotted.starCount(), 1);
+    EXPECT_EQ(plotted.star(1).starIndex, 2);
     EXPECT_FALSE(drewAnUndefinedPixel());
 }
 

@@ -9,9 +9,9 @@ namespace {
 
 class NearestPlottedTest : public ::testing::Test {
   protected:
-    int nearest(int x, int y) const { return nearestPlotted(store, engine, x, y); }
+    int nearest(int x, int y) const { return nearestPlotted(plotted, engine, x, y); }
 
-    CatalogStore store;
+    PlottedObjectList plotted;
     AstroEngine engine;
 };
 
@@ -20,7 +20,7 @@ TEST_F(NearestPlottedTest, AnEmptyListFindsNothing) {
 }
 
 TEST_F(NearestPlottedTest, TheRadiusIsStrictlyBelowTenPixels) {
-    store.addPlottedStar(100, 100, 4711);
+    plotted.addStar(100, 100, 4711);
     EXPECT_EQ(nearest(106, 108), 0);     // 10.0 px
     EXPECT_EQ(nearest(110, 100), 0);     // 10.0 px
     EXPECT_EQ(nearest(107, 107), 4711);  // 9.90 px
@@ -28,18 +28,18 @@ TEST_F(NearestPlottedTest, TheRadiusIsStrictlyBelowTenPixels) {
 }
 
 TEST_F(NearestPlottedTest, ReturnsTheStarIndexOfTheNearestEntry) {
-    store.addPlottedStar(100, 100, 12);
-    store.addPlottedStar(104, 100, 7);
-    store.addPlottedStar(200, 200, 3);
+    plotted.addStar(100, 100, 12);
+    plotted.addStar(104, 100, 7);
+    plotted.addStar(200, 200, 3);
     EXPECT_EQ(nearest(103, 100), 7);
     EXPECT_EQ(nearest(101, 101), 12);
     EXPECT_EQ(nearest(102, 100), 12);  // a tie goes to the earlier entry
 }
 
 TEST_F(NearestPlottedTest, BodiesAreCodedAsMinusIndexPlusTen) {
-    store.addPlottedBody(kSun, 50, 50, 0.0f, 0.0f);
-    store.addPlottedBody(kMoon, 300, 300, 0.0f, 0.0f);
-    store.addPlottedBody(kMars, 400, 100, 0.0f, 0.0f);
+    plotted.addBody(kSun, 50, 50, 0.0f, 0.0f);
+    plotted.addBody(kMoon, 300, 300, 0.0f, 0.0f);
+    plotted.addBody(kMars, 400, 100, 0.0f, 0.0f);
     EXPECT_EQ(nearest(52, 51), -10);
     EXPECT_EQ(nearest(300, 305), -20);
     EXPECT_EQ(nearest(400, 100), -14);
@@ -49,15 +49,15 @@ TEST_F(NearestPlottedTest, BodiesAreCodedAsMinusIndexPlusTen) {
 }
 
 TEST_F(NearestPlottedTest, AStarBeatsABodyAtTheSameDistance) {
-    store.addPlottedStar(100, 100, 42);
-    store.addPlottedBody(kJupiter, 104, 100, 0.0f, 0.0f);
+    plotted.addStar(100, 100, 42);
+    plotted.addBody(kJupiter, 104, 100, 0.0f, 0.0f);
     EXPECT_EQ(nearest(102, 100), 42);
     EXPECT_EQ(nearest(103, 100), -15);  // the body when it is nearer
 }
 
 TEST_F(NearestPlottedTest, ABodyNearerThanEveryStarWins) {
-    store.addPlottedStar(100, 100, 42);
-    store.addPlottedBody(kVenus, 100, 104, 0.0f, 0.0f);
+    plotted.addStar(100, 100, 42);
+    plotted.addBody(kVenus, 100, 104, 0.0f, 0.0f);
     EXPECT_EQ(nearest(100, 103), -12);
 }
 

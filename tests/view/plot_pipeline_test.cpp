@@ -72,9 +72,10 @@ class PlotPipeline : public ::testing::Test {
             std::fprintf(out, "%4d %5.2f %8.5f %7.4f     \n", ++hr, s.mag, s.ra, s.dec);
         }
         std::fclose(out);
-        store.setFileName(FileName::BrightStarCondensed, file.string());
+        store.files.setFileName(FileName::BrightStarCondensed, file.string());
         NoProgress progress;
-        ASSERT_EQ(store.loadBrightStar(progress), static_cast<int>(stars.size()));
+        ASSERT_EQ(store.stars.load(Catalogue::BrightStar, store.files, progress),
+                  static_cast<int>(stars.size()));
         fs::remove(file);
     }
 
@@ -88,12 +89,13 @@ class PlotPipeline : public ::testing::Test {
     }
 
     void plot(PlotTarget target = PlotTarget::Screen) {
-        PlotContext context{state, store, engine, rig.canvas, host};
+        PlotContext context{state, store, plotted, engine, rig.canvas, host};
         plotSky(context, target);
     }
 
     SkyState state;
-    CatalogStore store;
+    CatalogSet store;
+    PlottedObjectList plotted;
     AstroEngine engine;
     CanvasRig rig{600, 500};
     RecordingHost host;
@@ -135,7 +137,7 @@ TEST_F(PlotPipeline, GeoViewInfoAddsAltitudeAndAzimuth) {
 TEST_F(PlotPipeline, AStarAtTheMagnitudeLimitIsNotDrawn) {
     loadStars({{1.0f, 1.0f, 6.99f}, {2.0f, 2.0f, 7.0f}, {3.0f, 3.0f, 2.5f}});
     plot();
-    EXPECT_EQ(store.plottedStarCount(), 2);
+    EXPECT_EQ(plotted.starCount(), 2);
     EXPECT_NE(host.infos.back().find("Stars Plotted=2\nMaxMag= 6.99\nMinMag= 2.50\n"),
               std::string::npos);
 }
@@ -143,7 +145,7 @@ TEST_F(PlotPipeline, AStarAtTheMagnitudeLimitIsNotDrawn) {
 TEST_F(PlotPipeline, RecordsOnlyTheFirst3000DrawnStars) {
     loadStars(starsNearCentre(3500));
     plot();
-    EXPECT_EQ(store.plottedStarCount(), 3000);
+    EXPECT_EQ(plotted.starCount(), 3000);
     EXPECT_EQ(host.statuses.back().rfind("Stars Plotted:3500   ", 0), 0u);
 }
 
@@ -162,11 +164,11 @@ TEST_F(PlotPipeline, DrawsAndRecordsBodiesButNeverTheEarth) {
     state.showPlanets = 1;
     state.viewAngle = 360.0f;  // the whole sky fits the canvas
     plot();
-    ASSERT_GT(store.plottedBodyCount(), 0);
-    for (int i = 1; i <= store.plottedBodyCount(); ++i) {
-        EXPECT_NE(store.plottedBody(i).body, kEarth);
+    ASSERT_GT(plotted.bodyCount(), 0);
+    for (int i = 1; i <= plotted.bodyCount(); ++i) {
+        EXPECT_NE(plotted.body(i).body, kEarth);
     }
-    EXPECT_LE(store.plottedBodyCount(), 10);
+    EXPECT_LE(plotted.bodyCount(), 10);
 }
 
 TEST_F(PlotPipeline, LockOnTheMoonKeepsItAtTheCentreAsTimeGoesOn) {
@@ -196,8 +198,8 @@ TEST_F(PlotPipeline, LockOnTheMoonKeepsItAtTheCentreAsTimeGoesOn) {
         state.minute = (h - state.hour) * 60.0;
         plot();
         bool found = false;
-        for (int i = 1; i <= store.plottedBodyCount(); ++i) {
-            PlottedBody body = store.plottedBody(i);
+        for (int i = 1; i <= plotted.bodyCount(); ++i) {
+            PlottedBody body = plotted.body(i);
             if (body.body != kMoon) continue;
             found = true;
             EXPECT_NEAR(body.x, 300, 2);
@@ -233,10 +235,10 @@ TEST_F(PlotPipeline, AutoReplotWaitsForThePlotButtonWithLargeCataloguesOnly) {
         std::fprintf(out, "%6d %9.6f %9.6f %9.6f     \n", 1, 1.0, 1.0, 5.0);
         std::fclose(out);
     }
-    store.setFileName(FileName::HipparcosCondensed, file.string());
-    ASSERT_EQ(store.loadHipparcos(progress), 1);
+    store.files.setFileName(FileName::HipparcosCondensed, file.string());
+    ASSERT_EQ(store.stars.load(Catalogue::Hipparcos, store.files, progress), 1);
     fs::remove(file);
-    PlotContext context{state, store, engine, rig.canvas, host};
+    PlotContext context{state, store, plotted, engine, rig.canvas, host};
 
     state.magLimit = 7.0f;
     autoReplot(context);
@@ -245,7 +247,7 @@ TEST_F(PlotPipeline, AutoReplotWaitsForThePlotButtonWithLargeCataloguesOnly) {
 
     state.magLimit = 6.0f;
     autoReplot(context);
-    EXPECT_EQ(store.plottedStarCount(), 1);
+    EXPECT_EQ(plotted.starCount(), 1);
 }
 
 TEST(ChooseStarLevel, GrowsDiscsForDeepNarrowViewsOfLargeCatalogues) {
