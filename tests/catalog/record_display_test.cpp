@@ -32,32 +32,26 @@ class RecordDisplay : public ::testing::Test {
         const std::string raw = folder.write("raw.dat", joined(records, lineEnd));
         const std::string condensed = folder.file("cond.dat");
         ScriptedProgress progress;
-        switch (catalogue) {
-            case Catalogue::BrightStar:
-                store.files.setFileName(FileName::BrightStarRaw, raw);
-                store.files.setFileName(FileName::BrightStarCondensed, condensed);
-                ASSERT_EQ(buildBrightStar(store.files, store.stars, progress),
-                          static_cast<int32_t>(records.size()));
-                ASSERT_EQ(store.stars.load(astrivo::Catalogue::BrightStar, store.files, progress),
-                          static_cast<int32_t>(records.size()));
-                break;
-            case Catalogue::Hipparcos:
-                store.files.setFileName(FileName::HipparcosRaw, raw);
-                store.files.setFileName(FileName::HipparcosCondensed, condensed);
-                ASSERT_EQ(buildHipparcos(store.files, store.stars, progress),
-                          static_cast<int32_t>(records.size()));
-                ASSERT_EQ(store.stars.load(astrivo::Catalogue::Hipparcos, store.files, progress),
-                          static_cast<int32_t>(records.size()));
-                break;
-            case Catalogue::Tycho:
-                store.files.setFileName(FileName::TychoRaw, raw);
-                store.files.setFileName(FileName::TychoCondensed, condensed);
-                ASSERT_EQ(buildTycho(store.files, store.stars, progress),
-                          static_cast<int32_t>(records.size()));
-                ASSERT_EQ(store.stars.load(astrivo::Catalogue::Tycho, store.files, progress),
-                          static_cast<int32_t>(records.size()));
-                break;
-        }
+        struct Pieces {
+            FileName raw;
+            FileName condensed;
+            int32_t (*build)(const CatalogFileNames&, StarStore&, ProgressReporter&);
+            astrivo::Catalogue loaded;
+        };
+        const Pieces pieces = catalogue == Catalogue::BrightStar
+                                  ? Pieces{FileName::BrightStarRaw, FileName::BrightStarCondensed,
+                                           buildBrightStar, astrivo::Catalogue::BrightStar}
+                              : catalogue == Catalogue::Hipparcos
+                                  ? Pieces{FileName::HipparcosRaw, FileName::HipparcosCondensed,
+                                           buildHipparcos, astrivo::Catalogue::Hipparcos}
+                                  : Pieces{FileName::TychoRaw, FileName::TychoCondensed, buildTycho,
+                                           astrivo::Catalogue::Tycho};
+        store.files.setFileName(pieces.raw, raw);
+        store.files.setFileName(pieces.condensed, condensed);
+        ASSERT_EQ(pieces.build(store.files, store.stars, progress),
+                  static_cast<int32_t>(records.size()));
+        ASSERT_EQ(store.stars.load(pieces.loaded, store.files, progress),
+                  static_cast<int32_t>(records.size()));
     }
 
     ScratchFolder folder;
