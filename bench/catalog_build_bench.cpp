@@ -20,7 +20,8 @@
 
 #include "../tests/support/raw_catalog_writer.h"
 #include "../tests/support/scanf_reference_builder.h"
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_builders.h"
+#include "catalog/catalog_set.h"
 #include "process_status.h"
 #include "stopwatch.h"
 
@@ -91,20 +92,20 @@ std::string fileBytes(const std::string& path) {
 // raw file, alternately, in every iteration.
 void compareBuilders(benchmark::State& state, const char* rawName, FileName raw, FileName condensed,
                      reference::RawCatalogue catalogue, int64_t records,
-                     int32_t (CatalogStore::*builder)(ProgressReporter&)) {
+                     int32_t (*builder)(const CatalogFileNames&, StarStore&, ProgressReporter&)) {
     const RawFiles& files = rawFiles();
     const std::string ourPath = files.path("ours_cond.dat");
     const std::string baselinePath = files.path("baseline_cond.dat");
-    CatalogStore store;
-    store.setFileName(raw, files.path(rawName));
-    store.setFileName(condensed, ourPath);
+    CatalogSet store;
+    store.files.setFileName(raw, files.path(rawName));
+    store.files.setFileName(condensed, ourPath);
     QuietProgress progress;
     Measured ours, baseline;
     long oursPeak = 0, baselinePeak = 0;
     bool counted = true;
     for (auto _ : state) {
         int32_t written = 0;
-        const Measured o = measure([&] { written = (store.*builder)(progress); });
+        const Measured o = measure([&] { written = builder(store.files, store.stars, progress); });
         const Measured b = measure([&] {
             reference::buildWithScanf(catalogue, files.path(rawName).c_str(), baselinePath.c_str());
         });
@@ -133,14 +134,12 @@ void compareBuilders(benchmark::State& state, const char* rawName, FileName raw,
 
 void BM_BuildTychoVersusScanf(benchmark::State& state) {
     compareBuilders(state, "tyc_main.dat", FileName::TychoRaw, FileName::TychoCondensed,
-                    reference::RawCatalogue::Tycho, rawgen::kTychoRecords,
-                    &CatalogStore::buildTycho);
+                    reference::RawCatalogue::Tycho, rawgen::kTychoRecords, buildTycho);
 }
 
 void BM_BuildHipparcosVersusScanf(benchmark::State& state) {
     compareBuilders(state, "hip_main.dat", FileName::HipparcosRaw, FileName::HipparcosCondensed,
-                    reference::RawCatalogue::Hipparcos, rawgen::kHipparcosRecords,
-                    &CatalogStore::buildHipparcos);
+                    reference::RawCatalogue::Hipparcos, rawgen::kHipparcosRecords, buildHipparcos);
 }
 
 BENCHMARK(BM_BuildTychoVersusScanf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

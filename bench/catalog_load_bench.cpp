@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_set.h"
 #include "stopwatch.h"
 
 namespace astrivo {
@@ -98,7 +98,7 @@ BaselineStore loadWithScanf(const std::string& path, int32_t slots) {
     return store;
 }
 
-bool sameStars(const CatalogStore& ours, const BaselineStore& baseline) {
+bool sameStars(const StarStore& ours, const BaselineStore& baseline) {
     if (ours.starCount() != baseline.count) return false;
     for (int32_t i = 1; i <= baseline.count; ++i) {
         const SkyPoint a = ours.starRecord(i);
@@ -113,17 +113,17 @@ bool sameStars(const CatalogStore& ours, const BaselineStore& baseline) {
 // Times our loader (the benchmark's own time) and the baseline on the same
 // file, alternately, in every iteration; each load starts from a new store.
 void compareLoaders(benchmark::State& state, FileName file, int32_t slots, int expectedLines,
-                    int32_t (CatalogStore::*loader)(ProgressReporter&)) {
+                    Catalogue catalogue) {
     const BenchFiles& files = benchFiles();
     const std::string path = file == FileName::TychoCondensed ? files.tycho() : files.hipparcos();
     QuietProgress progress;
     double oursWall = 0.0, oursCpu = 0.0, baselineWall = 0.0, baselineCpu = 0.0;
     bool identical = true;
     for (auto _ : state) {
-        CatalogStore store;
-        store.setFileName(file, path);
+        CatalogSet store;
+        store.files.setFileName(file, path);
         const bench::Stopwatch ours;
-        const int32_t lines = (store.*loader)(progress);
+        const int32_t lines = store.stars.load(catalogue, store.files, progress);
         const double wall = ours.wallSeconds();
         oursCpu += ours.cpuSeconds();
         const bench::Stopwatch baseline;
@@ -132,7 +132,7 @@ void compareLoaders(benchmark::State& state, FileName file, int32_t slots, int e
         baselineCpu += baseline.cpuSeconds();
         oursWall += wall;
         state.SetIterationTime(wall);
-        identical = identical && lines == expectedLines && sameStars(store, reference);
+        identical = identical && lines == expectedLines && sameStars(store.stars, reference);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["ours_ms"] = 1000.0 * oursWall / n;
@@ -146,13 +146,12 @@ void compareLoaders(benchmark::State& state, FileName file, int32_t slots, int e
 }
 
 void BM_LoadTychoVersusScanf(benchmark::State& state) {
-    compareLoaders(state, FileName::TychoCondensed, kTychoSlots, kTychoLines,
-                   &CatalogStore::loadTycho);
+    compareLoaders(state, FileName::TychoCondensed, kTychoSlots, kTychoLines, Catalogue::Tycho);
 }
 
 void BM_LoadHipparcosVersusScanf(benchmark::State& state) {
     compareLoaders(state, FileName::HipparcosCondensed, kHipparcosSlots, kHipparcosLines,
-                   &CatalogStore::loadHipparcos);
+                   Catalogue::Hipparcos);
 }
 
 BENCHMARK(BM_LoadTychoVersusScanf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_set.h"
 #include "core/sky_state.h"
 #include "platform/recording_surface.h"
 #include "process_status.h"
@@ -95,7 +95,7 @@ Timing timed(Work&& work) {
 
 // Prepares the view and plots it as the sky window does, keeping the result.
 void prepareAndPlot(SkyState& state, const PlotContext& context, PlotResult& result) {
-    prepareView(state, context.store, context.bodies);
+    prepareView(state, context.catalog.stars, context.bodies);
     result = plotSky(context, PlotTarget::Screen);
 }
 
@@ -105,7 +105,7 @@ void prepareAndPlot(SkyState& state, const PlotContext& context, PlotResult& res
 // through QPainter calls into a buffer of its own.
 struct PlotRig {
     SkyState state;
-    CatalogStore store;
+    CatalogSet store;
     BodyTable bodies;
     QImageSurface buffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
     QImageSurface plainBuffer{SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight};
@@ -223,15 +223,16 @@ void comparePlots(benchmark::State& state, PlotRig& rig) {
 
 // Loads the shipped Bright Star catalogue and reference files into the rig's store.
 void loadShippedBrightStar(PlotRig& rig) {
-    rig.store.setFileName(FileName::BrightStarCondensed, ASTRIVO_DATADIR "/BS_catalog_cond.dat");
-    rig.store.setFileName(FileName::ConstellationLines, ASTRIVO_DATADIR "/ConLines.dat");
-    rig.store.setFileName(FileName::ConstellationNames, ASTRIVO_DATADIR "/ConNames.dat");
-    rig.store.setFileName(FileName::StarNames, ASTRIVO_DATADIR "/StarNames.dat");
+    rig.store.files.setFileName(FileName::BrightStarCondensed,
+                                ASTRIVO_DATADIR "/BS_catalog_cond.dat");
+    rig.store.files.setFileName(FileName::ConstellationLines, ASTRIVO_DATADIR "/ConLines.dat");
+    rig.store.files.setFileName(FileName::ConstellationNames, ASTRIVO_DATADIR "/ConNames.dat");
+    rig.store.files.setFileName(FileName::StarNames, ASTRIVO_DATADIR "/StarNames.dat");
     QuietProgress progress;
-    rig.store.loadBrightStar(progress);
-    rig.store.loadConstellationLines();
-    rig.store.loadConstellationNames();
-    rig.store.loadStarNames();
+    rig.store.stars.load(Catalogue::BrightStar, rig.store.files, progress);
+    rig.store.references.loadConstellationLines(rig.store.files);
+    rig.store.references.loadConstellationNames(rig.store.files);
+    rig.store.references.loadStarNames(rig.store.files);
 }
 
 void BM_PlotBrightStarDefaultView(benchmark::State& state) {
@@ -255,16 +256,16 @@ TychoRig& tychoRig() {
         TychoRig made{std::make_unique<PlotRig>(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight)};
         PlotRig& rig = *made.rig;
         const std::string path = writeTychoSizedFile();
-        rig.store.setFileName(FileName::TychoCondensed, path);
+        rig.store.files.setFileName(FileName::TychoCondensed, path);
         rig.state.magLimit = 13.0f;
         rig.state.showConLines = 0;
         rig.plot();  // the drawing's own caches, before the stars are counted
         const long before = bench::statusKb("VmRSS");
         QuietProgress progress;
-        rig.store.loadTycho(progress);
+        rig.store.stars.load(Catalogue::Tycho, rig.store.files, progress);
         rig.plot();
-        made.bytesPerStar =
-            1024.0 * static_cast<double>(bench::statusKb("VmRSS") - before) / rig.store.starCount();
+        made.bytesPerStar = 1024.0 * static_cast<double>(bench::statusKb("VmRSS") - before) /
+                            rig.store.stars.starCount();
         std::filesystem::remove(path);
         return made;
     }();

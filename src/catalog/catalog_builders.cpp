@@ -1,11 +1,11 @@
-#include <cstdint>
+#include "catalog/catalog_builders.h"
+
 #include <filesystem>
 #include <limits>
 #include <string>
 #include <string_view>
 
 #include "catalog/buffered_file_writer.h"
-#include "catalog/catalog_store.h"
 #include "catalog/condensed_lines.h"
 #include "catalog/line_reader.h"
 #include "catalog/raw_records.h"
@@ -86,25 +86,37 @@ int32_t buildCondensed(const std::string& rawPath, const std::string& condensedP
     return writer.close() ? records : -1;
 }
 
+// Runs the plan on the catalogue's raw and condensed files, recording in the
+// store why the raw file could not be read whole.
+int32_t buildFrom(const CatalogFileNames& files, FileName raw, FileName condensed,
+                  const BuildPlan& plan, StarStore& stars, ProgressReporter& progress) {
+    ReadFailure failure = ReadFailure::None;
+    const int32_t records =
+        buildCondensed(files.fileName(raw), files.fileName(condensed), plan, progress, failure);
+    stars.setReadFailure(failure);
+    return records;
+}
+
 }  // namespace
 
-int32_t CatalogStore::buildBrightStar(ProgressReporter& progress) {
-    return buildCondensed(fileName(FileName::BrightStarRaw),
-                          fileName(FileName::BrightStarCondensed), kBrightStarPlan, progress,
-                          readFailure_);
+int32_t buildBrightStar(const CatalogFileNames& files, StarStore& stars,
+                        ProgressReporter& progress) {
+    return buildFrom(files, FileName::BrightStarRaw, FileName::BrightStarCondensed, kBrightStarPlan,
+                     stars, progress);
 }
 
-int32_t CatalogStore::buildHipparcos(ProgressReporter& progress) {
+int32_t buildHipparcos(const CatalogFileNames& files, StarStore& stars,
+                       ProgressReporter& progress) {
     // The loaded stars are no longer plotted until a catalogue is loaded.
-    starCount_ = 0;
-    return buildCondensed(fileName(FileName::HipparcosRaw), fileName(FileName::HipparcosCondensed),
-                          kHipparcosPlan, progress, readFailure_);
+    stars.dropStars();
+    return buildFrom(files, FileName::HipparcosRaw, FileName::HipparcosCondensed, kHipparcosPlan,
+                     stars, progress);
 }
 
-int32_t CatalogStore::buildTycho(ProgressReporter& progress) {
-    starCount_ = 0;
-    return buildCondensed(fileName(FileName::TychoRaw), fileName(FileName::TychoCondensed),
-                          kTychoPlan, progress, readFailure_);
+int32_t buildTycho(const CatalogFileNames& files, StarStore& stars, ProgressReporter& progress) {
+    stars.dropStars();
+    return buildFrom(files, FileName::TychoRaw, FileName::TychoCondensed, kTychoPlan, stars,
+                     progress);
 }
 
 }  // namespace astrivo

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_file_names.h"
 
 namespace astrivo {
 
@@ -12,6 +12,6 @@ namespace astrivo {
 // the program started anywhere finds the data it ships. Names of files that
 // exist nowhere (a settings file, a catalogue not built yet) stay where they
 // were, in the working folder, where the user can write them.
-void preferDataFolders(CatalogStore& store, const std::vector<std::string>& folders);
+void preferDataFolders(CatalogFileNames& files, const std::vector<std::string>& folders);
 
 }  // namespace astrivo

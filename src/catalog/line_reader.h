@@ -27,6 +27,16 @@ enum class ReadFailure {
     TooLarge,   // far larger than its format can need, or a line longer than any record
 };
 
+// Result of a loader or reader whose file opened but could not be read whole
+// (its readFailure() tells why); what was loaded before stays.
+inline constexpr std::int32_t kReadFailed = -4;
+
+// Largest files each format is read from are set in mebibytes: several times
+// the published catalogues (Bright Star 1.8 MB, Hipparcos 53 MB, Tycho 372 MB
+// raw), so that a file far larger, or one of the endless kind, is refused
+// rather than read for minutes.
+inline constexpr std::uint64_t kMiB = 1024 * 1024;
+
 // The call that reads bytes from an open file: ::read, unless a test has put
 // one in its place that fails part-way as a failing disk does. nullptr
 // restores ::read.

@@ -3,7 +3,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "catalog/line_reader.h"
+
 namespace astrivo {
+
+// Largest raw catalogue files read (by the builders and the record viewer).
+inline constexpr std::uint64_t kBrightStarRawMaxBytes = 64 * kMiB;
+inline constexpr std::uint64_t kHipparcosRawMaxBytes = 256 * kMiB;
+inline constexpr std::uint64_t kTychoRawMaxBytes = 1024 * kMiB;
 
 // Magnitude written for a raw record that has no usable magnitude or
 // position, so that no magnitude limit ever draws it; the loaders read it

@@ -3,7 +3,14 @@
 #include <array>
 #include <cstdint>
 
+#include "catalog/catalog_file_names.h"
+#include "catalog/line_reader.h"
+#include "core/sky_point.h"
+
 namespace astrivo {
+
+// Largest reference file read (constellation lines and names, star names).
+inline constexpr std::uint64_t kReferenceFileMaxBytes = 16 * kMiB;
 
 // Entries of the constellation-line table (index 0 unused): 599 segments.
 inline constexpr int32_t kConstellationLineSlots = 600;
@@ -34,6 +41,57 @@ struct NameTable {
     std::array<float, kNameSlots> ra{};
     std::array<float, kNameSlots> dec{};
     std::array<std::array<char, kNameChars>, kNameSlots> text{};
+};
+
+// The constellation lines, constellation names and star names, read from
+// the reference files.
+class ReferenceTables {
+  public:
+    // Reads the constellation-lines file named in `files`; returns the number
+    // of segments read (at most 599) or −1 when the file cannot be opened.
+    // Reading stops once the table is full. A file that opened but could not
+    // be read whole gives kReadFailed and leaves the table as it was; so for
+    // the names.
+    int32_t loadConstellationLines(const CatalogFileNames& files);
+    // Reads the constellation-names file; returns the number of names read
+    // (at most 99) or −1 when the file cannot be opened.
+    int32_t loadConstellationNames(const CatalogFileNames& files);
+    // Reads the star-names file; returns the number of names read (at most
+    // 99) or −1 when the file cannot be opened.
+    int32_t loadStarNames(const CatalogFileNames& files);
+
+    // Why the last read stopped before the end of its file (a read error, a
+    // file far too large); None when it read its file to the end or could
+    // not open it.
+    ReadFailure readFailure() const { return readFailure_; }
+
+    // Number of constellation-line segments held (entries 1 to this count).
+    int32_t constellationLineCount() const { return conLines_.count; }
+    // Segment at the index, end points in degrees; zero outside the table.
+    ConstellationLine constellationLine(int32_t index) const;
+    // Number of constellation names held (entries 1 to this count).
+    int32_t constellationNameCount() const { return conNames_.count; }
+    // Number of star names held (entries 1 to this count).
+    int32_t starNameCount() const { return starNames_.count; }
+    // Copies the name at the index into the buffer (at least 17 characters),
+    // terminated; returns the buffer (an empty text outside the table).
+    char* constellationName(char* buffer, int32_t index) const;
+    // Copies the star name at the index into the buffer (at least 17
+    // characters), terminated; returns the buffer.
+    char* starName(char* buffer, int32_t index) const;
+    // Label position of the constellation name, degrees, magnitude field 0.
+    SkyPoint constellationNamePosition(int32_t index) const;
+    // Label position of the star name, degrees, magnitude field 0.
+    SkyPoint starNamePosition(int32_t index) const;
+
+  private:
+    // Shared body of the constellation-name and star-name readers.
+    int32_t loadNames(const std::string& path, NameTable& table);
+
+    ConstellationLineTable conLines_;
+    NameTable starNames_;
+    NameTable conNames_;
+    ReadFailure readFailure_ = ReadFailure::None;
 };
 
 }  // namespace astrivo

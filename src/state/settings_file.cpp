@@ -3,14 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
-#include <climits>
-#include <cmath>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 
 #include "catalog/line_reader.h"
+#include "catalog/number_reader.h"
 #include "catalog/replacement_file.h"
 #include "core/point_print.h"
 
@@ -78,90 +76,6 @@ std::string formatSettings(const SkyState& s,
     return out;
 }
 
-// Scans numbers out of text the way the C library's "%d" and "%f"
-// conversions do: white space first, then the longest number that starts
-// there. Only finite decimal numbers are taken.
-class ValueScanner {
-  public:
-    explicit ValueScanner(std::string_view text) : text_(text) {}
-
-    bool readInt(int& out) {
-        skipSpace();
-        std::size_t start = pos_;
-        bool negative = false;
-        if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
-            negative = text_[pos_] == '-';
-            ++pos_;
-        }
-        std::size_t digits = pos_;
-        long long value = 0;
-        while (pos_ < text_.size() && isDigit(text_[pos_])) {
-            if (value <= INT_MAX) value = value * 10 + (text_[pos_] - '0');
-            ++pos_;
-        }
-        if (negative) value = -value;
-        // No digits, or a number no int can hold: not a value.
-        if (pos_ == digits || value < INT_MIN || value > INT_MAX) {
-            pos_ = start;
-            return false;
-        }
-        out = static_cast<int>(value);
-        return true;
-    }
-
-    bool readFloat(float& out) {
-        skipSpace();
-        std::size_t start = pos_;
-        if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
-        std::size_t mantissa = pos_;
-        std::size_t digitCount = skipDigits();
-        if (pos_ < text_.size() && text_[pos_] == '.') {
-            ++pos_;
-            digitCount += skipDigits();
-        }
-        if (digitCount == 0) {
-            pos_ = start;
-            return false;
-        }
-        if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
-            std::size_t mark = pos_++;
-            if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
-            if (skipDigits() == 0) pos_ = mark;
-        }
-        float value = 0.0f;
-        auto result = std::from_chars(text_.data() + mantissa, text_.data() + pos_, value);
-        if (result.ec == std::errc::result_out_of_range) {
-            // Too large for a float: the C library gives infinity, which no
-            // view value can use.
-            pos_ = start;
-            return false;
-        }
-        if (result.ec != std::errc() || !std::isfinite(value)) {
-            pos_ = start;
-            return false;
-        }
-        out = text_[start] == '-' ? -value : value;
-        return true;
-    }
-
-  private:
-    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
-    static bool isSpace(char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    }
-    void skipSpace() {
-        while (pos_ < text_.size() && isSpace(text_[pos_])) ++pos_;
-    }
-    std::size_t skipDigits() {
-        std::size_t from = pos_;
-        while (pos_ < text_.size() && isDigit(text_[pos_])) ++pos_;
-        return pos_ - from;
-    }
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
-
 // Skips the header: one line of at most HeaderReadLimit characters, its line
 // end included; a longer first line leaves its rest to the values.
 std::string_view afterHeader(std::string_view text) {
@@ -200,7 +114,11 @@ bool readSettingsFile(const std::string& path, SkyState& state, ReadFailure* fai
     }
     text.resize(static_cast<std::size_t>(got));
 
-    ValueScanner scan(afterHeader(text));
+    // The values are read as the C library's "%d" and "%f" conversions read
+    // them: white space first, then the longest number that starts there.
+    const std::string_view values = afterHeader(text);
+    const char* p = values.data();
+    const char* const end = p + values.size();
     SkyState s = state;
     // Each value is taken only when all before it were; reading stops at
     // the first that cannot be read.
@@ -209,17 +127,17 @@ bool readSettingsFile(const std::string& path, SkyState& state, ReadFailure* fai
             [&](auto member) {
                 using Value = std::remove_cvref_t<decltype(s.*member)>;
                 if constexpr (std::is_same_v<Value, int>) {
-                    return scan.readInt(s.*member);
+                    return readInt(p, end, s.*member);
                 } else if constexpr (std::is_enum_v<Value>) {
                     int number = 0;
-                    if (!scan.readInt(number)) return false;
+                    if (!readInt(p, end, number)) return false;
                     s.*member = static_cast<Value>(number);
                     return true;
                 } else if constexpr (std::is_same_v<Value, float>) {
-                    return scan.readFloat(s.*member);
+                    return readFloat(p, end, s.*member);
                 } else {
                     float single = 0.0f;
-                    if (!scan.readFloat(single)) return false;
+                    if (!readFloat(p, end, single)) return false;
                     s.*member = single;
                     return true;
                 }

@@ -12,7 +12,7 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
     : window_(window),
       canvas_(surfaces.screen, surfaces.buffer, &surfaces.printer->pageSurface()),
       printer_(*surfaces.printer) {
-    preferDataFolders(store_, dataFolders);
+    preferDataFolders(catalog_.files, dataFolders);
     window_.setCommandSink(this);
     pointer_.setCommandSink(this);
     canvas_.setSize(surfaces.width, surfaces.height);
@@ -23,7 +23,7 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
         state_, novas_, window_, dialogs, name,
         TimeLapse::Redraw{[this] { writeToolbar(); }, [this] { replot(); }});
     progressDialog_ = std::make_unique<ProgressDialog>(dialogs, window_, name);
-    flows_ = std::make_unique<CatalogFlows>(store_, window_, *progressDialog_);
+    flows_ = std::make_unique<CatalogFlows>(catalog_, window_, *progressDialog_);
 
     handleCommand(cmd::TimeLapseTick, 0, ProgramCommand);
     window_.showPane(Pane::SkyView, false);
@@ -51,9 +51,9 @@ SkyWindow::~SkyWindow() {
 }
 
 void SkyWindow::plot(PlotTarget target) {
-    prepareView(state_, store_, bodies_);
+    prepareView(state_, catalog_.stars, bodies_);
     writeToolbar();
-    lastPlot_ = plotSky({state_, store_, bodies_, canvas_, stars_, *this}, target);
+    lastPlot_ = plotSky({state_, catalog_, bodies_, canvas_, stars_, *this}, target);
     showStatus(lastPlot_.statusText);
     infoBox_->setInfoText(lastPlot_.infoText);
 }
@@ -63,7 +63,7 @@ void SkyWindow::replot() {
 }
 
 void SkyWindow::autoReplot() {
-    if (waitsForPlotButton(store_, state_)) {
+    if (waitsForPlotButton(catalog_.stars, state_)) {
         showStatus(kPressPlotText);
         return;
     }

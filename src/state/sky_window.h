@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_set.h"
 #include "core/sky_state.h"
 #include "platform/command_sink.h"
 #include "platform/command_window.h"
@@ -62,8 +62,8 @@ class SkyWindow : public CommandSink, private PlotHost {
     const SkyState& state() const { return state_; }
     // The sky state, for tests that set up a view.
     SkyState& state() { return state_; }
-    // The star store and the reference tables.
-    CatalogStore& store() { return store_; }
+    // The file names, the star store, the reference tables and the record texts.
+    CatalogSet& catalog() { return catalog_; }
     // The canvas the window draws on.
     SkyCanvas& canvas() { return canvas_; }
     // The body table of the last plot or planet listing.
@@ -125,7 +125,7 @@ class SkyWindow : public CommandSink, private PlotHost {
     void printSky();
 
     CommandWindow& window_;
-    CatalogStore store_;
+    CatalogSet catalog_;
     Novas novas_;
     BodyTable bodies_;
     SkyState state_;

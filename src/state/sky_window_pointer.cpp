@@ -47,14 +47,14 @@ void SkyWindow::centreViewOn(SkyPoint p) {
 void SkyWindow::identify(const PointerGesture& gesture) {
     const int nearest = nearestPlotted(lastPlot_.plotted, gesture.pressX, gesture.pressY);
     if (nearest > 0) {
-        const SkyPoint star = store_.starRecord(nearest);
+        const SkyPoint star = catalog_.stars.starRecord(nearest);
         canvas_.highlightStar(star, state_.starStyle);
         if (state_.recordMode == RecordMode::FormattedRecord ||
             state_.recordMode == RecordMode::RawRecord) {
             showStarRecord(nearest);
             return;
         }
-        infoBox_->setInfoText(starIdentificationText(state_, store_.starId(nearest), star,
+        infoBox_->setInfoText(starIdentificationText(state_, catalog_.stars.starId(nearest), star,
                                                      gesture.releaseSky));
     } else if (isPlottedBody(nearest)) {
         const int body = plottedBodyIndex(nearest);
@@ -69,13 +69,14 @@ void SkyWindow::identify(const PointerGesture& gesture) {
 // The catalogue record of star `index`, formatted or raw as the record
 // mode says, read from the raw catalogue file.
 void SkyWindow::showStarRecord(int index) {
-    const int32_t result = store_.showRecord(index);
+    const int32_t result =
+        catalog_.records.showRecord(catalog_.files, catalog_.stars.catalogueMode(), index);
     if (result == -1) {
         infoBox_->setInfoText("Catalog File Not Found");
     } else {
         infoBox_->setInfoText(state_.recordMode == RecordMode::FormattedRecord
-                                  ? store_.formattedRecord()
-                                  : store_.rawRecord());
+                                  ? catalog_.records.formattedRecord()
+                                  : catalog_.records.rawRecord());
     }
     infoBox_->show();
 }

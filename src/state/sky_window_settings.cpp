@@ -7,10 +7,10 @@
 namespace astrivo {
 namespace {
 
-std::array<std::string, SettingsFileNameCount> fileNameTable(const CatalogStore& store) {
+std::array<std::string, SettingsFileNameCount> fileNameTable(const CatalogFileNames& files) {
     std::array<std::string, SettingsFileNameCount> names;
     for (int i = 0; i < SettingsFileNameCount; ++i) {
-        names[static_cast<std::size_t>(i)] = store.fileName(static_cast<FileName>(i));
+        names[static_cast<std::size_t>(i)] = files.fileName(static_cast<FileName>(i));
     }
     return names;
 }
@@ -18,8 +18,10 @@ std::array<std::string, SettingsFileNameCount> fileNameTable(const CatalogStore&
 }  // namespace
 
 void SkyWindow::saveSettings() {
-    FileSelection selection{
-        "Open file", {"*.sky", "*"}, saveSettingsFilter_, store_.fileName(FileName::Settings)};
+    FileSelection selection{"Open file",
+                            {"*.sky", "*"},
+                            saveSettingsFilter_,
+                            catalog_.files.fileName(FileName::Settings)};
     bool chosen = window_.chooseFileToSave(selection);
     saveSettingsFilter_ = selection.filterIndex;
     if (!chosen || selection.name.empty()) {
@@ -28,7 +30,7 @@ void SkyWindow::saveSettings() {
     }
     // The file lists the file-name table with its own path as the settings
     // name, which becomes the stored name once the file is written.
-    std::array<std::string, SettingsFileNameCount> names = fileNameTable(store_);
+    std::array<std::string, SettingsFileNameCount> names = fileNameTable(catalog_.files);
     names.back() = selection.name;
     std::string unwritableFolder;
     if (!writeSettingsFile(selection.name, state_, names, &unwritableFolder)) {
@@ -38,12 +40,14 @@ void SkyWindow::saveSettings() {
                            : "Cannot Write in the Folder\n" + unwritableFolder);
         return;
     }
-    store_.setFileName(FileName::Settings, selection.name);
+    catalog_.files.setFileName(FileName::Settings, selection.name);
 }
 
 void SkyWindow::loadSettings() {
-    FileSelection selection{
-        "Open file", {"*.sky", "*"}, loadSettingsFilter_, store_.fileName(FileName::Settings)};
+    FileSelection selection{"Open file",
+                            {"*.sky", "*"},
+                            loadSettingsFilter_,
+                            catalog_.files.fileName(FileName::Settings)};
     bool chosen = window_.chooseFileToOpen(selection);
     loadSettingsFilter_ = selection.filterIndex;
     if (!chosen || selection.name.empty()) {
@@ -53,7 +57,7 @@ void SkyWindow::loadSettings() {
         window_.notice(failure == ReadFailure::None ? "No Such File!"
                                                     : readFailureNotice(failure, selection.name));
     } else {
-        store_.setFileName(FileName::Settings, selection.name);
+        catalog_.files.setFileName(FileName::Settings, selection.name);
     }
     writeToolbar();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "catalog/catalog_builders.h"
 #include "catalog/line_reader.h"
 #include "ui/read_failure_notice.h"
 
@@ -22,7 +23,13 @@ struct FlowTexts {
     const char* progressMessage;
     const char* title;
     bool titleAlways;  // the Tycho load sets its title whatever happened
+    int32_t (*build)(const CatalogFileNames&, StarStore&, ProgressReporter&);
 };
+
+// Place of a catalogue (BrightStar, Hipparcos or Tycho) in the flow tables.
+int flowIndex(Catalogue catalogue) {
+    return static_cast<int>(catalogue) - static_cast<int>(Catalogue::BrightStar);
+}
 
 const FlowTexts& textsOf(Catalogue catalogue) {
     static const FlowTexts kTexts[] = {
@@ -33,7 +40,8 @@ const FlowTexts& textsOf(Catalogue catalogue) {
          .outputCaption = "Open file",
          .progressMessage = "BS_catalog_cond.dat",
          .title = "Bright Star",
-         .titleAlways = false},
+         .titleAlways = false,
+         .build = buildBrightStar},
         {.condensed = FileName::HipparcosCondensed,
          .raw = FileName::HipparcosRaw,
          .firstNotice = "About to Build hip_main_cond.dat\nWill Take Several Min",
@@ -41,7 +49,8 @@ const FlowTexts& textsOf(Catalogue catalogue) {
          .outputCaption = "Open Output file",
          .progressMessage = "hip_main_cond.dat",
          .title = "Hipparcos",
-         .titleAlways = false},
+         .titleAlways = false,
+         .build = buildHipparcos},
         {.condensed = FileName::TychoCondensed,
          .raw = FileName::TychoRaw,
          .firstNotice = "About to Build tyc_main_cond.dat\nWill Take several 10 Min",
@@ -49,9 +58,10 @@ const FlowTexts& textsOf(Catalogue catalogue) {
          .outputCaption = "Open file",
          .progressMessage = "tyc_main_cond.dat",
          .title = "Tycho",
-         .titleAlways = true},
+         .titleAlways = true,
+         .build = buildTycho},
     };
-    return kTexts[static_cast<int>(catalogue)];
+    return kTexts[flowIndex(catalogue)];
 }
 
 // True when the path names a regular file that can be opened for reading; a
@@ -78,8 +88,8 @@ std::string inWorkingFolder(const std::string& path) {
 
 }  // namespace
 
-CatalogFlows::CatalogFlows(CatalogStore& store, CommandWindow& window, ProgressDialog& progress)
-    : store_(store), window_(window), progress_(progress) {}
+CatalogFlows::CatalogFlows(CatalogSet& catalog, CommandWindow& window, ProgressDialog& progress)
+    : catalog_(catalog), window_(window), progress_(progress) {}
 
 bool CatalogFlows::choose(FileSelection& selection, int& remembered, bool save) {
     selection.filters = {"*.dat", "*"};
@@ -92,38 +102,28 @@ bool CatalogFlows::choose(FileSelection& selection, int& remembered, bool save) 
 int CatalogFlows::load(Catalogue catalogue) {
     const FlowTexts& texts = textsOf(catalogue);
     int result = 0;
-    bool found = opensForReading(store_.fileName(texts.condensed));
+    bool found = opensForReading(catalog_.files.fileName(texts.condensed));
     if (!found) {
         result = -2;
         window_.notice("File Not Found!\nBrowse to Location or Cancel");
-        FileSelection selection{"Open file", {}, 0, store_.fileName(texts.condensed)};
-        if (!choose(selection, remembered_[static_cast<int>(catalogue)].load, false)) {
+        FileSelection selection{"Open file", {}, 0, catalog_.files.fileName(texts.condensed)};
+        if (!choose(selection, remembered_[flowIndex(catalogue)].load, false)) {
             window_.notice("No file name input.");
         } else if (!opensForReading(selection.name)) {
             result = -3;
             window_.notice("No Such File!");
         } else {
-            store_.setFileName(texts.condensed, selection.name);
+            catalog_.files.setFileName(texts.condensed, selection.name);
             found = true;
         }
     }
     if (found) {
         progress_.start(texts.progressMessage);
-        switch (catalogue) {
-            case Catalogue::BrightStar:
-                result = store_.loadBrightStar(progress_);
-                break;
-            case Catalogue::Hipparcos:
-                result = store_.loadHipparcos(progress_);
-                break;
-            case Catalogue::Tycho:
-                result = store_.loadTycho(progress_);
-                break;
-        }
+        result = catalog_.stars.load(catalogue, catalog_.files, progress_);
         progress_.close();
-        if (store_.readFailure() != ReadFailure::None) {
-            window_.notice(
-                readFailureNotice(store_.readFailure(), store_.fileName(texts.condensed)));
+        if (catalog_.stars.readFailure() != ReadFailure::None) {
+            window_.notice(readFailureNotice(catalog_.stars.readFailure(),
+                                             catalog_.files.fileName(texts.condensed)));
         }
         if (!texts.titleAlways) window_.setTitle(texts.title);
     }
@@ -133,13 +133,13 @@ int CatalogFlows::load(Catalogue catalogue) {
 
 ReferenceLoadResults CatalogFlows::loadReferenceFiles() {
     ReferenceLoadResults results;
-    results.constellationLines = store_.loadConstellationLines();
+    results.constellationLines = catalog_.references.loadConstellationLines(catalog_.files);
     reportReferenceResult(results.constellationLines, FileName::ConstellationLines,
                           "ConLines.dat Not Found!");
-    results.constellationNames = store_.loadConstellationNames();
+    results.constellationNames = catalog_.references.loadConstellationNames(catalog_.files);
     reportReferenceResult(results.constellationNames, FileName::ConstellationNames,
                           "ConNames.dat Not Found!");
-    results.starNames = store_.loadStarNames();
+    results.starNames = catalog_.references.loadStarNames(catalog_.files);
     reportReferenceResult(results.starNames, FileName::StarNames, "StarNames.dat Not Found!");
     return results;
 }
@@ -147,41 +147,32 @@ ReferenceLoadResults CatalogFlows::loadReferenceFiles() {
 void CatalogFlows::reportReferenceResult(int result, FileName file, const char* notFound) {
     if (result == -1) window_.notice(notFound);
     if (result == kReadFailed) {
-        window_.notice(readFailureNotice(store_.readFailure(), store_.fileName(file)));
+        window_.notice(
+            readFailureNotice(catalog_.references.readFailure(), catalog_.files.fileName(file)));
     }
 }
 
 void CatalogFlows::build(Catalogue catalogue) {
     const FlowTexts& texts = textsOf(catalogue);
-    Remembered& remembered = remembered_[static_cast<int>(catalogue)];
+    Remembered& remembered = remembered_[flowIndex(catalogue)];
     window_.notice(texts.firstNotice);
 
-    FileSelection input{texts.inputCaption, {}, 0, store_.fileName(texts.raw)};
+    FileSelection input{texts.inputCaption, {}, 0, catalog_.files.fileName(texts.raw)};
     if (!choose(input, remembered.buildInput, false)) return;
-    store_.setFileName(texts.raw, input.name);
+    catalog_.files.setFileName(texts.raw, input.name);
 
     FileSelection output{
-        texts.outputCaption, {}, 0, inWorkingFolder(store_.fileName(texts.condensed))};
+        texts.outputCaption, {}, 0, inWorkingFolder(catalog_.files.fileName(texts.condensed))};
     if (!choose(output, remembered.buildOutput, true)) return;
-    store_.setFileName(texts.condensed, output.name);
+    catalog_.files.setFileName(texts.condensed, output.name);
 
     progress_.start(texts.progressMessage);
     progress_.setCaption("Building...");
-    int result = 0;
-    switch (catalogue) {
-        case Catalogue::BrightStar:
-            result = store_.buildBrightStar(progress_);
-            break;
-        case Catalogue::Hipparcos:
-            result = store_.buildHipparcos(progress_);
-            break;
-        case Catalogue::Tycho:
-            result = store_.buildTycho(progress_);
-            break;
-    }
+    const int result = texts.build(catalog_.files, catalog_.stars, progress_);
     progress_.close();
-    if (store_.readFailure() != ReadFailure::None) {
-        window_.notice(readFailureNotice(store_.readFailure(), store_.fileName(texts.raw)));
+    if (catalog_.stars.readFailure() != ReadFailure::None) {
+        window_.notice(
+            readFailureNotice(catalog_.stars.readFailure(), catalog_.files.fileName(texts.raw)));
     }
     char text[48];
     std::snprintf(text, sizeof text, "Finished, ret =%d", result);

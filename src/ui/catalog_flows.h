@@ -1,13 +1,11 @@
 #pragma once
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_set.h"
+#include "catalog/catalogue.h"
 #include "platform/command_window.h"
 #include "ui/progress_dialog.h"
 
 namespace astrivo {
-
-// The three star catalogues the program can build and load.
-enum class Catalogue { BrightStar, Hipparcos, Tycho };
 
 // Results of the reference-file loads: each a reader's result, −1 when the
 // file was not found, kReadFailed when it could not be read whole.
@@ -22,11 +20,11 @@ struct ReferenceLoadResults {
 // remembers the filter last chosen at its own call site.
 class CatalogFlows {
   public:
-    CatalogFlows(CatalogStore& store, CommandWindow& window, ProgressDialog& progress);
+    CatalogFlows(CatalogSet& catalog, CommandWindow& window, ProgressDialog& progress);
 
-    // Loads the catalogue's condensed file, asking for another when it is
-    // missing; returns the loader's result, −2 when no file was chosen, −3
-    // when the chosen file cannot be opened. Sets the title.
+    // Loads the catalogue's (BrightStar, Hipparcos or Tycho) condensed file, asking for another
+    // when it is missing; returns the loader's result, −2 when no file was chosen, −3 when the
+    // chosen file cannot be opened. Sets the title.
     int load(Catalogue catalogue);
 
     // Reads the constellation lines, constellation names and star names, in
@@ -51,7 +49,7 @@ class CatalogFlows {
     // The notice for a reference reader's result, if any.
     void reportReferenceResult(int result, FileName file, const char* notFound);
 
-    CatalogStore& store_;
+    CatalogSet& catalog_;
     CommandWindow& window_;
     ProgressDialog& progress_;
     Remembered remembered_[3];

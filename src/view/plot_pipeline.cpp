@@ -59,8 +59,8 @@ void drawGridLayers(const PlotContext& plot) {
         plot.host.reportStage("Plotting Con Lines");
         plot.host.processPendingEvents();
         canvas.setElementColour(Element::Constellation);
-        for (int i = 1; i <= plot.store.constellationLineCount(); ++i) {
-            ConstellationLine line = plot.store.constellationLine(i);
+        for (int i = 1; i <= plot.catalog.references.constellationLineCount(); ++i) {
+            ConstellationLine line = plot.catalog.references.constellationLine(i);
             canvas.drawSkyLine({line.ra1, line.dec1, 0.0f}, {line.ra2, line.dec2, 0.0f});
         }
     }
@@ -76,8 +76,8 @@ void drawGridLayers(const PlotContext& plot) {
 }
 
 void drawStars(const PlotContext& plot, PlotResult& result) {
-    const int n = plot.store.starCount() + 1;
-    plot.stars.prepare(plot.store);
+    const int n = plot.catalog.stars.starCount() + 1;
+    plot.stars.prepare(plot.catalog.stars);
     std::vector<StarLayer::DrawnStar> drawn;
     for (int i = 1; i <= n - 1;) {
         if (i % kStarProgressInterval == 0) {
@@ -86,11 +86,11 @@ void drawStars(const PlotContext& plot, PlotResult& result) {
             plot.host.reportStarProgress(text);
             plot.host.processPendingEvents();
             // A command run meanwhile may have changed the view or the store.
-            plot.stars.prepare(plot.store);
+            plot.stars.prepare(plot.catalog.stars);
         }
         // The stars up to the next report, drawn together.
         const int end = std::min(n, (i / kStarProgressInterval + 1) * kStarProgressInterval);
-        plot.stars.draw(plot.store, i, end, plot.state.magLimit, plot.state.starStyle,
+        plot.stars.draw(plot.catalog.stars, i, end, plot.state.magLimit, plot.state.starStyle,
                         Element::Star, drawn);
         for (const StarLayer::DrawnStar& star : drawn) {
             ++result.starsDrawn;
@@ -119,15 +119,15 @@ void drawNameLayers(const PlotContext& plot) {
     char name[32];
     if (plot.state.showConNames == 1) {
         plot.canvas.setElementColour(Element::Constellation);
-        for (int i = 1; i <= plot.store.constellationNameCount(); ++i) {
-            plot.canvas.drawSkyLabel(plot.store.constellationName(name, i),
-                                     plot.store.constellationNamePosition(i), 0, 0, kLabelFont,
+        for (int i = 1; i <= plot.catalog.references.constellationNameCount(); ++i) {
+            plot.canvas.drawSkyLabel(plot.catalog.references.constellationName(name, i),
+                                     plot.catalog.references.constellationNamePosition(i), 0, 0, kLabelFont,
                                      Element::Constellation);
         }
     }
     if (plot.state.showStarNames == 1) {
-        for (int i = 1; i <= plot.store.starNameCount(); ++i) {
-            plot.canvas.drawSkyLabel(plot.store.starName(name, i), plot.store.starNamePosition(i),
+        for (int i = 1; i <= plot.catalog.references.starNameCount(); ++i) {
+            plot.canvas.drawSkyLabel(plot.catalog.references.starName(name, i), plot.catalog.references.starNamePosition(i),
                                      0, -6, kLabelFont, Element::Highlight);
         }
     }
@@ -161,7 +161,7 @@ void summarisePlot(const PlotContext& plot, PlotResult& result) {
 
 }  // namespace
 
-void prepareView(SkyState& s, const CatalogStore& store, BodyTable& bodies) {
+void prepareView(SkyState& s, const StarStore& store, BodyTable& bodies) {
     if (s.centreAz < 0.01) s.centreAz = 0.01;
     if (s.lockOnBody == 1) {
         computeBodies(s, bodies);
@@ -190,8 +190,8 @@ PlotResult plotSky(const PlotContext& plot, PlotTarget target) {
     return result;
 }
 
-bool waitsForPlotButton(const CatalogStore& store, const SkyState& state) {
-    return store.catalogueMode() != kCatalogueBrightStar && state.magLimit > 6.0f;
+bool waitsForPlotButton(const StarStore& store, const SkyState& state) {
+    return store.catalogueMode() != Catalogue::BrightStar && state.magLimit > 6.0f;
 }
 
 void centreOnBody(SkyState& state, const BodyTable& bodies, int body) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_set.h"
 #include "core/sky_state.h"
 #include "view/body_table.h"
 #include "view/plot_host.h"
@@ -14,7 +14,7 @@ namespace astrivo {
 // engine's body table and the canvas are the plot's to write.
 struct PlotContext {
     const SkyState& state;
-    const CatalogStore& store;
+    const CatalogSet& catalog;
     BodyTable& bodies;
     SkyCanvas& canvas;
     StarLayer& stars;
@@ -24,7 +24,7 @@ struct PlotContext {
 // Readies the sky state for a plot: keeps the azimuth off zero, centres a
 // locked body, brings the horizon frame of GeoView up to date and chooses
 // the star size when it is automatic.
-void prepareView(SkyState& state, const CatalogStore& store, BodyTable& bodies);
+void prepareView(SkyState& state, const StarStore& store, BodyTable& bodies);
 
 // Draws the prepared sky state on the canvas for the target, layer by layer,
 // reporting each layer and the star progress to the host, and returns where
@@ -36,7 +36,7 @@ inline constexpr const char* kPressPlotText = "Press Plot to RePlot";
 
 // True when a catalogue other than the Bright Star one is loaded with a
 // magnitude limit above 6: the plot then waits for the Plot button.
-bool waitsForPlotButton(const CatalogStore& store, const SkyState& state);
+bool waitsForPlotButton(const StarStore& store, const SkyState& state);
 
 // Centres the view on a body of the last computed body table: right
 // ascension and declination in SkyView, altitude and azimuth in GeoView.

@@ -4,7 +4,7 @@
 
 namespace astrivo {
 
-void StarLayer::prepare(const CatalogStore& store) {
+void StarLayer::prepare(const StarStore& store) {
     starInk_ = Element::Current;
     starProjector_.emplace(canvas_.view());
     // Short of memory there are no vectors, and draw goes star by star;
@@ -27,7 +27,7 @@ bool drawable(SkyPoint star, float magLimit) {
 
 }  // namespace
 
-void StarLayer::draw(const CatalogStore& store, int32_t from, int32_t end, float magLimit,
+void StarLayer::draw(const StarStore& store, int32_t from, int32_t end, float magLimit,
                      StarStyle style, Element colour, std::vector<DrawnStar>& drawn) {
     drawn.clear();
     // Star by star when asked, and for stars with no prepared vector (short

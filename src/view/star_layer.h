@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "catalog/catalog_store.h"
+#include "catalog/star_store.h"
 #include "core/sky_point.h"
 #include "view/geometry_types.h"
 #include "view/sky_canvas.h"
@@ -43,12 +43,12 @@ class StarLayer {
     // view's frame and marks the sky index. Call it again whenever the view,
     // the surface, the colours or the store may have changed (after pending
     // events were processed).
-    void prepare(const CatalogStore& store);
+    void prepare(const StarStore& store);
     // Draws, in index order, the stars `from` to `end` - 1 of the prepared
     // store whose values are finite numbers, whose magnitude is below
     // `magLimit` and that land inside the canvas, each as drawStar would
     // (the same pixel, symbol and last star pixel); `drawn` receives them.
-    void draw(const CatalogStore& store, int32_t from, int32_t end, float magLimit, StarStyle style,
+    void draw(const StarStore& store, int32_t from, int32_t end, float magLimit, StarStyle style,
               Element colour, std::vector<DrawnStar>& drawn);
 
   private:

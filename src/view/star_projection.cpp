@@ -35,7 +35,7 @@ Vec3 scaled(const Vec3& v, double k) {
 
 }  // namespace
 
-bool StarVectors::refresh(const CatalogStore& store) {
+bool StarVectors::refresh(const StarStore& store) {
     const int32_t count = store.starCount() > 0 ? store.starCount() : 0;
     if (store_ == &store && version_ == store.starsVersion() && count_ == count) return true;
     store_ = &store;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "catalog/catalog_store.h"
 #include "catalog/large_array.h"
+#include "catalog/star_store.h"
 #include "core/sky_point.h"
 #include "view/geometry_types.h"
 #include "view/projection.h"
@@ -17,7 +17,7 @@ class StarVectors {
   public:
     // Brings the vectors in line with the store's stars 1 to its count;
     // returns false, and holds none, when memory is short.
-    bool refresh(const CatalogStore& store);
+    bool refresh(const StarStore& store);
     // Number of stars whose vectors are held (indices 1 to this count).
     int32_t count() const { return count_; }
     // Changes whenever the vectors are rebuilt.
@@ -30,7 +30,7 @@ class StarVectors {
   private:
     LargeArray<Vec3> vectors_;
     int32_t count_ = 0;
-    const CatalogStore* store_ = nullptr;
+    const StarStore* store_ = nullptr;
     uint32_t version_ = 0;
     uint32_t generation_ = 0;
 };

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_builders.h"
+#include "catalog/catalog_set.h"
 #include "catalog_test_support.h"
 #include "core/point_print.h"
 #include "raw_catalog_fixtures.h"
@@ -45,26 +46,24 @@ std::vector<std::string> linesOf(const std::string& path) {
 struct Builder {
     FileName raw;
     FileName condensed;
-    int32_t (CatalogStore::*build)(ProgressReporter&);
-    int32_t (CatalogStore::*load)(ProgressReporter&);
+    int32_t (*build)(const CatalogFileNames&, StarStore&, ProgressReporter&);
+    astrivo::Catalogue load;
     reference::RawCatalogue reference;
 };
 
 Builder builderOf(Catalogue catalogue) {
     switch (catalogue) {
         case Catalogue::BrightStar:
-            return {FileName::BrightStarRaw, FileName::BrightStarCondensed,
-                    &CatalogStore::buildBrightStar, &CatalogStore::loadBrightStar,
-                    reference::RawCatalogue::BrightStar};
+            return {FileName::BrightStarRaw, FileName::BrightStarCondensed, buildBrightStar,
+                    astrivo::Catalogue::BrightStar, reference::RawCatalogue::BrightStar};
         case Catalogue::Hipparcos:
-            return {FileName::HipparcosRaw, FileName::HipparcosCondensed,
-                    &CatalogStore::buildHipparcos, &CatalogStore::loadHipparcos,
-                    reference::RawCatalogue::Hipparcos};
+            return {FileName::HipparcosRaw, FileName::HipparcosCondensed, buildHipparcos,
+                    astrivo::Catalogue::Hipparcos, reference::RawCatalogue::Hipparcos};
         case Catalogue::Tycho:
             break;
     }
-    return {FileName::TychoRaw, FileName::TychoCondensed, &CatalogStore::buildTycho,
-            &CatalogStore::loadTycho, reference::RawCatalogue::Tycho};
+    return {FileName::TychoRaw, FileName::TychoCondensed, buildTycho, astrivo::Catalogue::Tycho,
+            reference::RawCatalogue::Tycho};
 }
 
 // A store whose raw and condensed names point into a scratch folder.
@@ -72,18 +71,18 @@ class BuildFixture : public ::testing::Test {
   protected:
     void useRaw(Catalogue catalogue, const std::string& bytes) {
         const Builder b = builderOf(catalogue);
-        store.setFileName(b.raw, folder.write("raw.dat", bytes));
-        store.setFileName(b.condensed, folder.file("cond.dat"));
+        store.files.setFileName(b.raw, folder.write("raw.dat", bytes));
+        store.files.setFileName(b.condensed, folder.file("cond.dat"));
     }
     void useGenerated(Catalogue catalogue, int64_t count, std::string_view lineEnd = "\n") {
         const Builder b = builderOf(catalogue);
         const std::string raw = folder.file("raw.dat");
         ASSERT_TRUE(rawgen::writeCatalogue(raw, catalogue, count, 1234, lineEnd));
-        store.setFileName(b.raw, raw);
-        store.setFileName(b.condensed, folder.file("cond.dat"));
+        store.files.setFileName(b.raw, raw);
+        store.files.setFileName(b.condensed, folder.file("cond.dat"));
     }
     int32_t build(Catalogue catalogue, ProgressReporter& progress) {
-        return (store.*builderOf(catalogue).build)(progress);
+        return builderOf(catalogue).build(store.files, store.stars, progress);
     }
     int32_t build(Catalogue catalogue) {
         ScriptedProgress progress;
@@ -99,7 +98,7 @@ class BuildFixture : public ::testing::Test {
     }
 
     ScratchFolder folder;
-    CatalogStore store;
+    CatalogSet store;
 };
 
 TEST_F(BuildFixture, BrightStarLinesFollowTheCondensedFormat) {
@@ -203,15 +202,16 @@ class EveryBuilder : public BuildFixture, public ::testing::WithParamInterface<C
 
 TEST_P(EveryBuilder, MissingRawFileGivesMinusOneAndLeavesTheCondensedFileAlone) {
     const Builder b = builderOf(GetParam());
-    store.setFileName(b.raw, folder.file("absent.dat"));
-    store.setFileName(b.condensed, folder.write("cond.dat", "kept\n"));
+    store.files.setFileName(b.raw, folder.file("absent.dat"));
+    store.files.setFileName(b.condensed, folder.write("cond.dat", "kept\n"));
     EXPECT_EQ(build(GetParam()), -1);
     EXPECT_EQ(condensed(), "kept\n");
 }
 
 TEST_P(EveryBuilder, UnwritableCondensedFileGivesMinusOne) {
     useGenerated(GetParam(), 3);
-    store.setFileName(builderOf(GetParam()).condensed, folder.file("no/such/folder/cond.dat"));
+    store.files.setFileName(builderOf(GetParam()).condensed,
+                            folder.file("no/such/folder/cond.dat"));
     EXPECT_EQ(build(GetParam()), -1);
 }
 
@@ -231,10 +231,10 @@ TEST_P(EveryBuilder, NothingButARegularFileIsWrittenAsTheCondensedFile) {
     useGenerated(GetParam(), 3);
     const std::string pipe = folder.file("pipe.dat");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
-    store.setFileName(builderOf(GetParam()).condensed, pipe);
+    store.files.setFileName(builderOf(GetParam()).condensed, pipe);
     EXPECT_EQ(build(GetParam()), -1);
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
-    store.setFileName(builderOf(GetParam()).condensed, folder.file(""));
+    store.files.setFileName(builderOf(GetParam()).condensed, folder.file(""));
     EXPECT_EQ(build(GetParam()), -1);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"pipe.dat", "raw.dat"}));
 }
@@ -242,7 +242,7 @@ TEST_P(EveryBuilder, NothingButARegularFileIsWrittenAsTheCondensedFile) {
 TEST_P(EveryBuilder, RefusesToWriteTheCondensedFileOverTheRawFile) {
     useGenerated(GetParam(), 3);
     const std::string before = readFile(folder.file("raw.dat"));
-    store.setFileName(builderOf(GetParam()).condensed, folder.file("raw.dat"));
+    store.files.setFileName(builderOf(GetParam()).condensed, folder.file("raw.dat"));
     EXPECT_EQ(build(GetParam()), -1);
     EXPECT_EQ(readFile(folder.file("raw.dat")), before);
 }
@@ -288,8 +288,8 @@ TEST_P(EveryBuilder, BuildThenLoadGivesTheGeneratedStars) {
     useGenerated(catalogue, count);
     ASSERT_EQ(build(catalogue), count);
     ScriptedProgress progress;
-    ASSERT_EQ((store.*builderOf(catalogue).load)(progress), count);
-    ASSERT_EQ(store.starCount(), count);
+    ASSERT_EQ(store.stars.load(builderOf(catalogue).load, store.files, progress), count);
+    ASSERT_EQ(store.stars.starCount(), count);
     // Compare with the values the generator put into the records: positions
     // within the rounding of the raw fields (Bright Star 0.1 s and 1″,
     // Hipparcos 0.01 s and 0.1″) and of the condensed line, plus the single
@@ -300,7 +300,7 @@ TEST_P(EveryBuilder, BuildThenLoadGivesTheGeneratedStars) {
     rawgen::StarGenerator generator(catalogue, count, 1234);
     for (int32_t i = 1; i <= count; ++i) {
         const rawgen::StarSpec spec = generator.next(i - 1);
-        const SkyPoint p = store.starRecord(i);
+        const SkyPoint p = store.stars.starRecord(i);
         if (!spec.vmag || !spec.ra) {
             EXPECT_FLOAT_EQ(p.mag, kNeverDrawnMagnitude) << "star " << i;
             continue;
@@ -311,7 +311,7 @@ TEST_P(EveryBuilder, BuildThenLoadGivesTheGeneratedStars) {
         const int32_t id = catalogue == Catalogue::Tycho
                                ? spec.number * 100000 + spec.tyc2 * 10 + spec.tyc3
                                : spec.number;
-        EXPECT_EQ(store.starId(i), id);
+        EXPECT_EQ(store.stars.starId(i), id);
     }
 }
 
@@ -329,20 +329,20 @@ TEST_F(BuildFixture, HipparcosAndTychoBuildsEmptyTheStarStoreButBrightStarDoesNo
     useGenerated(Catalogue::BrightStar, 50);
     ASSERT_EQ(build(Catalogue::BrightStar), 50);
     ScriptedProgress progress;
-    ASSERT_EQ(store.loadBrightStar(progress), 50);
+    ASSERT_EQ(store.stars.load(astrivo::Catalogue::BrightStar, store.files, progress), 50);
     ASSERT_EQ(build(Catalogue::BrightStar), 50);
-    EXPECT_EQ(store.starCount(), 50);
+    EXPECT_EQ(store.stars.starCount(), 50);
     // A Hipparcos build writing another file still empties the store.
     useGenerated(Catalogue::Hipparcos, 5);
-    store.setFileName(FileName::HipparcosCondensed, folder.file("hip_cond.dat"));
+    store.files.setFileName(FileName::HipparcosCondensed, folder.file("hip_cond.dat"));
     ASSERT_EQ(build(Catalogue::Hipparcos), 5);
-    EXPECT_EQ(store.starCount(), 0);
-    EXPECT_EQ(store.catalogueMode(), kCatalogueBrightStar);
+    EXPECT_EQ(store.stars.starCount(), 0);
+    EXPECT_EQ(store.stars.catalogueMode(), astrivo::Catalogue::BrightStar);
     EXPECT_EQ(linesOf(folder.file("cond.dat")).size(), 50u);
-    ASSERT_EQ(store.loadBrightStar(progress), 50);
+    ASSERT_EQ(store.stars.load(astrivo::Catalogue::BrightStar, store.files, progress), 50);
     useGenerated(Catalogue::Tycho, 5);
     ASSERT_EQ(build(Catalogue::Tycho), 5);
-    EXPECT_EQ(store.starCount(), 0);
+    EXPECT_EQ(store.stars.starCount(), 0);
 }
 
 TEST_F(BuildFixture, FullScaleHipparcosCatalogue) {
@@ -352,9 +352,9 @@ TEST_F(BuildFixture, FullScaleHipparcosCatalogue) {
     EXPECT_EQ(progress.reports.size(), 11u);
     const std::string ours = condensed();
     EXPECT_EQ(ours, referenceOutput(Catalogue::Hipparcos));
-    ASSERT_EQ(store.loadHipparcos(progress), 118218);
-    EXPECT_EQ(store.catalogueMode(), kCatalogueHipparcos);
-    EXPECT_GT(store.starId(118218), 118218);
+    ASSERT_EQ(store.stars.load(astrivo::Catalogue::Hipparcos, store.files, progress), 118218);
+    EXPECT_EQ(store.stars.catalogueMode(), astrivo::Catalogue::Hipparcos);
+    EXPECT_GT(store.stars.starId(118218), 118218);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "catalog/catalog_set.h"
+
 namespace astrivo {
 namespace {
 
@@ -25,17 +27,17 @@ TEST(DataFolders, MissingFilesComeFromTheFirstFolderThatHasThem) {
     fs::path previous = fs::current_path();
     fs::current_path(root / "work");
     {
-        CatalogStore store;
-        preferDataFolders(store, {(root / "first").string(), (root / "second").string()});
-        EXPECT_EQ(store.fileName(FileName::ConstellationLines),
+        CatalogSet store;
+        preferDataFolders(store.files, {(root / "first").string(), (root / "second").string()});
+        EXPECT_EQ(store.files.fileName(FileName::ConstellationLines),
                   (root / "first" / "ConLines.dat").string());
-        EXPECT_EQ(store.fileName(FileName::StarNames),
+        EXPECT_EQ(store.files.fileName(FileName::StarNames),
                   (root / "second" / "StarNames.dat").string());
         // A file present in the working folder is the user's: it stays.
-        EXPECT_EQ(fs::path(store.fileName(FileName::ConstellationNames)).parent_path(),
+        EXPECT_EQ(fs::path(store.files.fileName(FileName::ConstellationNames)).parent_path(),
                   fs::canonical(root / "work"));
         // Files that exist nowhere stay in the working folder.
-        EXPECT_EQ(fs::path(store.fileName(FileName::Settings)).parent_path(),
+        EXPECT_EQ(fs::path(store.files.fileName(FileName::Settings)).parent_path(),
                   fs::canonical(root / "work"));
     }
     fs::current_path(previous);

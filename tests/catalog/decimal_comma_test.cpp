@@ -7,7 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_builders.h"
+#include "catalog/catalog_set.h"
 #include "catalog/condensed_lines.h"
 #include "catalog_test_support.h"
 #include "support/decimal_comma_locale.h"
@@ -51,11 +52,11 @@ TEST_F(DecimalCommaCondensed, BuildsAndLoadsAreTheSameUnderEitherLocale) {
     const std::string raw = folder.file("hip_main.dat");
     ASSERT_TRUE(rawgen::writeCatalogue(raw, rawgen::Catalogue::Hipparcos, 200, 99));
     const auto buildTo = [&](const std::string& name) {
-        CatalogStore store;
-        store.setFileName(FileName::HipparcosRaw, raw);
-        store.setFileName(FileName::HipparcosCondensed, folder.file(name));
+        CatalogSet store;
+        store.files.setFileName(FileName::HipparcosRaw, raw);
+        store.files.setFileName(FileName::HipparcosCondensed, folder.file(name));
         ScriptedProgress progress;
-        EXPECT_EQ(store.buildHipparcos(progress), 200);
+        EXPECT_EQ(buildHipparcos(store.files, store.stars, progress), 200);
         return readFile(folder.file(name));
     };
     const std::string comma = buildTo("comma.dat");
@@ -65,10 +66,10 @@ TEST_F(DecimalCommaCondensed, BuildsAndLoadsAreTheSameUnderEitherLocale) {
     EXPECT_EQ(buildTo("point.dat"), comma);
 
     // The file written under the decimal comma loads whole under "C".
-    CatalogStore store;
-    store.setFileName(FileName::HipparcosCondensed, folder.file("comma.dat"));
+    CatalogSet store;
+    store.files.setFileName(FileName::HipparcosCondensed, folder.file("comma.dat"));
     ScriptedProgress progress;
-    EXPECT_EQ(store.loadHipparcos(progress), 200);
+    EXPECT_EQ(store.stars.load(Catalogue::Hipparcos, store.files, progress), 200);
 }
 
 }  // namespace

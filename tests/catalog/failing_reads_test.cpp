@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_builders.h"
+#include "catalog/catalog_set.h"
+#include "catalog/raw_records.h"
 #include "catalog_test_support.h"
 #include "support/failing_read.h"
 
@@ -36,36 +38,48 @@ struct Reader {
     int lines;           // lines of the test file: several chunks, or fewer than the table holds
     int32_t failed;      // the result when the file cannot be read whole
     std::uint64_t maxBytes;
-    int32_t (*run)(CatalogStore&);
+    int32_t (*run)(CatalogSet&);
 };
 
-template <int32_t (CatalogStore::*Run)(ProgressReporter&)>
-int32_t withProgress(CatalogStore& store) {
+template <Catalogue C>
+int32_t loadWithProgress(CatalogSet& store) {
     ScriptedProgress progress;
-    return (store.*Run)(progress);
+    return store.stars.load(C, store.files, progress);
+}
+
+template <int32_t (*Build)(const CatalogFileNames&, StarStore&, ProgressReporter&)>
+int32_t buildWithProgress(CatalogSet& store) {
+    ScriptedProgress progress;
+    return Build(store.files, store.stars, progress);
+}
+
+// Why the reader's last read stopped: the star store tells for loads and
+// builds, the reference tables for theirs.
+ReadFailure readFailureOf(const CatalogSet& store, Kind kind) {
+    return kind == Kind::Reference ? store.references.readFailure() : store.stars.readFailure();
 }
 
 const Reader kReaders[] = {
     {"LoadBrightStar", Kind::Load, FileName::BrightStarCondensed, FileName::BrightStarCondensed,
-     5000, kReadFailed, kBrightStarCondensedMaxBytes, withProgress<&CatalogStore::loadBrightStar>},
+     5000, kReadFailed, kBrightStarCondensedMaxBytes, loadWithProgress<Catalogue::BrightStar>},
     {"LoadHipparcos", Kind::Load, FileName::HipparcosCondensed, FileName::HipparcosCondensed, 5000,
-     kReadFailed, kHipparcosCondensedMaxBytes, withProgress<&CatalogStore::loadHipparcos>},
+     kReadFailed, kHipparcosCondensedMaxBytes, loadWithProgress<Catalogue::Hipparcos>},
     {"LoadTycho", Kind::Load, FileName::TychoCondensed, FileName::TychoCondensed, 5000, kReadFailed,
-     kTychoCondensedMaxBytes, withProgress<&CatalogStore::loadTycho>},
+     kTychoCondensedMaxBytes, loadWithProgress<Catalogue::Tycho>},
     {"BuildBrightStar", Kind::Build, FileName::BrightStarRaw, FileName::BrightStarCondensed, 5000,
-     -1, kBrightStarRawMaxBytes, withProgress<&CatalogStore::buildBrightStar>},
+     -1, kBrightStarRawMaxBytes, buildWithProgress<buildBrightStar>},
     {"BuildHipparcos", Kind::Build, FileName::HipparcosRaw, FileName::HipparcosCondensed, 5000, -1,
-     kHipparcosRawMaxBytes, withProgress<&CatalogStore::buildHipparcos>},
+     kHipparcosRawMaxBytes, buildWithProgress<buildHipparcos>},
     {"BuildTycho", Kind::Build, FileName::TychoRaw, FileName::TychoCondensed, 5000, -1,
-     kTychoRawMaxBytes, withProgress<&CatalogStore::buildTycho>},
+     kTychoRawMaxBytes, buildWithProgress<buildTycho>},
     {"ConstellationLines", Kind::Reference, FileName::ConstellationLines,
      FileName::ConstellationLines, 50, kReadFailed, kReferenceFileMaxBytes,
-     [](CatalogStore& s) { return s.loadConstellationLines(); }},
+     [](CatalogSet& s) { return s.references.loadConstellationLines(s.files); }},
     {"ConstellationNames", Kind::Reference, FileName::ConstellationNames,
      FileName::ConstellationNames, 50, kReadFailed, kReferenceFileMaxBytes,
-     [](CatalogStore& s) { return s.loadConstellationNames(); }},
+     [](CatalogSet& s) { return s.references.loadConstellationNames(s.files); }},
     {"StarNames", Kind::Reference, FileName::StarNames, FileName::StarNames, 50, kReadFailed,
-     kReferenceFileMaxBytes, [](CatalogStore& s) { return s.loadStarNames(); }},
+     kReferenceFileMaxBytes, [](CatalogSet& s) { return s.references.loadStarNames(s.files); }},
 };
 
 // Lines every reader takes: four numbers, the first an id.
@@ -78,16 +92,16 @@ std::string numberLines(int count) {
 constexpr const char* kOldCondensed = "   1  6.70  1.29150 45.2292     \n";
 
 // What the user sees of the store: counts, catalogue and a star.
-std::vector<int64_t> whatTheUserHas(const CatalogStore& s) {
-    return {s.catalogueMode(),
-            s.starCount(),
-            s.slotCount(),
-            s.starId(3),
-            s.starId(7),
-            s.constellationLineCount(),
-            s.constellationNameCount(),
-            s.starNameCount(),
-            s.constellationLine(7).ra1 == 10.5f};
+std::vector<int64_t> whatTheUserHas(const CatalogSet& s) {
+    return {static_cast<int64_t>(s.stars.catalogueMode()),
+            s.stars.starCount(),
+            s.stars.slotCount(),
+            s.stars.starId(3),
+            s.stars.starId(7),
+            s.references.constellationLineCount(),
+            s.references.constellationNameCount(),
+            s.references.starNameCount(),
+            s.references.constellationLine(7).ra1 == 10.5f};
 }
 
 class FailingFile : public ::testing::TestWithParam<Reader> {
@@ -95,9 +109,9 @@ class FailingFile : public ::testing::TestWithParam<Reader> {
     // Reads a good file of 7 entries first: what the user had.
     void SetUp() override {
         const Reader& r = GetParam();
-        store.setFileName(r.file, folder.write("before.dat", numberLines(14)));
+        store.files.setFileName(r.file, folder.write("before.dat", numberLines(14)));
         if (r.kind == Kind::Build) {
-            store.setFileName(r.condensed, folder.write("condensed.dat", kOldCondensed));
+            store.files.setFileName(r.condensed, folder.write("condensed.dat", kOldCondensed));
         } else {
             ASSERT_GT(r.run(store), 0);
         }
@@ -107,9 +121,9 @@ class FailingFile : public ::testing::TestWithParam<Reader> {
     // Runs the reader on `path` and checks that nothing was replaced.
     void expectRefused(const std::string& path, ReadFailure failure) {
         const Reader& r = GetParam();
-        store.setFileName(r.file, path);
+        store.files.setFileName(r.file, path);
         EXPECT_EQ(r.run(store), r.failed);
-        EXPECT_EQ(store.readFailure(), failure);
+        EXPECT_EQ(readFailureOf(store, r.kind), failure);
         if (r.kind != Kind::Build) {
             EXPECT_EQ(whatTheUserHas(store), before);
         }
@@ -128,7 +142,7 @@ class FailingFile : public ::testing::TestWithParam<Reader> {
     }
 
     ScratchFolder folder;
-    CatalogStore store;
+    CatalogSet store;
     std::vector<int64_t> before;
     std::vector<std::string> entriesBefore;
 };
@@ -147,9 +161,9 @@ TEST_P(FailingFile, AReadThatSucceedsReadsTheWholeFile) {
     // The seam itself changes nothing: the same file read without failures.
     const std::string path = folder.write("good.dat", numberLines(GetParam().lines));
     ReadSeam seam(0);
-    store.setFileName(GetParam().file, path);
+    store.files.setFileName(GetParam().file, path);
     EXPECT_GT(GetParam().run(store), 0);
-    EXPECT_EQ(store.readFailure(), ReadFailure::None);
+    EXPECT_EQ(readFailureOf(store, GetParam().kind), ReadFailure::None);
     EXPECT_EQ(bytesGiven, std::filesystem::file_size(path));
 }
 

@@ -15,7 +15,8 @@
 #include <functional>
 #include <string>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_builders.h"
+#include "catalog/catalog_set.h"
 #include "catalog_test_support.h"
 #include "core/point_print.h"
 #include "support/raw_catalog_writer.h"
@@ -31,51 +32,53 @@ struct Reader {
     const char* name;
     FileName file;
     int32_t cannotOpen;  // the result for a path that cannot be opened
-    std::function<int32_t(CatalogStore&)> run;
+    std::function<int32_t(CatalogSet&)> run;
 };
 
-int32_t loadBrightStar(CatalogStore& s) {
+int32_t loadBrightStar(CatalogSet& s) {
     ScriptedProgress progress;
-    return s.loadBrightStar(progress);
+    return s.stars.load(Catalogue::BrightStar, s.files, progress);
 }
-int32_t loadHipparcos(CatalogStore& s) {
+int32_t loadHipparcos(CatalogSet& s) {
     ScriptedProgress progress;
-    return s.loadHipparcos(progress);
+    return s.stars.load(Catalogue::Hipparcos, s.files, progress);
 }
-int32_t loadTycho(CatalogStore& s) {
+int32_t loadTycho(CatalogSet& s) {
     ScriptedProgress progress;
-    return s.loadTycho(progress);
+    return s.stars.load(Catalogue::Tycho, s.files, progress);
 }
-int32_t buildBrightStar(CatalogStore& s) {
+int32_t buildBrightStarIn(CatalogSet& s) {
     ScriptedProgress progress;
-    return s.buildBrightStar(progress);
+    return buildBrightStar(s.files, s.stars, progress);
 }
-int32_t buildHipparcos(CatalogStore& s) {
+int32_t buildHipparcosIn(CatalogSet& s) {
     ScriptedProgress progress;
-    return s.buildHipparcos(progress);
+    return buildHipparcos(s.files, s.stars, progress);
 }
-int32_t buildTycho(CatalogStore& s) {
+int32_t buildTychoIn(CatalogSet& s) {
     ScriptedProgress progress;
-    return s.buildTycho(progress);
+    return buildTycho(s.files, s.stars, progress);
 }
 
 const Reader kReaders[] = {
     {"LoadBrightStar", FileName::BrightStarCondensed, -1, loadBrightStar},
     {"LoadHipparcos", FileName::HipparcosCondensed, -1, loadHipparcos},
     {"LoadTycho", FileName::TychoCondensed, -14, loadTycho},
-    {"BuildBrightStar", FileName::BrightStarRaw, -1, buildBrightStar},
-    {"BuildHipparcos", FileName::HipparcosRaw, -1, buildHipparcos},
-    {"BuildTycho", FileName::TychoRaw, -1, buildTycho},
+    {"BuildBrightStar", FileName::BrightStarRaw, -1, buildBrightStarIn},
+    {"BuildHipparcos", FileName::HipparcosRaw, -1, buildHipparcosIn},
+    {"BuildTycho", FileName::TychoRaw, -1, buildTychoIn},
     {"ConstellationLines", FileName::ConstellationLines, -1,
-     [](CatalogStore& s) { return s.loadConstellationLines(); }},
+     [](CatalogSet& s) { return s.references.loadConstellationLines(s.files); }},
     {"ConstellationNames", FileName::ConstellationNames, -1,
-     [](CatalogStore& s) { return s.loadConstellationNames(); }},
-    {"StarNames", FileName::StarNames, -1, [](CatalogStore& s) { return s.loadStarNames(); }},
+     [](CatalogSet& s) { return s.references.loadConstellationNames(s.files); }},
+    {"StarNames", FileName::StarNames, -1,
+     [](CatalogSet& s) { return s.references.loadStarNames(s.files); }},
     {"BrightStarRecord", FileName::BrightStarRaw, -1,
-     [](CatalogStore& s) { return s.readBrightStarRecord(1); }},
+     [](CatalogSet& s) { return s.records.readBrightStarRecord(s.files, 1); }},
     {"HipparcosRecord", FileName::HipparcosRaw, -1,
-     [](CatalogStore& s) { return s.readHipparcosRecord(1); }},
-    {"TychoRecord", FileName::TychoRaw, -1, [](CatalogStore& s) { return s.readTychoRecord(1); }},
+     [](CatalogSet& s) { return s.records.readHipparcosRecord(s.files, 1); }},
+    {"TychoRecord", FileName::TychoRaw, -1,
+     [](CatalogSet& s) { return s.records.readTychoRecord(s.files, 1); }},
 };
 
 // The condensed file a builder writes from the raw file; other files are
@@ -108,14 +111,14 @@ class EveryReader : public ::testing::TestWithParam<Reader> {
     int32_t readFrom(const std::string& path) {
         const std::string old = folder.write("condensed.dat", kOldCondensed);
         const FileName condensed = condensedOf(GetParam().file);
-        if (condensed != GetParam().file) store.setFileName(condensed, old);
-        store.setFileName(GetParam().file, path);
+        if (condensed != GetParam().file) store.files.setFileName(condensed, old);
+        store.files.setFileName(GetParam().file, path);
         return GetParam().run(store);
     }
     std::string condensedText() const { return readAll(folder.file("condensed.dat")); }
 
     ScratchFolder folder;
-    CatalogStore store;
+    CatalogSet store;
 };
 
 TEST_P(EveryReader, AFileOfNoBytesHoldsNoEntry) {
@@ -159,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Readers, EveryReader, ::testing::ValuesIn(kReaders),
 struct Capacity {
     const char* name;
     FileName file;
-    int32_t (*load)(CatalogStore&);
+    int32_t (*load)(CatalogSet&);
     int32_t capacity;
     const char* lineFormat;  // id, then three numbers
 };
@@ -175,12 +178,12 @@ TEST_P(StoreCapacity, AFileWithMoreStarsThanSlotsStopsAtTheCapacity) {
         pointSnprintf(line, sizeof line, c.lineFormat, i, 1.0, 2.0, 3.0);
         text += line;
     }
-    CatalogStore store;
-    store.setFileName(c.file, folder.write("many.dat", text));
+    CatalogSet store;
+    store.files.setFileName(c.file, folder.write("many.dat", text));
     EXPECT_EQ(c.load(store), c.capacity);
-    EXPECT_EQ(store.starCount(), c.capacity);
-    EXPECT_EQ(store.starId(c.capacity), c.capacity);
-    EXPECT_EQ(store.starId(c.capacity + 1), 0);
+    EXPECT_EQ(store.stars.starCount(), c.capacity);
+    EXPECT_EQ(store.stars.starId(c.capacity), c.capacity);
+    EXPECT_EQ(store.stars.starId(c.capacity + 1), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,15 +199,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LongNames, ANameLineOfTenMegabytesKeepsSixteenCharactersAndThePairsAfterIt) {
     ScratchFolder folder;
     std::string text = "Andromeda" + std::string(10 * 1024 * 1024, 'a') + "\n10 20\nOrion\n30 40\n";
-    CatalogStore store;
-    store.setFileName(FileName::StarNames, folder.write("names.dat", text));
-    ASSERT_EQ(store.loadStarNames(), 2);
+    CatalogSet store;
+    store.files.setFileName(FileName::StarNames, folder.write("names.dat", text));
+    ASSERT_EQ(store.references.loadStarNames(store.files), 2);
     char buffer[kNameChars + 1];
     std::memset(buffer, '#', sizeof buffer);
-    EXPECT_STREQ(store.starName(buffer, 1), "Andromedaaaaaaaa");
-    EXPECT_EQ(store.starNamePosition(1).ra, 10.0f);
-    EXPECT_STREQ(store.starName(buffer, 2), "Orion");
-    EXPECT_EQ(store.starNamePosition(2).dec, 40.0f);
+    EXPECT_STREQ(store.references.starName(buffer, 1), "Andromedaaaaaaaa");
+    EXPECT_EQ(store.references.starNamePosition(1).ra, 10.0f);
+    EXPECT_STREQ(store.references.starName(buffer, 2), "Orion");
+    EXPECT_EQ(store.references.starNamePosition(2).dec, 40.0f);
 }
 
 TEST(LongNames, AFilePathLongerThanTheEightyCharacterFieldIsReadWhole) {
@@ -212,23 +215,24 @@ TEST(LongNames, AFilePathLongerThanTheEightyCharacterFieldIsReadWhole) {
     const std::string name = std::string(200, 'c') + ".dat";
     const std::string path = folder.write(name, "   7  1.50 10.00000 20.0000     \n");
     ASSERT_GT(path.size(), 80u);  // the name field of 79 characters and the terminator
-    CatalogStore store;
-    store.setFileName(FileName::BrightStarCondensed, path);
-    EXPECT_EQ(store.fileName(FileName::BrightStarCondensed), path);
+    CatalogSet store;
+    store.files.setFileName(FileName::BrightStarCondensed, path);
+    EXPECT_EQ(store.files.fileName(FileName::BrightStarCondensed), path);
     EXPECT_EQ(loadBrightStar(store), 1);
-    EXPECT_EQ(store.starId(1), 7);
+    EXPECT_EQ(store.stars.starId(1), 7);
 }
 
 TEST(LongNames, ARawRecordLongerThanTheRecordTextIsCutWithinIt) {
     ScratchFolder folder;
-    CatalogStore store;
-    store.setFileName(FileName::HipparcosRaw, folder.write("hip.dat", std::string(5000, 'h')));
-    ASSERT_EQ(store.readHipparcosRecord(1), 1);
-    const std::size_t raw = std::strlen(store.rawRecord());
-    EXPECT_LT(raw, static_cast<std::size_t>(CatalogStore::kRecordTextSize));
-    EXPECT_EQ(store.rawRecord()[raw - 1], '\n');
-    EXPECT_LT(std::strlen(store.formattedRecord()),
-              static_cast<std::size_t>(CatalogStore::kRecordTextSize));
+    CatalogSet store;
+    store.files.setFileName(FileName::HipparcosRaw,
+                            folder.write("hip.dat", std::string(5000, 'h')));
+    ASSERT_EQ(store.records.readHipparcosRecord(store.files, 1), 1);
+    const std::size_t raw = std::strlen(store.records.rawRecord());
+    EXPECT_LT(raw, static_cast<std::size_t>(RecordViewer::kRecordTextSize));
+    EXPECT_EQ(store.records.rawRecord()[raw - 1], '\n');
+    EXPECT_LT(std::strlen(store.records.formattedRecord()),
+              static_cast<std::size_t>(RecordViewer::kRecordTextSize));
 }
 
 // ---- A catalogue that shrinks while it is read --------------------------
@@ -255,7 +259,7 @@ struct Shrinking {
     const char* name;
     bool build;
     FileName file;
-    int32_t (CatalogStore::*run)(ProgressReporter&);
+    int32_t (*run)(CatalogSet&, ProgressReporter&);
     int32_t firstReport;  // lines or records at the first progress report
 };
 
@@ -280,13 +284,13 @@ TEST_P(ShrinkingFile, StopsWhereTheFileNowEndsWithTheLinesReadSoFar) {
         }
         folder.write("shrinking.dat", text);
     }
-    CatalogStore store;
-    if (c.build) store.setFileName(condensedOf(c.file), folder.file("condensed.dat"));
-    store.setFileName(c.file, path);
+    CatalogSet store;
+    if (c.build) store.files.setFileName(condensedOf(c.file), folder.file("condensed.dat"));
+    store.files.setFileName(c.file, path);
     // Cut in the middle of the line after the first report.
     const std::size_t lineBytes = text.find('\n') + 1;
     TruncatingProgress progress(path, static_cast<off_t>(lineBytes * c.firstReport + 7));
-    const int32_t read = (store.*c.run)(progress);
+    const int32_t read = c.run(store, progress);
     ASSERT_TRUE(progress.truncated) << read << " lines read, " << progress.reports << " reports";
     EXPECT_GE(read, c.firstReport);
     EXPECT_LT(read, lines);
@@ -294,9 +298,9 @@ TEST_P(ShrinkingFile, StopsWhereTheFileNowEndsWithTheLinesReadSoFar) {
         const std::string written = readAll(folder.file("condensed.dat"));
         EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), read);
     } else {
-        EXPECT_EQ(store.starCount(), read);
+        EXPECT_EQ(store.stars.starCount(), read);
         for (int32_t i = 1; i <= read; ++i) {
-            ASSERT_TRUE(std::isfinite(store.starRecord(i).ra)) << "star " << i;
+            ASSERT_TRUE(std::isfinite(store.stars.starRecord(i).ra)) << "star " << i;
         }
     }
 }
@@ -304,13 +308,25 @@ TEST_P(ShrinkingFile, StopsWhereTheFileNowEndsWithTheLinesReadSoFar) {
 INSTANTIATE_TEST_SUITE_P(
     Readers, ShrinkingFile,
     ::testing::Values(Shrinking{"LoadBrightStar", false, FileName::BrightStarCondensed,
-                                &CatalogStore::loadBrightStar, 1000},
+                                [](CatalogSet& s, ProgressReporter& p) {
+                                    return s.stars.load(Catalogue::BrightStar, s.files, p);
+                                },
+                                1000},
                       Shrinking{"LoadHipparcos", false, FileName::HipparcosCondensed,
-                                &CatalogStore::loadHipparcos, 1000},
+                                [](CatalogSet& s, ProgressReporter& p) {
+                                    return s.stars.load(Catalogue::Hipparcos, s.files, p);
+                                },
+                                1000},
                       Shrinking{"BuildBrightStar", true, FileName::BrightStarRaw,
-                                &CatalogStore::buildBrightStar, 1000},
+                                [](CatalogSet& s, ProgressReporter& p) {
+                                    return buildBrightStar(s.files, s.stars, p);
+                                },
+                                1000},
                       Shrinking{"BuildHipparcos", true, FileName::HipparcosRaw,
-                                &CatalogStore::buildHipparcos, 10000}),
+                                [](CatalogSet& s, ProgressReporter& p) {
+                                    return buildHipparcos(s.files, s.stars, p);
+                                },
+                                10000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_builders.h"
+#include "catalog/catalog_set.h"
 #include "catalog_test_support.h"
 #include "raw_catalog_fixtures.h"
 #include "support/failing_read.h"
@@ -31,37 +32,37 @@ class RecordDisplay : public ::testing::Test {
         const std::string raw = folder.write("raw.dat", joined(records, lineEnd));
         const std::string condensed = folder.file("cond.dat");
         ScriptedProgress progress;
-        switch (catalogue) {
-            case Catalogue::BrightStar:
-                store.setFileName(FileName::BrightStarRaw, raw);
-                store.setFileName(FileName::BrightStarCondensed, condensed);
-                ASSERT_EQ(store.buildBrightStar(progress), static_cast<int32_t>(records.size()));
-                ASSERT_EQ(store.loadBrightStar(progress), static_cast<int32_t>(records.size()));
-                break;
-            case Catalogue::Hipparcos:
-                store.setFileName(FileName::HipparcosRaw, raw);
-                store.setFileName(FileName::HipparcosCondensed, condensed);
-                ASSERT_EQ(store.buildHipparcos(progress), static_cast<int32_t>(records.size()));
-                ASSERT_EQ(store.loadHipparcos(progress), static_cast<int32_t>(records.size()));
-                break;
-            case Catalogue::Tycho:
-                store.setFileName(FileName::TychoRaw, raw);
-                store.setFileName(FileName::TychoCondensed, condensed);
-                ASSERT_EQ(store.buildTycho(progress), static_cast<int32_t>(records.size()));
-                ASSERT_EQ(store.loadTycho(progress), static_cast<int32_t>(records.size()));
-                break;
-        }
+        struct Pieces {
+            FileName raw;
+            FileName condensed;
+            int32_t (*build)(const CatalogFileNames&, StarStore&, ProgressReporter&);
+            astrivo::Catalogue loaded;
+        };
+        const Pieces pieces = catalogue == Catalogue::BrightStar
+                                  ? Pieces{FileName::BrightStarRaw, FileName::BrightStarCondensed,
+                                           buildBrightStar, astrivo::Catalogue::BrightStar}
+                              : catalogue == Catalogue::Hipparcos
+                                  ? Pieces{FileName::HipparcosRaw, FileName::HipparcosCondensed,
+                                           buildHipparcos, astrivo::Catalogue::Hipparcos}
+                                  : Pieces{FileName::TychoRaw, FileName::TychoCondensed, buildTycho,
+                                           astrivo::Catalogue::Tycho};
+        store.files.setFileName(pieces.raw, raw);
+        store.files.setFileName(pieces.condensed, condensed);
+        ASSERT_EQ(pieces.build(store.files, store.stars, progress),
+                  static_cast<int32_t>(records.size()));
+        ASSERT_EQ(store.stars.load(pieces.loaded, store.files, progress),
+                  static_cast<int32_t>(records.size()));
     }
 
     ScratchFolder folder;
-    CatalogStore store;
+    CatalogSet store;
 };
 
 TEST_F(RecordDisplay, BrightStarRecordOfHr1) {
     loadRaw(Catalogue::BrightStar, {hr1LikeRecord()});
-    ASSERT_EQ(store.showRecord(1), 1);
-    EXPECT_EQ(std::string(store.rawRecord()), hr1LikeRecord() + "\n");
-    EXPECT_EQ(std::string(store.formattedRecord()),
+    ASSERT_EQ(store.records.showRecord(store.files, store.stars.catalogueMode(), 1), 1);
+    EXPECT_EQ(std::string(store.records.rawRecord()), hr1LikeRecord() + "\n");
+    EXPECT_EQ(std::string(store.records.formattedRecord()),
               "Name=          \n"
               "RA=00:05:09.9\n"
               " Dec=+45:13:45\n"
@@ -82,16 +83,17 @@ TEST_F(RecordDisplay, BrightStarRecordOfHr1) {
 TEST_F(RecordDisplay, BrightStarDeclinationLineStartsWithABlank) {
     loadRaw(Catalogue::BrightStar,
             {hr1LikeRecord(), overwritten(overwritten(hr1LikeRecord(), 1, "   2"), 84, "-053015")});
-    ASSERT_EQ(store.showRecord(2), 1);
-    EXPECT_NE(std::string(store.formattedRecord()).find("\n Dec=-05:30:15\n"), std::string::npos);
+    ASSERT_EQ(store.records.showRecord(store.files, store.stars.catalogueMode(), 2), 1);
+    EXPECT_NE(std::string(store.records.formattedRecord()).find("\n Dec=-05:30:15\n"),
+              std::string::npos);
 }
 
 TEST_F(RecordDisplay, BrightStarSixDigitHdNumberAndNoteFlagShowWhole) {
     std::string record = overwritten(hr1LikeRecord(), 26, "225289");
     record = overwritten(record, 197, "*");
     loadRaw(Catalogue::BrightStar, {record});
-    ASSERT_EQ(store.showRecord(1), 1);
-    const std::string text = store.formattedRecord();
+    ASSERT_EQ(store.records.showRecord(store.files, store.stars.catalogueMode(), 1), 1);
+    const std::string text = store.records.formattedRecord();
     EXPECT_NE(text.find("\nHD=225289\n"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 10), "NoteFlag=*");
 }
@@ -100,8 +102,8 @@ TEST_F(RecordDisplay, BrightStarRecordAfterAnOverlongLineIsStillItsOwnLine) {
     const std::string third = overwritten(hr1LikeRecord(), 1, "   3");
     loadRaw(Catalogue::BrightStar,
             {hr1LikeRecord(), hr1LikeRecord() + std::string(1000, '#'), third});
-    ASSERT_EQ(store.showRecord(3), 1);
-    EXPECT_EQ(std::string(store.rawRecord()), third + "\n");
+    ASSERT_EQ(store.records.showRecord(store.files, store.stars.catalogueMode(), 3), 1);
+    EXPECT_EQ(std::string(store.records.rawRecord()), third + "\n");
 }
 
 std::vector<std::string> threeHipparcosRecords() {
@@ -114,12 +116,12 @@ TEST_F(RecordDisplay, HipparcosIndexOneReadsFromByteZeroAndIndexTwoFromByte451) 
     const std::vector<std::string> records = threeHipparcosRecords();
     loadRaw(Catalogue::Hipparcos, records);
     const std::string file = joined(records);
-    ASSERT_EQ(store.showRecord(1), 1);
-    EXPECT_EQ(std::string(store.rawRecord()), file.substr(0, 451));
-    ASSERT_EQ(store.showRecord(2), 1);
-    EXPECT_EQ(std::string(store.rawRecord()), file.substr(451, 451));
+    ASSERT_EQ(store.records.showRecord(store.files, store.stars.catalogueMode(), 1), 1);
+    EXPECT_EQ(std::string(store.records.rawRecord()), file.substr(0, 451));
+    ASSERT_EQ(store.records.showRecord(store.files, store.stars.catalogueMode(), 2), 1);
+    EXPECT_EQ(std::string(store.records.rawRecord()), file.substr(451, 451));
     const std::string head = "HIP=     2\nRAhms=05:30:15.00\nDEhms=-00:30:00\nVmag= 9.10\n";
-    EXPECT_EQ(std::string(store.formattedRecord()).substr(0, head.size()), head);
+    EXPECT_EQ(std::string(store.records.formattedRecord()).substr(0, head.size()), head);
 }
 
 TEST_F(RecordDisplay, HipparcosFormattedRecordListsEveryLabel) {
@@ -136,8 +138,8 @@ TEST_F(RecordDisplay, HipparcosFormattedRecordListsEveryLabel) {
     spec.multiple = true;
     spec.noteFlag = 'D';
     loadRaw(Catalogue::Hipparcos, {rawgen::hipparcosRecord(spec)});
-    ASSERT_EQ(store.showRecord(1), 1);
-    EXPECT_EQ(std::string(store.formattedRecord()),
+    ASSERT_EQ(store.records.showRecord(store.files, store.stars.catalogueMode(), 1), 1);
+    EXPECT_EQ(std::string(store.records.formattedRecord()),
               "HIP= 32349\n"
               "RAhms=06:45:08.92\n"
               "DEhms=-16:42:58\n"
@@ -174,8 +176,8 @@ TEST_F(RecordDisplay, TychoFormattedRecord) {
     spec.multiple = true;
     spec.noteFlag = 'G';
     loadRaw(Catalogue::Tycho, {rawgen::tychoRecord(spec)});
-    ASSERT_EQ(store.showRecord(1), 1);
-    EXPECT_EQ(std::string(store.formattedRecord()),
+    ASSERT_EQ(store.records.showRecord(store.files, store.stars.catalogueMode(), 1), 1);
+    EXPECT_EQ(std::string(store.records.formattedRecord()),
               "TYC=   1     8 1\n"
               "RAhms=00:00:00.03\n"
               "DEhms=+01:07:59.0\n"
@@ -199,8 +201,8 @@ TEST_P(CrlfFile, RecordLengthComesFromTheFirstRecord) {
         records.push_back(recordOf(GetParam(), n, 10.0 * n, -5.0 * n, 5.0 + n));
     }
     loadRaw(GetParam(), records, "\r\n");
-    ASSERT_EQ(store.showRecord(3), 1);
-    EXPECT_EQ(std::string(store.rawRecord()), records[2] + "\n");
+    ASSERT_EQ(store.records.showRecord(store.files, store.stars.catalogueMode(), 3), 1);
+    EXPECT_EQ(std::string(store.records.rawRecord()), records[2] + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, CrlfFile,
@@ -212,10 +214,10 @@ class PastTheLastRecord : public RecordDisplay, public ::testing::WithParamInter
 TEST_P(PastTheLastRecord, SaysSoInBothTexts) {
     loadRaw(GetParam(), {recordOf(GetParam(), 1, 10.0, 10.0, 5.0)});
     for (int32_t index : {2, 0, -3}) {
-        EXPECT_EQ(store.showRecord(index), 0);
+        EXPECT_EQ(store.records.showRecord(store.files, store.stars.catalogueMode(), index), 0);
         const std::string expected = "No Record " + std::to_string(index) + " in Catalog File";
-        EXPECT_EQ(std::string(store.rawRecord()), expected);
-        EXPECT_EQ(std::string(store.formattedRecord()), expected);
+        EXPECT_EQ(std::string(store.records.rawRecord()), expected);
+        EXPECT_EQ(std::string(store.records.formattedRecord()), expected);
     }
 }
 
@@ -235,10 +237,12 @@ TEST_P(FailingRawFile, AReadErrorIsReportedNeverTakenForTheEndOfTheFile) {
     // behind the only record.
     for (const Case c : {Case{1, 1}, Case{1, 2}, Case{2, 2}}) {
         ReadSeam seam(c.failFrom);
-        EXPECT_EQ(store.showRecord(c.index), kReadFailed) << c.failFrom << " " << c.index;
+        EXPECT_EQ(store.records.showRecord(store.files, store.stars.catalogueMode(), c.index),
+                  kReadFailed)
+            << c.failFrom << " " << c.index;
         EXPECT_GE(readCalls, c.failFrom);
-        EXPECT_EQ(std::string(store.rawRecord()), "Read Error in Catalog File");
-        EXPECT_EQ(std::string(store.formattedRecord()), "Read Error in Catalog File");
+        EXPECT_EQ(std::string(store.records.rawRecord()), "Read Error in Catalog File");
+        EXPECT_EQ(std::string(store.records.formattedRecord()), "Read Error in Catalog File");
     }
 }
 
@@ -247,10 +251,10 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, FailingRawFile,
                                            Catalogue::Tycho));
 
 TEST_F(RecordDisplay, NoCatalogueLoadedIsACatalogModeError) {
-    ASSERT_EQ(store.catalogueMode(), kCatalogueNone);
-    EXPECT_EQ(store.showRecord(1), 0);
-    EXPECT_EQ(std::string(store.rawRecord()), "CatalogMode Error");
-    EXPECT_EQ(std::string(store.formattedRecord()), ".");
+    ASSERT_EQ(store.stars.catalogueMode(), astrivo::Catalogue::None);
+    EXPECT_EQ(store.records.showRecord(store.files, store.stars.catalogueMode(), 1), 0);
+    EXPECT_EQ(std::string(store.records.rawRecord()), "CatalogMode Error");
+    EXPECT_EQ(std::string(store.records.formattedRecord()), ".");
 }
 
 struct MissingCase {
@@ -263,10 +267,10 @@ class MissingRawFile : public RecordDisplay, public ::testing::WithParamInterfac
 
 TEST_P(MissingRawFile, NamesTheCatalogueFile) {
     loadRaw(GetParam().catalogue, {recordOf(GetParam().catalogue, 1, 10.0, 10.0, 5.0)});
-    store.setFileName(GetParam().raw, folder.file("gone.dat"));
-    EXPECT_EQ(store.showRecord(1), -1);
-    EXPECT_EQ(std::string(store.rawRecord()), GetParam().text);
-    EXPECT_EQ(std::string(store.formattedRecord()), "File Not Found");
+    store.files.setFileName(GetParam().raw, folder.file("gone.dat"));
+    EXPECT_EQ(store.records.showRecord(store.files, store.stars.catalogueMode(), 1), -1);
+    EXPECT_EQ(std::string(store.records.rawRecord()), GetParam().text);
+    EXPECT_EQ(std::string(store.records.formattedRecord()), "File Not Found");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -279,8 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RecordDisplay, ShortRecordCutsItsFieldsAtItsEnd) {
     loadRaw(Catalogue::Hipparcos,
             {recordOf(Catalogue::Hipparcos, 7, 10.0, 10.0, 5.0).substr(0, 20)});
-    ASSERT_EQ(store.showRecord(1), 1);
-    const std::string text = store.formattedRecord();
+    ASSERT_EQ(store.records.showRecord(store.files, store.stars.catalogueMode(), 1), 1);
+    const std::string text = store.records.formattedRecord();
     const std::string head = "HIP=     7\nRAhms=00::\nDEhms=::\nVmag=\n";
     EXPECT_EQ(text.substr(0, head.size()), head);
     EXPECT_EQ(text.substr(text.size() - 7), "\nNotes=");

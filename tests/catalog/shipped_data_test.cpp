@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_set.h"
 #include "catalog_test_support.h"
 
 namespace astrivo {
@@ -21,21 +21,21 @@ std::string shipped(const char* name) {
 class ShippedData : public ::testing::Test {
   protected:
     void SetUp() override {
-        store.setFileName(FileName::BrightStarCondensed, shipped("BS_catalog_cond.dat"));
-        store.setFileName(FileName::ConstellationLines, shipped("ConLines.dat"));
-        store.setFileName(FileName::ConstellationNames, shipped("ConNames.dat"));
-        store.setFileName(FileName::StarNames, shipped("StarNames.dat"));
+        store.files.setFileName(FileName::BrightStarCondensed, shipped("BS_catalog_cond.dat"));
+        store.files.setFileName(FileName::ConstellationLines, shipped("ConLines.dat"));
+        store.files.setFileName(FileName::ConstellationNames, shipped("ConNames.dat"));
+        store.files.setFileName(FileName::StarNames, shipped("StarNames.dat"));
     }
-    CatalogStore store;
+    CatalogSet store;
 };
 
 TEST_F(ShippedData, BrightStarFileHasOneLinePerHrNumber) {
     catalog_test::ScriptedProgress progress;
-    ASSERT_EQ(store.loadBrightStar(progress), 9110);
+    ASSERT_EQ(store.stars.load(Catalogue::BrightStar, store.files, progress), 9110);
     int blanks = 0;
     for (int32_t hr = 1; hr <= 9110; ++hr) {
-        ASSERT_EQ(store.starId(hr), hr);
-        const SkyPoint p = store.starRecord(hr);
+        ASSERT_EQ(store.stars.starId(hr), hr);
+        const SkyPoint p = store.stars.starRecord(hr);
         if (p.mag == kNeverDrawnMagnitude) {
             ++blanks;
             continue;
@@ -47,27 +47,27 @@ TEST_F(ShippedData, BrightStarFileHasOneLinePerHrNumber) {
     }
     // The catalogue's fourteen non-stellar entries (novae, clusters).
     EXPECT_EQ(blanks, 14);
-    EXPECT_EQ(store.starRecord(92).mag, kNeverDrawnMagnitude);
+    EXPECT_EQ(store.stars.starRecord(92).mag, kNeverDrawnMagnitude);
 }
 
 TEST_F(ShippedData, SiriusAndBetelgeuseAreWhereTheCatalogueHasThem) {
     catalog_test::ScriptedProgress progress;
-    ASSERT_EQ(store.loadBrightStar(progress), 9110);
-    const SkyPoint sirius = store.starRecord(2491);  // HR 2491, alpha CMa
+    ASSERT_EQ(store.stars.load(Catalogue::BrightStar, store.files, progress), 9110);
+    const SkyPoint sirius = store.stars.starRecord(2491);  // HR 2491, alpha CMa
     EXPECT_NEAR(sirius.ra, 101.2875f, 1e-4f);
     EXPECT_NEAR(sirius.dec, -16.7161f, 1e-4f);
     EXPECT_EQ(sirius.mag, -1.46f);
-    const SkyPoint betelgeuse = store.starRecord(2061);  // HR 2061, alpha Ori
+    const SkyPoint betelgeuse = store.stars.starRecord(2061);  // HR 2061, alpha Ori
     EXPECT_NEAR(betelgeuse.ra, 88.7925f, 2e-3f);
     EXPECT_NEAR(betelgeuse.dec, 7.4069f, 1e-4f);
 }
 
 TEST_F(ShippedData, ConstellationLinesFitTheTableWithACommentPerConstellation) {
-    const int32_t segments = store.loadConstellationLines();
+    const int32_t segments = store.references.loadConstellationLines(store.files);
     EXPECT_GT(segments, 500);
     EXPECT_LE(segments, 599);
     for (int32_t i = 1; i <= segments; ++i) {
-        const ConstellationLine s = store.constellationLine(i);
+        const ConstellationLine s = store.references.constellationLine(i);
         EXPECT_TRUE(s.ra1 != s.ra2 || s.dec1 != s.dec2) << i;
         EXPECT_LE(std::fabs(s.dec1), 90.0f);
         EXPECT_LE(std::fabs(s.dec2), 90.0f);
@@ -85,18 +85,18 @@ TEST_F(ShippedData, ConstellationLinesFitTheTableWithACommentPerConstellation) {
 }
 
 TEST_F(ShippedData, ConstellationNamesAreThe88EachAtItsFigure) {
-    ASSERT_EQ(store.loadConstellationNames(), 88);
+    ASSERT_EQ(store.references.loadConstellationNames(store.files), 88);
     std::set<std::string> names;
     char buffer[17];
-    for (int32_t i = 1; i <= 88; ++i) names.insert(store.constellationName(buffer, i));
+    for (int32_t i = 1; i <= 88; ++i) names.insert(store.references.constellationName(buffer, i));
     EXPECT_EQ(names.size(), 88u);
     EXPECT_EQ(names.count(""), 0u);
     EXPECT_EQ(names.count("Orion"), 1u);
     EXPECT_EQ(names.count("Ursa Major"), 1u);
     for (int32_t i = 1; i <= 88; ++i) {
-        if (std::string(store.constellationName(buffer, i)) != "Orion") continue;
+        if (std::string(store.references.constellationName(buffer, i)) != "Orion") continue;
         // Orion's figure spans about 75°–90° in right ascension, −10° to +22°.
-        const SkyPoint centre = store.constellationNamePosition(i);
+        const SkyPoint centre = store.references.constellationNamePosition(i);
         EXPECT_GT(centre.ra, 75.0f);
         EXPECT_LT(centre.ra, 90.0f);
         EXPECT_GT(centre.dec, -10.0f);
@@ -105,14 +105,15 @@ TEST_F(ShippedData, ConstellationNamesAreThe88EachAtItsFigure) {
 }
 
 TEST_F(ShippedData, StarNamesFitTheTableAndStartWithSirius) {
-    const int32_t count = store.loadStarNames();
+    const int32_t count = store.references.loadStarNames(store.files);
     EXPECT_GT(count, 50);
     EXPECT_LE(count, 99);
     char buffer[17];
-    EXPECT_STREQ(store.starName(buffer, 1), "Sirius");
-    EXPECT_NEAR(store.starNamePosition(1).ra, 101.287f, 1e-3f);
-    EXPECT_NEAR(store.starNamePosition(1).dec, -16.716f, 1e-3f);
-    for (int32_t i = 1; i <= count; ++i) EXPECT_STRNE(store.starName(buffer, i), "") << i;
+    EXPECT_STREQ(store.references.starName(buffer, 1), "Sirius");
+    EXPECT_NEAR(store.references.starNamePosition(1).ra, 101.287f, 1e-3f);
+    EXPECT_NEAR(store.references.starNamePosition(1).dec, -16.716f, 1e-3f);
+    for (int32_t i = 1; i <= count; ++i)
+        EXPECT_STRNE(store.references.starName(buffer, i), "") << i;
 }
 
 }  // namespace

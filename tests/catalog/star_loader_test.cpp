@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_set.h"
 #include "catalog_test_support.h"
 #include "core/c_locale_scope.h"
 #include "core/point_print.h"
@@ -18,9 +18,9 @@ using catalog_test::ScratchFolder;
 using catalog_test::ScriptedProgress;
 
 // The three condensed catalogues as the loaders see them.
-struct Catalogue {
+struct CondensedCase {
     const char* name;
-    int32_t mode;
+    Catalogue mode;
     FileName file;
     int32_t slots;
     int32_t openFailure;
@@ -28,41 +28,39 @@ struct Catalogue {
     bool magnitudeFirst;
 };
 
-const Catalogue kBrightStar{"BrightStar",
-                            kCatalogueBrightStar,
-                            FileName::BrightStarCondensed,
-                            kBrightStarSlots,
-                            -1,
-                            "%4d %5.2f %8.5f %7.4f     \n",
-                            true};
-const Catalogue kHipparcos{"Hipparcos",
-                           kCatalogueHipparcos,
-                           FileName::HipparcosCondensed,
-                           kHipparcosSlots,
-                           -1,
-                           "%6d %9.6f %9.6f %9.6f     \n",
+const CondensedCase kBrightStar{"BrightStar",
+                                Catalogue::BrightStar,
+                                FileName::BrightStarCondensed,
+                                kBrightStarSlots,
+                                -1,
+                                "%4d %5.2f %8.5f %7.4f     \n",
+                                true};
+const CondensedCase kHipparcos{"Hipparcos",
+                               Catalogue::Hipparcos,
+                               FileName::HipparcosCondensed,
+                               kHipparcosSlots,
+                               -1,
+                               "%6d %9.6f %9.6f %9.6f     \n",
+                               false};
+const CondensedCase kTycho{"Tycho",
+                           Catalogue::Tycho,
+                           FileName::TychoCondensed,
+                           kTychoSlots,
+                           -14,
+                           "%10d %12.8f %12.8f %5.2f \n",
                            false};
-const Catalogue kTycho{"Tycho",
-                       kCatalogueTycho,
-                       FileName::TychoCondensed,
-                       kTychoSlots,
-                       -14,
-                       "%10d %12.8f %12.8f %5.2f \n",
-                       false};
 
-int32_t load(CatalogStore& store, const Catalogue& c, ProgressReporter& progress) {
-    if (c.mode == kCatalogueBrightStar) return store.loadBrightStar(progress);
-    if (c.mode == kCatalogueHipparcos) return store.loadHipparcos(progress);
-    return store.loadTycho(progress);
+int32_t load(CatalogSet& store, const CondensedCase& c, ProgressReporter& progress) {
+    return store.stars.load(c.mode, store.files, progress);
 }
 
-int32_t load(CatalogStore& store, const Catalogue& c) {
+int32_t load(CatalogSet& store, const CondensedCase& c) {
     ScriptedProgress progress;
     return load(store, c, progress);
 }
 
 // One star's line in the catalogue's own format.
-std::string line(const Catalogue& c, int id, float ra, float dec, float mag) {
+std::string line(const CondensedCase& c, int id, float ra, float dec, float mag) {
     char text[128];
     if (c.magnitudeFirst) {
         pointSnprintf(text, sizeof text, c.writeFormat, id, mag, ra, dec);
@@ -73,87 +71,89 @@ std::string line(const Catalogue& c, int id, float ra, float dec, float mag) {
 }
 
 // Lines with ids 1..count and positions that tell the line apart.
-std::string numberedLines(const Catalogue& c, int count) {
+std::string numberedLines(const CondensedCase& c, int count) {
     std::string text;
     for (int i = 1; i <= count; ++i) text += line(c, i, i * 0.001f, -i * 0.0005f, 5.5f);
     return text;
 }
 
-void expectNeverDrawn(const CatalogStore& store, int32_t index) {
-    const SkyPoint p = store.starRecord(index);
+void expectNeverDrawn(const CatalogSet& store, int32_t index) {
+    const SkyPoint p = store.stars.starRecord(index);
     EXPECT_EQ(p.ra, 0.0f);
     EXPECT_EQ(p.dec, 0.0f);
     EXPECT_EQ(p.mag, kNeverDrawnMagnitude);
-    EXPECT_EQ(store.starId(index), 0);
+    EXPECT_EQ(store.stars.starId(index), 0);
 }
 
-class EachCatalogue : public ::testing::TestWithParam<Catalogue> {
+class EachCatalogue : public ::testing::TestWithParam<CondensedCase> {
   protected:
-    void SetUp() override { store.setFileName(GetParam().file, folder.file("condensed.dat")); }
+    void SetUp() override {
+        store.files.setFileName(GetParam().file, folder.file("condensed.dat"));
+    }
     void writeCondensed(std::string_view bytes) { folder.write("condensed.dat", bytes); }
 
     ScratchFolder folder;
-    CatalogStore store;
+    CatalogSet store;
 };
 
 TEST_P(EachCatalogue, MissingFileGivesTheFailureCode) {
     EXPECT_EQ(load(store, GetParam()), GetParam().openFailure);
-    EXPECT_EQ(store.starCount(), 0);
-    EXPECT_EQ(store.catalogueMode(), kCatalogueNone);
+    EXPECT_EQ(store.stars.starCount(), 0);
+    EXPECT_EQ(store.stars.catalogueMode(), Catalogue::None);
 }
 
 TEST_P(EachCatalogue, EmptyFileLoadsNoStarsButSetsTheMode) {
     writeCondensed("");
     EXPECT_EQ(load(store, GetParam()), 0);
-    EXPECT_EQ(store.starCount(), 0);
-    EXPECT_EQ(store.catalogueMode(), GetParam().mode);
-    EXPECT_EQ(store.slotCount(), GetParam().slots);
-    EXPECT_EQ(store.capacity(), GetParam().slots - 100);
+    EXPECT_EQ(store.stars.starCount(), 0);
+    EXPECT_EQ(store.stars.catalogueMode(), GetParam().mode);
+    EXPECT_EQ(store.stars.slotCount(), GetParam().slots);
+    EXPECT_EQ(store.stars.capacity(), GetParam().slots - 100);
 }
 
 TEST_P(EachCatalogue, ReadsEveryFieldInTheFormatsOrder) {
-    const Catalogue& c = GetParam();
+    const CondensedCase& c = GetParam();
     writeCondensed(line(c, 1, 1.29125f, 45.2292f, 6.70f) + line(c, 9110, 359.5f, -0.5f, -1.46f));
     ASSERT_EQ(load(store, c), 2);
-    EXPECT_EQ(store.starCount(), 2);
-    EXPECT_EQ(store.starId(1), 1);
-    EXPECT_EQ(store.starRecord(1).ra, 1.29125f);
-    EXPECT_EQ(store.starRecord(1).dec, 45.2292f);
-    EXPECT_EQ(store.starRecord(1).mag, 6.70f);
-    EXPECT_EQ(store.starId(2), 9110);
-    EXPECT_EQ(store.starRecord(2).ra, 359.5f);
-    EXPECT_EQ(store.starRecord(2).dec, -0.5f);
-    EXPECT_EQ(store.starRecord(2).mag, -1.46f);
+    EXPECT_EQ(store.stars.starCount(), 2);
+    EXPECT_EQ(store.stars.starId(1), 1);
+    EXPECT_EQ(store.stars.starRecord(1).ra, 1.29125f);
+    EXPECT_EQ(store.stars.starRecord(1).dec, 45.2292f);
+    EXPECT_EQ(store.stars.starRecord(1).mag, 6.70f);
+    EXPECT_EQ(store.stars.starId(2), 9110);
+    EXPECT_EQ(store.stars.starRecord(2).ra, 359.5f);
+    EXPECT_EQ(store.stars.starRecord(2).dec, -0.5f);
+    EXPECT_EQ(store.stars.starRecord(2).mag, -1.46f);
 }
 
 TEST_P(EachCatalogue, BlankLastLineIsAStarThatIsNeverDrawn) {
-    const Catalogue& c = GetParam();
+    const CondensedCase& c = GetParam();
     writeCondensed(line(c, 7, 10.0f, 20.0f, 3.0f) + "\n");
     ASSERT_EQ(load(store, c), 2);
-    EXPECT_EQ(store.starId(1), 7);
+    EXPECT_EQ(store.stars.starId(1), 7);
     expectNeverDrawn(store, 2);
 }
 
 TEST_P(EachCatalogue, LineThatDoesNotParseKeepsItsIndexOnly) {
-    const Catalogue& c = GetParam();
+    const CondensedCase& c = GetParam();
     writeCondensed(line(c, 7, 10.0f, 20.0f, 3.0f) + "garbage here\n" + "   12  1.5\n" +
                    line(c, 9, 30.0f, 40.0f, 4.0f));
     ASSERT_EQ(load(store, c), 4);
     expectNeverDrawn(store, 2);
     expectNeverDrawn(store, 3);
-    EXPECT_EQ(store.starId(4), 9);
-    EXPECT_EQ(store.starRecord(4).ra, 30.0f);
+    EXPECT_EQ(store.stars.starId(4), 9);
+    EXPECT_EQ(store.stars.starRecord(4).ra, 30.0f);
 }
 
 TEST_P(EachCatalogue, LineLongerThanTheBufferIsOneStar) {
-    const Catalogue& c = GetParam();
+    const CondensedCase& c = GetParam();
     std::string first = line(c, 7, 10.0f, 20.0f, 3.0f);
     first.insert(first.size() - 1, std::string(200, ' ') + "1 2 3 4");
     writeCondensed(first + line(c, 9, 30.0f, 40.0f, 4.0f));
     ASSERT_EQ(load(store, c), 2);
-    EXPECT_EQ(store.starId(1), 7);
-    EXPECT_EQ(store.starRecord(1).ra, 10.0f);
-    EXPECT_EQ(store.starId(2), 9);
+    EXPECT_EQ(store.stars.starId(1), 7);
+    EXPECT_EQ(store.stars.starRecord(1).ra, 10.0f);
+    EXPECT_EQ(store.stars.starId(2), 9);
 }
 
 TEST_P(EachCatalogue, GarbageBytesNeverCrashAndEachLineIsOneSlot) {
@@ -165,22 +165,22 @@ TEST_P(EachCatalogue, GarbageBytesNeverCrashAndEachLineIsOneSlot) {
     for (char b : bytes) lineBreaks += b == '\n';
     writeCondensed(bytes);
     EXPECT_EQ(load(store, GetParam()), lineBreaks);
-    EXPECT_EQ(store.starCount(), lineBreaks);
+    EXPECT_EQ(store.stars.starCount(), lineBreaks);
 }
 
 TEST_P(EachCatalogue, LeadingPlusSignsAreAccepted) {
     writeCondensed(GetParam().magnitudeFirst ? "+5 +1.5 +2.25 +3.5\n" : "+5 +2.25 +3.5 +1.5\n");
     ASSERT_EQ(load(store, GetParam()), 1);
-    EXPECT_EQ(store.starId(1), 5);
-    EXPECT_EQ(store.starRecord(1).ra, 2.25f);
-    EXPECT_EQ(store.starRecord(1).dec, 3.5f);
-    EXPECT_EQ(store.starRecord(1).mag, 1.5f);
+    EXPECT_EQ(store.stars.starId(1), 5);
+    EXPECT_EQ(store.stars.starRecord(1).ra, 2.25f);
+    EXPECT_EQ(store.stars.starRecord(1).dec, 3.5f);
+    EXPECT_EQ(store.stars.starRecord(1).mag, 1.5f);
 }
 
 // The loaders must give exactly the stars that the C library's line reader
 // and " %d %f %f %f" give for well-formed lines.
 TEST_P(EachCatalogue, GivesTheSameStarsAsScanf) {
-    const Catalogue& c = GetParam();
+    const CondensedCase& c = GetParam();
     std::mt19937 random(7);
     std::uniform_real_distribution<float> ra(0.0f, 360.0f);
     std::uniform_real_distribution<float> dec(-90.0f, 90.0f);
@@ -199,24 +199,24 @@ TEST_P(EachCatalogue, GivesTheSameStarsAsScanf) {
         float a = 0, b = 0, d = 0;
         ASSERT_EQ(std::sscanf(buffer, " %d %f %f %f", &id, &a, &b, &d), 4);
         const SkyPoint expected = c.magnitudeFirst ? SkyPoint{b, d, a} : SkyPoint{a, b, d};
-        ASSERT_EQ(store.starId(i), id) << i;
-        ASSERT_EQ(store.starRecord(i).ra, expected.ra) << i;
-        ASSERT_EQ(store.starRecord(i).dec, expected.dec) << i;
-        ASSERT_EQ(store.starRecord(i).mag, expected.mag) << i;
+        ASSERT_EQ(store.stars.starId(i), id) << i;
+        ASSERT_EQ(store.stars.starRecord(i).ra, expected.ra) << i;
+        ASSERT_EQ(store.stars.starRecord(i).dec, expected.dec) << i;
+        ASSERT_EQ(store.stars.starRecord(i).mag, expected.mag) << i;
     }
     std::fclose(f);
 }
 
 TEST_P(EachCatalogue, CancelAtTheFirstReportKeepsTheStarsReadSoFar) {
-    const Catalogue& c = GetParam();
-    const int interval = c.mode == kCatalogueTycho ? 10000 : 1000;
+    const CondensedCase& c = GetParam();
+    const int interval = c.mode == Catalogue::Tycho ? 10000 : 1000;
     writeCondensed(numberedLines(c, interval * 3));
     ScriptedProgress cancelFirst(1);
     EXPECT_EQ(load(store, c, cancelFirst), interval);
     EXPECT_EQ(cancelFirst.reports.size(), 1u);
-    EXPECT_EQ(store.starCount(), interval);
-    EXPECT_EQ(store.catalogueMode(), c.mode);
-    EXPECT_EQ(store.starId(interval), interval);
+    EXPECT_EQ(store.stars.starCount(), interval);
+    EXPECT_EQ(store.stars.catalogueMode(), c.mode);
+    EXPECT_EQ(store.stars.starId(interval), interval);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loaders, EachCatalogue, ::testing::Values(kBrightStar, kHipparcos, kTycho),
@@ -225,27 +225,27 @@ INSTANTIATE_TEST_SUITE_P(Loaders, EachCatalogue, ::testing::Values(kBrightStar, 
 class StarLoading : public ::testing::Test {
   protected:
     void SetUp() override {
-        store.setFileName(FileName::BrightStarCondensed, folder.file("bs.dat"));
-        store.setFileName(FileName::HipparcosCondensed, folder.file("hip.dat"));
-        store.setFileName(FileName::TychoCondensed, folder.file("tyc.dat"));
+        store.files.setFileName(FileName::BrightStarCondensed, folder.file("bs.dat"));
+        store.files.setFileName(FileName::HipparcosCondensed, folder.file("hip.dat"));
+        store.files.setFileName(FileName::TychoCondensed, folder.file("tyc.dat"));
     }
     ScratchFolder folder;
-    CatalogStore store;
+    CatalogSet store;
 };
 
 TEST_F(StarLoading, CancellingHipparcosAtTheFirstReportLeaves1000Stars) {
     folder.write("hip.dat", numberedLines(kHipparcos, 5000));
     ScriptedProgress cancelFirst(1);
-    EXPECT_EQ(store.loadHipparcos(cancelFirst), 1000);
-    EXPECT_EQ(store.starCount(), 1000);
-    EXPECT_EQ(store.catalogueMode(), kCatalogueHipparcos);
+    EXPECT_EQ(store.stars.load(Catalogue::Hipparcos, store.files, cancelFirst), 1000);
+    EXPECT_EQ(store.stars.starCount(), 1000);
+    EXPECT_EQ(store.stars.catalogueMode(), Catalogue::Hipparcos);
     EXPECT_EQ(cancelFirst.reports, std::vector<int>{0});  // 1000 × 100 / 118000
 }
 
 TEST_F(StarLoading, BrightStarProgressIsLinesTimes100Over9000) {
     folder.write("bs.dat", numberedLines(kBrightStar, 9110));
     ScriptedProgress progress;
-    EXPECT_EQ(store.loadBrightStar(progress), 9110);
+    EXPECT_EQ(store.stars.load(Catalogue::BrightStar, store.files, progress), 9110);
     EXPECT_EQ(progress.reports, (std::vector<int>{11, 22, 33, 44, 55, 66, 77, 88, 100}));
 }
 
@@ -253,11 +253,11 @@ TEST_F(StarLoading, TychoThenBrightStarIsBackTo10000Slots) {
     folder.write("tyc.dat", numberedLines(kTycho, 20));
     folder.write("bs.dat", numberedLines(kBrightStar, 5));
     ASSERT_EQ(load(store, kTycho), 20);
-    EXPECT_EQ(store.slotCount(), kTychoSlots);
+    EXPECT_EQ(store.stars.slotCount(), kTychoSlots);
     ASSERT_EQ(load(store, kBrightStar), 5);
-    EXPECT_EQ(store.slotCount(), kBrightStarSlots);
-    EXPECT_EQ(store.capacity(), 9900);
-    EXPECT_EQ(store.catalogueMode(), kCatalogueBrightStar);
+    EXPECT_EQ(store.stars.slotCount(), kBrightStarSlots);
+    EXPECT_EQ(store.stars.capacity(), 9900);
+    EXPECT_EQ(store.stars.catalogueMode(), Catalogue::BrightStar);
 }
 
 // A reload of the same catalogue keeps its arrays: every slot of the earlier
@@ -265,14 +265,14 @@ TEST_F(StarLoading, TychoThenBrightStarIsBackTo10000Slots) {
 TEST_F(StarLoading, ReloadingASmallerFileLeavesNoStarOfTheEarlierOne) {
     folder.write("hip.dat", numberedLines(kHipparcos, 30));
     ASSERT_EQ(load(store, kHipparcos), 30);
-    store.storeStar(500, 7, 10.0f, 20.0f, 3.0f);
+    store.stars.storeStar(500, 7, 10.0f, 20.0f, 3.0f);
     folder.write("hip.dat", numberedLines(kHipparcos, 4));
     ASSERT_EQ(load(store, kHipparcos), 4);
-    EXPECT_EQ(store.starId(4), 4);
+    EXPECT_EQ(store.stars.starId(4), 4);
     for (int32_t i : {5, 30, 500}) {
-        EXPECT_EQ(store.starId(i), 0) << i;
-        EXPECT_EQ(store.starRecord(i).ra, 0.0f) << i;
-        EXPECT_EQ(store.starRecord(i).mag, 0.0f) << i;
+        EXPECT_EQ(store.stars.starId(i), 0) << i;
+        EXPECT_EQ(store.stars.starRecord(i).ra, 0.0f) << i;
+        EXPECT_EQ(store.stars.starRecord(i).mag, 0.0f) << i;
     }
 }
 
@@ -282,38 +282,38 @@ TEST_F(StarLoading, TheBrightStarLineOfHr1ReadsBack) {
     ASSERT_STREQ(text, "   1  6.70  1.29125 45.2292     \n");
     folder.write("bs.dat", text);
     ASSERT_EQ(load(store, kBrightStar), 1);
-    EXPECT_EQ(store.starId(1), 1);
-    EXPECT_EQ(store.starRecord(1).ra, 1.29125f);
-    EXPECT_EQ(store.starRecord(1).dec, 45.2292f);
-    EXPECT_EQ(store.starRecord(1).mag, 6.70f);
+    EXPECT_EQ(store.stars.starId(1), 1);
+    EXPECT_EQ(store.stars.starRecord(1).ra, 1.29125f);
+    EXPECT_EQ(store.stars.starRecord(1).dec, 45.2292f);
+    EXPECT_EQ(store.stars.starRecord(1).mag, 6.70f);
 }
 
 TEST_F(StarLoading, TychoIdentifier1_8_1IsReadAs100081) {
     folder.write("tyc.dat", line(kTycho, 1 * 100000 + 8 * 10 + 1, 1.0f, 2.0f, 9.5f));
     ASSERT_EQ(load(store, kTycho), 1);
-    EXPECT_EQ(store.starId(1), 100081);
+    EXPECT_EQ(store.stars.starId(1), 100081);
 }
 
 TEST_F(StarLoading, MissingBrightStarKeepsThePreviousCatalogue) {
     folder.write("hip.dat", numberedLines(kHipparcos, 30));
     ASSERT_EQ(load(store, kHipparcos), 30);
     EXPECT_EQ(load(store, kBrightStar), -1);
-    EXPECT_EQ(store.catalogueMode(), kCatalogueHipparcos);
-    EXPECT_EQ(store.starCount(), 30);
-    EXPECT_EQ(store.slotCount(), kHipparcosSlots);
-    EXPECT_EQ(store.starId(30), 30);
+    EXPECT_EQ(store.stars.catalogueMode(), Catalogue::Hipparcos);
+    EXPECT_EQ(store.stars.starCount(), 30);
+    EXPECT_EQ(store.stars.slotCount(), kHipparcosSlots);
+    EXPECT_EQ(store.stars.starId(30), 30);
 }
 
 TEST_F(StarLoading, MissingHipparcosOrTychoLeavesAnEmptyStoreAndTheOldMode) {
     folder.write("bs.dat", numberedLines(kBrightStar, 30));
     ASSERT_EQ(load(store, kBrightStar), 30);
     EXPECT_EQ(load(store, kHipparcos), -1);
-    EXPECT_EQ(store.starCount(), 0);
-    EXPECT_EQ(store.catalogueMode(), kCatalogueBrightStar);
+    EXPECT_EQ(store.stars.starCount(), 0);
+    EXPECT_EQ(store.stars.catalogueMode(), Catalogue::BrightStar);
     ASSERT_EQ(load(store, kBrightStar), 30);
     EXPECT_EQ(load(store, kTycho), -14);
-    EXPECT_EQ(store.starCount(), 0);
-    EXPECT_EQ(store.catalogueMode(), kCatalogueBrightStar);
+    EXPECT_EQ(store.stars.starCount(), 0);
+    EXPECT_EQ(store.stars.catalogueMode(), Catalogue::BrightStar);
 }
 
 TEST_F(StarLoading, TychoFileBeyondTheSlotsStopsAtTheCapacity) {
@@ -323,31 +323,31 @@ TEST_F(StarLoading, TychoFileBeyondTheSlotsStopsAtTheCapacity) {
     for (int i = 1; i <= lines; ++i) text += line(kTycho, i, 1.0f, 2.0f, 8.0f);
     folder.write("tyc.dat", text);
     ScriptedProgress progress;
-    EXPECT_EQ(store.loadTycho(progress), kTychoSlots - 100);
-    EXPECT_EQ(store.starCount(), 1199900);
-    EXPECT_EQ(store.starId(1199900), 1199900);
+    EXPECT_EQ(store.stars.load(Catalogue::Tycho, store.files, progress), kTychoSlots - 100);
+    EXPECT_EQ(store.stars.starCount(), 1199900);
+    EXPECT_EQ(store.stars.starId(1199900), 1199900);
     // The slots above the capacity were never written.
-    EXPECT_EQ(store.starId(1199901), 0);
-    EXPECT_EQ(store.starRecord(kTychoSlots - 1).mag, 0.0f);
+    EXPECT_EQ(store.stars.starId(1199901), 0);
+    EXPECT_EQ(store.stars.starRecord(kTychoSlots - 1).mag, 0.0f);
     EXPECT_EQ(progress.reports.back(), 1190000 * 100 / 1050000);
 }
 
 // A progress report lets the window run commands, a load among them.
 class LoadDuringReport : public ProgressReporter {
   public:
-    explicit LoadDuringReport(CatalogStore& store) : store_(store) {}
+    explicit LoadDuringReport(CatalogSet& store) : store_(store) {}
     void setProgress(int) override {
         if (!done_) {
             done_ = true;
             catalog_test::ScriptedProgress inner;
-            innerResult = store_.loadBrightStar(inner);
+            innerResult = store_.stars.load(Catalogue::BrightStar, store_.files, inner);
         }
     }
     int isRunning() override { return 1; }
     int32_t innerResult = 0;
 
   private:
-    CatalogStore& store_;
+    CatalogSet& store_;
     bool done_ = false;
 };
 
@@ -355,11 +355,11 @@ TEST_F(StarLoading, LoadRunFromAProgressReportReplacesTheStoreSafely) {
     folder.write("tyc.dat", numberedLines(kTycho, 25000));
     folder.write("bs.dat", numberedLines(kBrightStar, 12));
     LoadDuringReport nested(store);
-    store.loadTycho(nested);
+    store.stars.load(Catalogue::Tycho, store.files, nested);
     EXPECT_EQ(nested.innerResult, 12);
-    EXPECT_EQ(store.catalogueMode(), kCatalogueBrightStar);
-    EXPECT_EQ(store.starCount(), 12);
-    EXPECT_EQ(store.slotCount(), kBrightStarSlots);
+    EXPECT_EQ(store.stars.catalogueMode(), Catalogue::BrightStar);
+    EXPECT_EQ(store.stars.starCount(), 12);
+    EXPECT_EQ(store.stars.slotCount(), kBrightStarSlots);
 }
 
 }  // namespace

@@ -4,6 +4,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace astrivo;
     fuzz::buildCondensed(data, size, "build_bright_star", FileName::BrightStarRaw,
-                         FileName::BrightStarCondensed, &CatalogStore::buildBrightStar);
+                         FileName::BrightStarCondensed, buildBrightStar);
     return 0;
 }

@@ -4,6 +4,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace astrivo;
     fuzz::buildCondensed(data, size, "build_hipparcos", FileName::HipparcosRaw,
-                         FileName::HipparcosCondensed, &CatalogStore::buildHipparcos);
+                         FileName::HipparcosCondensed, buildHipparcos);
     return 0;
 }

@@ -11,7 +11,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_builders.h"
+#include "catalog/catalog_set.h"
 #include "fuzz_support.h"
 
 namespace astrivo::fuzz {
@@ -26,20 +27,20 @@ inline int64_t lineCount(std::string_view text) {
 // Runs a condensed loader on the input: one star per line up to the
 // capacity, every position and magnitude finite, the catalogue mode set.
 inline void loadCondensed(const uint8_t* data, std::size_t size, const char* reader, FileName file,
-                          int32_t (CatalogStore::*load)(ProgressReporter&), int32_t catalogue) {
+                          Catalogue catalogue) {
     static const std::string path = scratchFile(reader);
     if (!writeFile(path, data, size)) return;
-    static CatalogStore store;  // made once: every reader resets what it fills
-    store.setFileName(file, path);
+    static CatalogSet store;  // made once: every reader resets what it fills
+    store.files.setFileName(file, path);
     NoProgress progress;
-    const int32_t lines = (store.*load)(progress);
+    const int32_t lines = store.stars.load(catalogue, store.files, progress);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    require(lines == std::min<int64_t>(lineCount(text), store.capacity()),
+    require(lines == std::min<int64_t>(lineCount(text), store.stars.capacity()),
             "one star per line, up to the capacity");
-    require(store.starCount() == lines, "the star count is the number of lines read");
-    require(store.catalogueMode() == catalogue, "the catalogue mode is set");
+    require(store.stars.starCount() == lines, "the star count is the number of lines read");
+    require(store.stars.catalogueMode() == catalogue, "the catalogue mode is set");
     for (int32_t i = 1; i <= lines; ++i) {
-        const SkyPoint star = store.starRecord(i);
+        const SkyPoint star = store.stars.starRecord(i);
         require(std::isfinite(star.ra) && std::isfinite(star.dec) && std::isfinite(star.mag),
                 "stored values are finite");
     }
@@ -48,15 +49,17 @@ inline void loadCondensed(const uint8_t* data, std::size_t size, const char* rea
 // Runs a builder on the input as the raw catalogue: one condensed line per
 // raw line, nothing after the last line break.
 inline void buildCondensed(const uint8_t* data, std::size_t size, const char* reader, FileName raw,
-                           FileName condensed, int32_t (CatalogStore::*build)(ProgressReporter&)) {
+                           FileName condensed,
+                           int32_t (*build)(const CatalogFileNames&, StarStore&,
+                                            ProgressReporter&)) {
     static const std::string rawPath = scratchFile(reader);
     static const std::string condensedPath = rawPath + "_cond";
     if (!writeFile(rawPath, data, size)) return;
-    static CatalogStore store;  // made once: every reader resets what it fills
-    store.setFileName(raw, rawPath);
-    store.setFileName(condensed, condensedPath);
+    static CatalogSet store;  // made once: every reader resets what it fills
+    store.files.setFileName(raw, rawPath);
+    store.files.setFileName(condensed, condensedPath);
     NoProgress progress;
-    const int32_t records = (store.*build)(progress);
+    const int32_t records = build(store.files, store.stars, progress);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     require(records == lineCount(text), "one record per raw line");
     const std::string written = readFile(condensedPath);
@@ -68,22 +71,22 @@ inline void buildCondensed(const uint8_t* data, std::size_t size, const char* re
 // Runs a name-file reader on the input: a name per pair of lines up to 99,
 // each at most 16 characters and copied out terminated.
 inline void loadNames(const uint8_t* data, std::size_t size, const char* reader, FileName file,
-                      int32_t (CatalogStore::*load)(),
-                      char* (CatalogStore::*name)(char*, int32_t) const,
-                      int32_t (CatalogStore::*count)() const) {
+                      int32_t (ReferenceTables::*load)(const CatalogFileNames&),
+                      char* (ReferenceTables::*name)(char*, int32_t) const,
+                      int32_t (ReferenceTables::*count)() const) {
     static const std::string path = scratchFile(reader);
     if (!writeFile(path, data, size)) return;
-    static CatalogStore store;  // made once: every reader resets what it fills
-    store.setFileName(file, path);
-    const int32_t names = (store.*load)();
+    static CatalogSet store;  // made once: every reader resets what it fills
+    store.files.setFileName(file, path);
+    const int32_t names = (store.references.*load)(store.files);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     require(names == std::min<int64_t>((lineCount(text) + 1) / 2, kNameSlots - 1),
             "one name per pair of lines, up to 99");
-    require((store.*count)() == names, "the count is the number of names read");
+    require((store.references.*count)() == names, "the count is the number of names read");
     for (int32_t i = 0; i <= names + 1; ++i) {
         char buffer[kNameChars + 1];
         std::memset(buffer, 'x', sizeof buffer);
-        (store.*name)(buffer, i);
+        (store.references.*name)(buffer, i);
         require(std::memchr(buffer, '\0', sizeof buffer) != nullptr, "a name fits 17 characters");
     }
 }

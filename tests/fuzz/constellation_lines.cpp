@@ -8,9 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace astrivo;
     static const std::string path = fuzz::scratchFile("constellation_lines");
     if (!fuzz::writeFile(path, data, size)) return 0;
-    static CatalogStore store;  // made once: every reader resets what it fills
-    store.setFileName(FileName::ConstellationLines, path);
-    const int32_t segments = store.loadConstellationLines();
+    static CatalogSet store;  // made once: every reader resets what it fills
+    store.files.setFileName(FileName::ConstellationLines, path);
+    const int32_t segments = store.references.loadConstellationLines(store.files);
 
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     int64_t expected = 0;
@@ -21,9 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fuzz::require(segments == std::min<int64_t>(expected, kConstellationLineSlots - 1),
                   "one segment per line that is no comment, up to 599");
-    fuzz::require(store.constellationLineCount() == segments, "the count is the segments read");
+    fuzz::require(store.references.constellationLineCount() == segments,
+                  "the count is the segments read");
     for (int32_t i = 1; i <= segments; ++i) {
-        const ConstellationLine line = store.constellationLine(i);
+        const ConstellationLine line = store.references.constellationLine(i);
         fuzz::require(std::isfinite(line.ra1) && std::isfinite(line.dec1) &&
                           std::isfinite(line.ra2) && std::isfinite(line.dec2),
                       "stored end points are finite");

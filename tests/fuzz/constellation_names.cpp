@@ -4,7 +4,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace astrivo;
     fuzz::loadNames(data, size, "constellation_names", FileName::ConstellationNames,
-                    &CatalogStore::loadConstellationNames, &CatalogStore::constellationName,
-                    &CatalogStore::constellationNameCount);
+                    &ReferenceTables::loadConstellationNames, &ReferenceTables::constellationName,
+                    &ReferenceTables::constellationNameCount);
     return 0;
 }

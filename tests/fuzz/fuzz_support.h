@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_set.h"
 #include "core/sky_state.h"
 #include "platform/drawing_surface.h"
 #include "platform/headless_command_window.h"
@@ -109,9 +109,9 @@ class QuietHost : public PlotHost {
 };
 
 // A store holding a handful of stars spread over the sky, built once.
-inline CatalogStore& fewStars() {
-    static CatalogStore* store = [] {
-        auto* made = new CatalogStore;
+inline CatalogSet& fewStars() {
+    static CatalogSet* store = [] {
+        auto* made = new CatalogSet;
         const std::string path = scratchFile("few_stars");
         std::string lines;
         for (int i = 0; i < 48; ++i) {
@@ -121,9 +121,9 @@ inline CatalogStore& fewStars() {
             lines += line;
         }
         writeFile(path, reinterpret_cast<const uint8_t*>(lines.data()), lines.size());
-        made->setFileName(FileName::BrightStarCondensed, path);
+        made->files.setFileName(FileName::BrightStarCondensed, path);
         NoProgress progress;
-        made->loadBrightStar(progress);
+        made->stars.load(Catalogue::BrightStar, made->files, progress);
         std::remove(path.c_str());
         return made;
     }();

@@ -4,6 +4,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace astrivo;
     fuzz::loadCondensed(data, size, "load_bright_star", FileName::BrightStarCondensed,
-                        &CatalogStore::loadBrightStar, kCatalogueBrightStar);
+                        Catalogue::BrightStar);
     return 0;
 }

@@ -4,6 +4,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace astrivo;
     fuzz::loadCondensed(data, size, "load_hipparcos", FileName::HipparcosCondensed,
-                        &CatalogStore::loadHipparcos, kCatalogueHipparcos);
+                        Catalogue::Hipparcos);
     return 0;
 }

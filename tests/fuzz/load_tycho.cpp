@@ -3,7 +3,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace astrivo;
-    fuzz::loadCondensed(data, size, "load_tycho", FileName::TychoCondensed,
-                        &CatalogStore::loadTycho, kCatalogueTycho);
+    fuzz::loadCondensed(data, size, "load_tycho", FileName::TychoCondensed, Catalogue::Tycho);
     return 0;
 }

@@ -15,14 +15,14 @@ using namespace astrivo;
 
 struct Fetch {
     FileName raw;
-    int32_t (CatalogStore::*read)(int32_t);
+    int32_t (RecordViewer::*read)(const CatalogFileNames&, int32_t);
     RecordLayout layout;
 };
 
 constexpr Fetch kFetches[] = {
-    {FileName::BrightStarRaw, &CatalogStore::readBrightStarRecord, RecordLayout::BrightStar},
-    {FileName::HipparcosRaw, &CatalogStore::readHipparcosRecord, RecordLayout::Hipparcos},
-    {FileName::TychoRaw, &CatalogStore::readTychoRecord, RecordLayout::Tycho},
+    {FileName::BrightStarRaw, &RecordViewer::readBrightStarRecord, RecordLayout::BrightStar},
+    {FileName::HipparcosRaw, &RecordViewer::readHipparcosRecord, RecordLayout::Hipparcos},
+    {FileName::TychoRaw, &RecordViewer::readTychoRecord, RecordLayout::Tycho},
 };
 
 bool terminatedWithin(const char* text, std::size_t room) {
@@ -38,14 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = fuzz::scratchFile("record_display");
     if (!fuzz::writeFile(path, data + 3, size - 3)) return 0;
 
-    static CatalogStore store;  // made once: every reader resets what it fills
-    store.setFileName(fetch.raw, path);
-    const int32_t result = (store.*fetch.read)(n);
+    static CatalogSet store;  // made once: every reader resets what it fills
+    store.files.setFileName(fetch.raw, path);
+    const int32_t result = (store.records.*fetch.read)(store.files, n);
     fuzz::require(result >= -1 && result <= 1, "the result is -1, 0 or 1");
     fuzz::require(result != -1, "an existing file opens");
-    fuzz::require(terminatedWithin(store.rawRecord(), CatalogStore::kRecordTextSize),
+    fuzz::require(terminatedWithin(store.records.rawRecord(), RecordViewer::kRecordTextSize),
                   "the raw record fits its field");
-    fuzz::require(terminatedWithin(store.formattedRecord(), CatalogStore::kRecordTextSize),
+    fuzz::require(terminatedWithin(store.records.formattedRecord(), RecordViewer::kRecordTextSize),
                   "the formatted record fits its field");
 
     const std::string_view record(reinterpret_cast<const char*>(data + 3), size - 3);

@@ -3,7 +3,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace astrivo;
-    fuzz::loadNames(data, size, "star_names", FileName::StarNames, &CatalogStore::loadStarNames,
-                    &CatalogStore::starName, &CatalogStore::starNameCount);
+    fuzz::loadNames(data, size, "star_names", FileName::StarNames, &ReferenceTables::loadStarNames,
+                    &ReferenceTables::starName, &ReferenceTables::starNameCount);
     return 0;
 }

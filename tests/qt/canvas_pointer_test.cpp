@@ -78,7 +78,7 @@ TEST_F(CanvasPointer, ARightClickOnTheBrightestStarNamesItAndTheNextRedrawRemove
     float magnitude = 99.0f;
     for (int entry = 1; entry <= sky->plotted().starCount(); ++entry) {
         PlottedStar star = sky->plotted().star(entry);
-        float mag = sky->store().starRecord(star.starIndex).mag;
+        float mag = sky->catalog().stars.starRecord(star.starIndex).mag;
         if (star.x > 20 && star.x < 580 && star.y > 20 && star.y < 480 && mag < magnitude) {
             brightest = star;
             magnitude = mag;

@@ -35,7 +35,7 @@ TEST(DefaultViewRender, BrightStarsLandWhereTheProjectionPutsThem) {
     QImageSurface buffer(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight);
     SkyWindow sky(window, dialogs, CanvasSurfaces{&screen, &buffer, &printer, 600, 500}, "None",
                   {ASTRIVO_DATADIR});
-    ASSERT_EQ(sky.store().starCount(), 9110);
+    ASSERT_EQ(sky.catalog().stars.starCount(), 9110);
 
     SkyState& s = sky.state();
     s.year = 1999;
@@ -53,14 +53,14 @@ TEST(DefaultViewRender, BrightStarsLandWhereTheProjectionPutsThem) {
 
     for (int hr : {kFomalhaut, kAltair}) {
         SCOPED_TRACE(hr);
-        PixelPoint p = sky.canvas().skyToPixel(sky.store().starRecord(hr));
+        PixelPoint p = sky.canvas().skyToPixel(sky.catalog().stars.starRecord(hr));
         ASSERT_TRUE(p.inside);
         EXPECT_FALSE(isSkyBackground(image, p.x, p.y));
     }
     // Every star brighter than magnitude 2 that projects inside is drawn there.
     int checked = 0;
-    for (int i = 1; i <= sky.store().starCount(); ++i) {
-        SkyPoint star = sky.store().starRecord(i);
+    for (int i = 1; i <= sky.catalog().stars.starCount(); ++i) {
+        SkyPoint star = sky.catalog().stars.starRecord(i);
         if (!(star.mag < 2.0f)) continue;
         PixelPoint p = sky.canvas().skyToPixel(star);
         if (!p.inside) continue;

@@ -33,7 +33,7 @@ TEST(CatalogueCommands, LoadBrightStarReportsStarsAndLinesWithoutPlotting) {
     const int plots = rig.screenPlots();
     rig.window.issueCommand(cmd::LoadBrightStar);
     const std::string expected =
-        "NumStar:9110 CLines:" + std::to_string(sky.store().constellationLineCount());
+        "NumStar:9110 CLines:" + std::to_string(sky.catalog().references.constellationLineCount());
     EXPECT_EQ(rig.window.statusText(), expected);
     EXPECT_EQ(sky.infoBox().infoText(), expected);
     EXPECT_EQ(rig.screenPlots(), plots);
@@ -49,7 +49,7 @@ TEST(CatalogueCommands, CancelledTychoLoadStillNamesTheWindowTycho) {
     EXPECT_EQ(rig.window.title(), "Tycho");
     EXPECT_EQ(rig.window.statusText(), "Tyc Loaded, NumStar:-2 ");
     EXPECT_EQ(sky.infoBox().infoText(), "Tyc Loaded, NumStar:-2 ");
-    EXPECT_EQ(sky.store().catalogueMode(), kCatalogueBrightStar);  // the stars stay
+    EXPECT_EQ(sky.catalog().stars.catalogueMode(), Catalogue::BrightStar);  // the stars stay
 }
 
 TEST(CatalogueCommands, ACondensedNameThatIsNoFileCountsAsMissing) {
@@ -78,7 +78,7 @@ ssize_t failFromTheSecondRead(int fd, void* buffer, std::size_t bytes) {
 TEST(CatalogueCommands, AReadErrorDuringALoadIsReportedAndTheStarsStay) {
     WindowRig rig;
     SkyWindow& sky = rig.start();
-    ASSERT_EQ(sky.store().starCount(), 9110);
+    ASSERT_EQ(sky.catalog().stars.starCount(), 9110);
     const std::size_t before = rig.window.notices().size();
     readCalls = 0;
     setReadCallForTesting(failFromTheSecondRead);
@@ -88,15 +88,15 @@ TEST(CatalogueCommands, AReadErrorDuringALoadIsReportedAndTheStarsStay) {
     ASSERT_FALSE(notices.empty());
     EXPECT_EQ(notices[0], "Read Error in\n" + (rig.folder() / "BS_catalog_cond.dat").string() +
                               "\nNothing Was Replaced");
-    EXPECT_EQ(sky.store().starCount(), 9110);
-    EXPECT_EQ(sky.store().catalogueMode(), kCatalogueBrightStar);
+    EXPECT_EQ(sky.catalog().stars.starCount(), 9110);
+    EXPECT_EQ(sky.catalog().stars.catalogueMode(), Catalogue::BrightStar);
     EXPECT_EQ(rig.window.statusText().rfind("NumStar:-4 ", 0), 0u) << rig.window.statusText();
 }
 
 TEST(CatalogueCommands, AConstellationFileThatNeverEndsIsRefusedAndTheLinesStay) {
     WindowRig rig;
     SkyWindow& sky = rig.start();
-    const int32_t lines = sky.store().constellationLineCount();
+    const int32_t lines = sky.catalog().references.constellationLineCount();
     ASSERT_GT(lines, 0);
     const fs::path path = rig.folder() / "ConLines.dat";
     fs::remove(path);
@@ -107,20 +107,20 @@ TEST(CatalogueCommands, AConstellationFileThatNeverEndsIsRefusedAndTheLinesStay)
     EXPECT_EQ(noticesSince(rig, before),
               std::vector<std::string>{"File Too Large or Not a Catalogue File:\n" + path.string() +
                                        "\nNothing Was Replaced"});
-    EXPECT_EQ(sky.store().constellationLineCount(), lines);
+    EXPECT_EQ(sky.catalog().references.constellationLineCount(), lines);
 }
 
 TEST(CatalogueCommands, CancellingABuildsFirstSelectionEndsItQuietly) {
     WindowRig rig;
     SkyWindow& sky = rig.start();
-    const std::string raw = sky.store().fileName(FileName::HipparcosRaw);
+    const std::string raw = sky.catalog().files.fileName(FileName::HipparcosRaw);
     const std::size_t before = rig.window.notices().size();
     rig.window.issueCommand(cmd::BuildHipparcos);
     EXPECT_EQ(noticesSince(rig, before),
               std::vector<std::string>{"About to Build hip_main_cond.dat\nWill Take Several Min"});
     ASSERT_FALSE(rig.window.fileRequests().empty());
     EXPECT_EQ(rig.window.fileRequests().back().selection.caption, "Open Input file");
-    EXPECT_EQ(sky.store().fileName(FileName::HipparcosRaw), raw);
+    EXPECT_EQ(sky.catalog().files.fileName(FileName::HipparcosRaw), raw);
 }
 
 TEST(CatalogueCommands, ABuildsOutputStartsInTheWorkingFolderNotAtAnInstalledCatalogue) {
@@ -139,7 +139,7 @@ TEST(CatalogueCommands, ABuildsOutputStartsInTheWorkingFolderNotAtAnInstalledCat
         std::fclose(file);
     }
     SkyWindow& sky = rig.start(nullptr, {installed.string()});
-    ASSERT_EQ(sky.store().starCount(), 9110);  // loaded from the installed folder
+    ASSERT_EQ(sky.catalog().stars.starCount(), 9110);  // loaded from the installed folder
 
     struct Case {
         int command;
@@ -152,7 +152,7 @@ TEST(CatalogueCommands, ABuildsOutputStartsInTheWorkingFolderNotAtAnInstalledCat
           Case{cmd::BuildTycho, FileName::TychoCondensed, "tyc_main_cond.dat"}}) {
         SCOPED_TRACE(c.name);
         const std::string shipped = (installed / c.name).string();
-        ASSERT_EQ(sky.store().fileName(c.condensed), shipped);
+        ASSERT_EQ(sky.catalog().files.fileName(c.condensed), shipped);
         const auto size = fs::file_size(shipped);
         rig.window.scriptFileChoice({(installed / "ConLines.dat").string()});  // the input
         rig.window.issueCommand(c.command);  // the output selection is cancelled
@@ -160,7 +160,7 @@ TEST(CatalogueCommands, ABuildsOutputStartsInTheWorkingFolderNotAtAnInstalledCat
         const FileRequest& output = rig.window.fileRequests().back();
         EXPECT_TRUE(output.save);
         EXPECT_EQ(output.selection.name, (rig.folder() / c.name).string());
-        EXPECT_EQ(sky.store().fileName(c.condensed), shipped);
+        EXPECT_EQ(sky.catalog().files.fileName(c.condensed), shipped);
         EXPECT_EQ(fs::file_size(shipped), size);
     }
 }
@@ -181,12 +181,12 @@ TEST(CatalogueCommands, BuildThenLoadHipparcosWaitsForThePlotButton) {
                                         "Finished, ret =2500"}));
     EXPECT_EQ(rig.window.fileRequests().back().selection.caption, "Open Output file");
     EXPECT_TRUE(rig.window.fileRequests().back().save);
-    EXPECT_EQ(sky.store().starCount(), 0);  // a Hipparcos build empties the store
+    EXPECT_EQ(sky.catalog().stars.starCount(), 0);  // a Hipparcos build empties the store
 
     rig.window.issueCommand(cmd::LoadHipparcos);
     EXPECT_EQ(rig.window.statusText(), "Hip Loaded, NumStar:2500 ");
     EXPECT_EQ(rig.window.title(), "Hipparcos");
-    EXPECT_EQ(sky.store().catalogueMode(), kCatalogueHipparcos);
+    EXPECT_EQ(sky.catalog().stars.catalogueMode(), Catalogue::Hipparcos);
 
     const int plots = rig.screenPlots();
     rig.window.issueCommand(cmd::ZoomIn);  // limit 7 with a large catalogue

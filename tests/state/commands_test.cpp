@@ -289,7 +289,7 @@ TEST_F(CommandTest, PlotButtonInGeoViewTakesTheTimeAndDateTyped) {
 
 TEST_F(CommandTest, WithALargeCatalogueAndLimit7OnlyPlotAndThePlotButtonPlot) {
     testing::loadSmallHipparcos(rig);
-    ASSERT_EQ(rig.sky->store().catalogueMode(), kCatalogueHipparcos);
+    ASSERT_EQ(rig.sky->catalog().stars.catalogueMode(), Catalogue::Hipparcos);
     ASSERT_EQ(state().magLimit, 7.0f);
     const int plots = rig.screenPlots();
     for (int id : {cmd::GeoView,    cmd::SkyView,    cmd::RaDecGrid,        cmd::AltAzGrid,

@@ -93,7 +93,7 @@ TEST_P(NotACatalogue, AsksForAnotherAndAFolderChosenThereIsRefused) {
     EXPECT_EQ(rig.window.notices(),
               (std::vector<std::string>{"File Not Found!\nBrowse to Location or Cancel",
                                         "No file name input."}));
-    EXPECT_EQ(sky.store().catalogueMode(), kCatalogueNone);
+    EXPECT_EQ(sky.catalog().stars.catalogueMode(), Catalogue::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stands, NotACatalogue, ::testing::Values(Stand::Folder, Stand::NamedPipe));

@@ -80,9 +80,10 @@ class PointerTest : public ::testing::Test {
     }
 
     std::string starText(const PlottedStar& plotted) {
-        const SkyPoint s = sky().store().starRecord(plotted.starIndex);
+        const SkyPoint s = sky().catalog().stars.starRecord(plotted.starIndex);
         char text[64];
-        std::snprintf(text, sizeof text, "Star id=%d\n", sky().store().starId(plotted.starIndex));
+        std::snprintf(text, sizeof text, "Star id=%d\n",
+                      sky().catalog().stars.starId(plotted.starIndex));
         std::string expected = text + placeLines(s.ra, s.dec);
         pointSnprintf(text, sizeof text, "Mag=%-6.2f\n", s.mag);
         expected += text;
@@ -163,7 +164,7 @@ TEST_F(PointerTest, InSkyViewClickingRightAscension359Point9StoresHour23Minute59
 
 TEST_F(PointerTest, AClickReplotsEvenWhenALargeCatalogueOnlyAsksForThePlotButton) {
     testing::loadSmallHipparcos(rig);
-    ASSERT_EQ(sky().store().catalogueMode(), kCatalogueHipparcos);
+    ASSERT_EQ(sky().catalog().stars.catalogueMode(), Catalogue::Hipparcos);
     const int plots = rig.screenPlots();
     rig.window.issueCommand(cmd::ZoomIn);
     EXPECT_EQ(rig.window.statusText(), "Press Plot to RePlot");
@@ -383,7 +384,7 @@ TEST_F(PointerTest, RecordModesShowTheFormattedOrTheRawRecordOfTheStar) {
 
     rig.window.issueCommand(cmd::ShowRecord);
     click(star.x, star.y, 3);
-    EXPECT_EQ(infoText(), sky().store().formattedRecord());
+    EXPECT_EQ(infoText(), sky().catalog().records.formattedRecord());
     EXPECT_NE(infoText(), "File Not Found");
     EXPECT_NE(infoText().find("5.00"), std::string::npos) << infoText();
 }

@@ -90,11 +90,11 @@ TEST(SettingsFlow, SavingWritesTheViewAndTheFileNamesAndKeepsTheChosenName) {
     EXPECT_EQ(lines[1], "42.330002");
     EXPECT_EQ(lines[2], "-83.049202");
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(lines[26 + i], sky.store().fileName(static_cast<FileName>(i)))
+        EXPECT_EQ(lines[26 + i], sky.catalog().files.fileName(static_cast<FileName>(i)))
             << "line " << 27 + i;
     }
     EXPECT_EQ(lines[35], file.string());
-    EXPECT_EQ(sky.store().fileName(FileName::Settings), file.string());
+    EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings), file.string());
 }
 
 TEST(SettingsFlow, AFolderThatTakesNoNewFileIsNamedInTheNotice) {
@@ -154,7 +154,7 @@ TEST(SettingsFlow, SavingThenLoadingBringsTheViewBack) {
     EXPECT_FLOAT_EQ(static_cast<float>(s.centreAlt), static_cast<float>(saved.centreAlt));
     EXPECT_FLOAT_EQ(static_cast<float>(s.centreAz), static_cast<float>(saved.centreAz));
     EXPECT_FLOAT_EQ(static_cast<float>(s.minute), static_cast<float>(saved.minute));
-    EXPECT_EQ(sky.store().fileName(FileName::Settings), file.string());
+    EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings), file.string());
 }
 
 TEST(SettingsFlow, ASkyViewFileLoadedInGeoViewKeepsThePaneAndCheckMarksAndPlotsSkyView) {
@@ -192,11 +192,11 @@ TEST(SettingsFlow, ASkyViewFileLoadedInGeoViewKeepsThePaneAndCheckMarksAndPlotsS
 TEST(SettingsFlow, ACancelledSaveSaysSoAndChangesNothing) {
     WindowRig rig;
     SkyWindow& sky = rig.start();
-    const std::string stored = sky.store().fileName(FileName::Settings);
+    const std::string stored = sky.catalog().files.fileName(FileName::Settings);
     const int plots = rig.screenPlots();
     rig.window.issueCommand(cmd::SaveSettings);  // no scripted choice: cancelled
     EXPECT_EQ(rig.window.notices(), std::vector<std::string>{"No file name input."});
-    EXPECT_EQ(sky.store().fileName(FileName::Settings), stored);
+    EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings), stored);
     EXPECT_EQ(rig.screenPlots(), plots);
     EXPECT_FALSE(fs::exists(stored));
 }
@@ -211,7 +211,8 @@ TEST(SettingsFlow, ACancelledLoadSaysSoRewritesTheToolbarAndReplots) {
     EXPECT_EQ(rig.window.notices(), std::vector<std::string>{"No file name input."});
     EXPECT_EQ(rig.window.readText(cmd::AltitudeEntry), altitude);
     EXPECT_EQ(rig.screenPlots(), plots + 1);
-    EXPECT_EQ(sky.store().fileName(FileName::Settings), (rig.folder() / "Sky1.sky").string());
+    EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings),
+              (rig.folder() / "Sky1.sky").string());
 }
 
 TEST(SettingsFlow, AFailedLoadRewritesTheToolbarEvenWithoutAPlot) {
@@ -233,7 +234,7 @@ TEST(SettingsFlow, AReadErrorSaysSoAndKeepsTheViewAndTheFileName) {
     save(rig, file);
     rig.window.issueCommand(cmd::GeoView);
     const SkyState before = sky.state();
-    const std::string stored = sky.store().fileName(FileName::Settings);
+    const std::string stored = sky.catalog().files.fileName(FileName::Settings);
     // The first read fails, or the one that would find the end of the file.
     for (int failFrom : {1, 2}) {
         const std::size_t notices = rig.window.notices().size();
@@ -246,18 +247,18 @@ TEST(SettingsFlow, AReadErrorSaysSoAndKeepsTheViewAndTheFileName) {
         EXPECT_FLOAT_EQ(sky.state().latitude, before.latitude);
         EXPECT_EQ(sky.state().year, before.year);
         EXPECT_DOUBLE_EQ(sky.state().minute, before.minute);
-        EXPECT_EQ(sky.store().fileName(FileName::Settings), stored);
+        EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings), stored);
     }
 }
 
 TEST(SettingsFlow, AnUnwritableTargetSaysNoSuchFile) {
     WindowRig rig;
     SkyWindow& sky = rig.start();
-    const std::string stored = sky.store().fileName(FileName::Settings);
+    const std::string stored = sky.catalog().files.fileName(FileName::Settings);
     writeText(rig.folder() / "plain.txt", "a file, not a folder\n");
     save(rig, rig.folder() / "plain.txt" / "view.sky");
     EXPECT_EQ(rig.window.notices(), std::vector<std::string>{"No Such File!"});
-    EXPECT_EQ(sky.store().fileName(FileName::Settings), stored);
+    EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings), stored);
 }
 
 struct HostileCase {
@@ -280,7 +281,7 @@ TEST_P(SettingsFlowHostile, TakesWhatItCanSaysNothingAndReplots) {
     EXPECT_EQ(sky.state().viewMode, ViewMode::Geo);
     EXPECT_DOUBLE_EQ(sky.state().centreAz, 180.0);
     EXPECT_EQ(rig.screenPlots(), plots + 1);
-    EXPECT_EQ(sky.store().fileName(FileName::Settings), file.string());
+    EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings), file.string());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -300,11 +301,11 @@ TEST(SettingsFlow, AFileNameLongerThanTheStoredNamesSeventyNineCharactersIsKeptW
     ASSERT_GT(file.string().size(), 79u);
     save(rig, file);
     EXPECT_TRUE(rig.window.notices().empty());
-    EXPECT_EQ(sky.store().fileName(FileName::Settings), file.string());
+    EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings), file.string());
     EXPECT_EQ(fileLines(file).back(), file.string());
     load(rig, file);
     EXPECT_TRUE(rig.window.notices().empty());
-    EXPECT_EQ(sky.store().fileName(FileName::Settings), file.string());
+    EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings), file.string());
 }
 
 TEST(FileMenu, ExitAsksTheApplicationToExit) {

@@ -20,9 +20,9 @@ TEST(StartUp, WithTheShippedDataPlotsTheSouthernSkyNow) {
     EXPECT_EQ(rig.window.title(), "Bright Star");
     EXPECT_TRUE(rig.window.isPaneShown(Pane::GeoView));
     EXPECT_FALSE(rig.window.isPaneShown(Pane::SkyView));
-    EXPECT_EQ(sky.store().catalogueMode(), kCatalogueBrightStar);
-    EXPECT_EQ(sky.store().starCount(), 9110);
-    EXPECT_GT(sky.store().constellationLineCount(), 0);
+    EXPECT_EQ(sky.catalog().stars.catalogueMode(), Catalogue::BrightStar);
+    EXPECT_EQ(sky.catalog().stars.starCount(), 9110);
+    EXPECT_GT(sky.catalog().references.constellationLineCount(), 0);
 
     char gmt[16], julian[32];
     std::snprintf(gmt, sizeof gmt, "%2d:%02d", static_cast<int>(s.hour),
@@ -48,7 +48,7 @@ TEST(StartUp, WithoutTheBrightStarFileAsksForItAndWaitsForPlot) {
                                         "No file name input."}));
     ASSERT_EQ(rig.window.fileRequests().size(), 1u);
     EXPECT_EQ(rig.window.fileRequests()[0].selection.caption, "Open file");
-    EXPECT_EQ(sky.store().catalogueMode(), kCatalogueNone);
+    EXPECT_EQ(sky.catalog().stars.catalogueMode(), Catalogue::None);
     EXPECT_EQ(rig.window.statusText(), "Press Plot to RePlot");
     EXPECT_EQ(rig.screenPlots(), 0);
     EXPECT_EQ(rig.window.title(), "None");
@@ -58,7 +58,7 @@ TEST(StartUp, WithoutStarNamesSaysSoAndPlots) {
     WindowRig rig({"BS_catalog_cond.dat", "ConLines.dat", "ConNames.dat"});
     SkyWindow& sky = rig.start();
     EXPECT_EQ(rig.window.notices(), std::vector<std::string>{"StarNames.dat Not Found!"});
-    EXPECT_EQ(sky.store().starNameCount(), 0);
+    EXPECT_EQ(sky.catalog().references.starNameCount(), 0);
     EXPECT_EQ(rig.screenPlots(), 1);
 }
 
@@ -69,8 +69,8 @@ TEST(StartUp, ABrightStarFileChosenInTheSelectionIsLoaded) {
                                elsewhere);
     rig.window.scriptFileChoice({elsewhere.string()});
     SkyWindow& sky = rig.start();
-    EXPECT_EQ(sky.store().starCount(), 9110);
-    EXPECT_EQ(sky.store().fileName(FileName::BrightStarCondensed), elsewhere.string());
+    EXPECT_EQ(sky.catalog().stars.starCount(), 9110);
+    EXPECT_EQ(sky.catalog().files.fileName(FileName::BrightStarCondensed), elsewhere.string());
     EXPECT_EQ(rig.screenPlots(), 1);
 }
 

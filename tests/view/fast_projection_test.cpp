@@ -139,7 +139,7 @@ ExactPixel exactPixel(const ViewGeometry& view, SkyPoint p) {
 }
 
 // Fills the store from a condensed Hipparcos file of the given stars.
-void loadStars(CatalogStore& store, const std::vector<SkyPoint>& stars) {
+void loadStars(CatalogSet& store, const std::vector<SkyPoint>& stars) {
     const fs::path file =
         fs::temp_directory_path() / ("astrivo_fast_projection_" + std::to_string(::getpid()) + "_" +
                                      std::to_string(stars.size()) + ".dat");
@@ -151,9 +151,10 @@ void loadStars(CatalogStore& store, const std::vector<SkyPoint>& stars) {
         std::fprintf(out, "%6d %9.6f %9.6f %9.6f     \n", ++id, s.ra, s.dec, s.mag);
     }
     std::fclose(out);
-    store.setFileName(FileName::HipparcosCondensed, file.string());
+    store.files.setFileName(FileName::HipparcosCondensed, file.string());
     NoProgress progress;
-    ASSERT_EQ(store.loadHipparcos(progress), static_cast<int32_t>(stars.size()));
+    ASSERT_EQ(store.stars.load(Catalogue::Hipparcos, store.files, progress),
+              static_cast<int32_t>(stars.size()));
     fs::remove(file);
 }
 
@@ -189,16 +190,16 @@ std::vector<bool> keptStars(const StarZones& zones, int32_t count) {
 class FastProjection : public ::testing::TestWithParam<ViewCase> {
   protected:
     // Projects every star of the store both ways and checks the pixels.
-    void expectSamePixels(const CatalogStore& store, int minimumInside) {
+    void expectSamePixels(const CatalogSet& store, int minimumInside) {
         const ViewGeometry view = viewOf(GetParam());
         StarVectors vectors;
-        ASSERT_TRUE(vectors.refresh(store));
-        ASSERT_EQ(vectors.count(), store.starCount());
+        ASSERT_TRUE(vectors.refresh(store.stars));
+        ASSERT_EQ(vectors.count(), store.stars.starCount());
         const StarProjector projector(view);
         int inside = 0;
         int nearWholeDifferences = 0;
-        for (int32_t i = 1; i <= store.starCount(); ++i) {
-            const SkyPoint p = store.starRecord(i);
+        for (int32_t i = 1; i <= store.stars.starCount(); ++i) {
+            const SkyPoint p = store.stars.starRecord(i);
             const PixelPoint fast = projector.project(p, vectors[i]);
             const PixelPoint plain = view.skyToPixel(p);
             inside += plain.inside ? 1 : 0;
@@ -225,15 +226,15 @@ class FastProjection : public ::testing::TestWithParam<ViewCase> {
 };
 
 TEST_P(FastProjection, ShippedCatalogueLandsOnTheSamePixels) {
-    CatalogStore store;
-    store.setFileName(FileName::BrightStarCondensed, ASTRIVO_DATADIR "/BS_catalog_cond.dat");
+    CatalogSet store;
+    store.files.setFileName(FileName::BrightStarCondensed, ASTRIVO_DATADIR "/BS_catalog_cond.dat");
     NoProgress progress;
-    ASSERT_EQ(store.loadBrightStar(progress), 9110);
+    ASSERT_EQ(store.stars.load(Catalogue::BrightStar, store.files, progress), 9110);
     expectSamePixels(store, 0);
 }
 
 TEST_P(FastProjection, RandomStarsLandOnTheSamePixels) {
-    CatalogStore store;
+    CatalogSet store;
     loadStars(store, randomStars());
     expectSamePixels(store, 1);
 }
@@ -242,21 +243,21 @@ TEST_P(FastProjection, RandomStarsLandOnTheSamePixels) {
 // not draw it; in a narrow view it skips nearly the whole catalogue, and in
 // any view it keeps few of the stars within the reach that miss the canvas.
 TEST_P(FastProjection, TheSkyIndexKeepsEveryStarThatReachesTheCanvas) {
-    CatalogStore store;
+    CatalogSet store;
     loadStars(store, randomStars());
     const ViewGeometry view = viewOf(GetParam());
     StarVectors vectors;
-    ASSERT_TRUE(vectors.refresh(store));
+    ASSERT_TRUE(vectors.refresh(store.stars));
     StarZones zones;
     ASSERT_TRUE(zones.refresh(vectors));
     const StarProjector projector(view);
     zones.mark(projector);
-    const std::vector<bool> kept = keptStars(zones, store.starCount());
+    const std::vector<bool> kept = keptStars(zones, store.stars.starCount());
     int drawn = 0;
     int skipped = 0;
     int keptOffCanvas = 0;
-    for (int32_t i = 1; i <= store.starCount(); ++i) {
-        const bool inside = projector.project(store.starRecord(i), vectors[i]).inside;
+    for (int32_t i = 1; i <= store.stars.starCount(); ++i) {
+        const bool inside = projector.project(store.stars.starRecord(i), vectors[i]).inside;
         drawn += inside ? 1 : 0;
         if (kept[static_cast<std::size_t>(i)]) {
             keptOffCanvas += inside ? 0 : 1;
@@ -267,7 +268,7 @@ TEST_P(FastProjection, TheSkyIndexKeepsEveryStarThatReachesTheCanvas) {
     }
     EXPECT_GT(drawn, 0);
     if (GetParam().viewAngle <= 10.0f) {
-        EXPECT_GT(skipped, store.starCount() * 9 / 10);
+        EXPECT_GT(skipped, store.stars.starCount() * 9 / 10);
     }
     // Zones two degrees wide reach a little past the edges; the circle
     // around the canvas's corners would keep about as many again as drawn.
@@ -279,10 +280,10 @@ TEST_P(FastProjection, TheSkyIndexKeepsEveryStarThatReachesTheCanvas) {
 // The same over many random views of every width, centres near the poles
 // and the zero meridian included.
 TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
-    CatalogStore store;
+    CatalogSet store;
     loadStars(store, randomStars());
     StarVectors vectors;
-    ASSERT_TRUE(vectors.refresh(store));
+    ASSERT_TRUE(vectors.refresh(store.stars));
     StarZones zones;
     ASSERT_TRUE(zones.refresh(vectors));
     std::mt19937 random(2718);
@@ -299,11 +300,11 @@ TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
                      200 + static_cast<int>(1000 * uniform(random)));
         const StarProjector projector(view);
         zones.mark(projector);
-        const std::vector<bool> kept = keptStars(zones, store.starCount());
+        const std::vector<bool> kept = keptStars(zones, store.stars.starCount());
         int wronglySkipped = 0;
-        for (int32_t i = 1; i <= store.starCount(); ++i) {
+        for (int32_t i = 1; i <= store.stars.starCount(); ++i) {
             if (!kept[static_cast<std::size_t>(i)] &&
-                projector.project(store.starRecord(i), vectors[i]).inside) {
+                projector.project(store.stars.starRecord(i), vectors[i]).inside) {
                 ++wronglySkipped;
             }
         }
@@ -313,9 +314,9 @@ TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
 }
 
 // Indices of the stars StarLayer::draw draws from the store's first star to its last.
-std::vector<int32_t> drawnIndices(StarLayer& stars, const CatalogStore& store) {
+std::vector<int32_t> drawnIndices(StarLayer& stars, const CatalogSet& store) {
     std::vector<StarLayer::DrawnStar> drawn;
-    stars.draw(store, 1, store.starCount() + 1, 15.0f, StarStyle::DiscLevel2, Element::Star, drawn);
+    stars.draw(store.stars, 1, store.stars.starCount() + 1, 15.0f, StarStyle::DiscLevel2, Element::Star, drawn);
     std::vector<int32_t> indices;
     for (const StarLayer::DrawnStar& star : drawn) indices.push_back(star.index);
     return indices;
@@ -323,12 +324,12 @@ std::vector<int32_t> drawnIndices(StarLayer& stars, const CatalogStore& store) {
 
 TEST(SkyIndex, FollowsAStarStoredAfterThePreviousPlot) {
     testing::CanvasRig rig(500, 500, 350.0f, 20.0f, 0.0f, 5.0f);
-    CatalogStore store;
+    CatalogSet store;
     loadStars(store, {{10.0f, 10.0f, 5.0f}, {20.0f, -5.0f, 5.0f}});
-    rig.stars.prepare(store);
+    rig.stars.prepare(store.stars);
     EXPECT_TRUE(drawnIndices(rig.stars, store).empty());  // neither star is near
-    store.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
-    rig.stars.prepare(store);
+    store.stars.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
+    rig.stars.prepare(store.stars);
     EXPECT_EQ(drawnIndices(rig.stars, store), std::vector<int32_t>{1});
 }
 
@@ -341,7 +342,7 @@ TEST(FastStarLayer, DrawsOnlyFiniteStarsBrighterThanTheLimit) {
     for (StarLayer::StarPath path : {StarLayer::StarPath::Prepared, StarLayer::StarPath::PerStar}) {
         testing::CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 90.0f);
         rig.stars.setStarPath(path);
-        CatalogStore store;
+        CatalogSet store;
         loadStars(store, {{1.0f, 1.0f, 3.0f},
                           {nan, 1.0f, 3.0f},
                           {2.0f, inf, 3.0f},
@@ -349,9 +350,9 @@ TEST(FastStarLayer, DrawsOnlyFiniteStarsBrighterThanTheLimit) {
                           {4.0f, 1.0f, 6.0f},
                           {5.0f, 2.0f, 5.99f},
                           {6.0f, 1.0f, nan}});
-        rig.stars.prepare(store);
+        rig.stars.prepare(store.stars);
         std::vector<StarLayer::DrawnStar> drawn;
-        rig.stars.draw(store, 1, store.starCount() + 1, 6.0f, StarStyle::DiscLevel2, Element::Star,
+        rig.stars.draw(store.stars, 1, store.stars.starCount() + 1, 6.0f, StarStyle::DiscLevel2, Element::Star,
                        drawn);
         ASSERT_EQ(drawn.size(), 2u);
         EXPECT_EQ(drawn[0].index, 1);
@@ -408,7 +409,7 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
         const ViewMode mode = c.mode;
         SCOPED_TRACE(std::to_string(static_cast<int>(mode)) + " " + std::to_string(c.viewAngle));
         testing::CanvasRig rig(800, 600);
-        CatalogStore store;
+        CatalogSet store;
         loadStars(store, randomStars());
         SkyState state;
         state.viewMode = mode;
@@ -423,7 +424,7 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
         auto plotBy = [&](StarLayer::StarPath path) {
             rig.stars.setStarPath(path);
             rig.buffer.forget();
-            prepareView(state, store, bodies);
+            prepareView(state, store.stars, bodies);
             const PlotResult result = plotSky(plot, PlotTarget::Screen);
             std::vector<PlottedStar> list;
             for (int i = 1; i <= result.plotted.starCount(); ++i)
@@ -455,20 +456,20 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
 
 TEST(FastStarLayer, SeesAStarStoredAfterThePreviousPlot) {
     testing::CanvasRig rig(500, 500, 0.0f, 0.0f, 0.0f, 90.0f);
-    CatalogStore store;
+    CatalogSet store;
     loadStars(store, {{10.0f, 10.0f, 5.0f}, {20.0f, -5.0f, 5.0f}});
-    rig.stars.prepare(store);
+    rig.stars.prepare(store.stars);
     std::vector<StarLayer::DrawnStar> drawn;
-    rig.stars.draw(store, 1, 2, 15.0f, StarStyle::DiscLevel2, Element::Star, drawn);
+    rig.stars.draw(store.stars, 1, 2, 15.0f, StarStyle::DiscLevel2, Element::Star, drawn);
     ASSERT_EQ(drawn.size(), 1u);
     const PixelPoint before = drawn[0].pixel;
 
-    store.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
-    rig.stars.prepare(store);
-    rig.stars.draw(store, 1, 2, 15.0f, StarStyle::DiscLevel2, Element::Star, drawn);
+    store.stars.storeStar(1, 1, 350.0f, 20.0f, 5.0f);
+    rig.stars.prepare(store.stars);
+    rig.stars.draw(store.stars, 1, 2, 15.0f, StarStyle::DiscLevel2, Element::Star, drawn);
     ASSERT_EQ(drawn.size(), 1u);
     const PixelPoint after = rig.canvas.lastStarPixel();
-    const PixelPoint expected = rig.canvas.skyToPixel(store.starRecord(1));
+    const PixelPoint expected = rig.canvas.skyToPixel(store.stars.starRecord(1));
     EXPECT_NE(after.x, before.x);
     EXPECT_EQ(after.x, expected.x);
     EXPECT_EQ(after.y, expected.y);

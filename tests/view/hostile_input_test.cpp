@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "catalog/catalog_store.h"
+#include "catalog/catalog_set.h"
 #include "view/canvas_rig.h"
 #include "view/plot_pipeline.h"
 
@@ -60,14 +60,14 @@ class HostilePlot : public ::testing::Test {
         ASSERT_NE(out, nullptr);
         std::fputs(lines.c_str(), out);
         std::fclose(out);
-        store.setFileName(FileName::BrightStarCondensed, path);
+        store.files.setFileName(FileName::BrightStarCondensed, path);
         NoProgress progress;
-        store.loadBrightStar(progress);
+        store.stars.load(Catalogue::BrightStar, store.files, progress);
         std::remove(path.c_str());
     }
 
     void plot() {
-        prepareView(state, store, bodies);
+        prepareView(state, store.stars, bodies);
         result = plotSky({state, store, bodies, rig.canvas, rig.stars, host}, PlotTarget::Screen);
         host.info = result.infoText;
     }
@@ -85,7 +85,7 @@ class HostilePlot : public ::testing::Test {
     }
 
     SkyState state;
-    CatalogStore store;
+    CatalogSet store;
     BodyTable bodies;
     CanvasRig rig{600, 500};
     QuietHost host;
@@ -103,7 +103,7 @@ TEST_P(HostileStarValue, IsNotDrawnWhileTheStarBesideItIs) {
     // Two good stars near the centre; the first is then given the value.
     loadLines("   1  3.00  1.00000  1.0000     \n   2  3.00  2.00000  2.0000     \n");
     const HostileStar& s = GetParam();
-    store.storeStar(1, 1, s.ra, s.dec, s.mag);
+    store.stars.storeStar(1, 1, s.ra, s.dec, s.mag);
     state.showLegend = 1;
     plot();
     ASSERT_EQ(result.plotted.starCount(), 1);
@@ -132,8 +132,8 @@ class BeyondSinglePrecision : public HostilePlot,
 
 TEST_P(BeyondSinglePrecision, LineIsReadAsAStarThatIsNeverDrawn) {
     loadLines(std::string(GetParam()) + "\n   2  3.00  2.00000  2.0000     \n");
-    ASSERT_EQ(store.starCount(), 2);
-    EXPECT_EQ(store.starRecord(1).mag, kNeverDrawnMagnitude);
+    ASSERT_EQ(store.stars.starCount(), 2);
+    EXPECT_EQ(store.stars.starRecord(1).mag, kNeverDrawnMagnitude);
     plot();
     ASSERT_EQ(result.plotted.starCount(), 1);
     EXPECT_EQ(result.plotted.star(1).starIndex, 2);

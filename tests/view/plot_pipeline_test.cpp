@@ -78,9 +78,10 @@ class PlotPipeline : public ::testing::Test {
             std::fprintf(out, "%4d %5.2f %8.5f %7.4f     \n", ++hr, s.mag, s.ra, s.dec);
         }
         std::fclose(out);
-        store.setFileName(FileName::BrightStarCondensed, file.string());
+        store.files.setFileName(FileName::BrightStarCondensed, file.string());
         NoProgress progress;
-        ASSERT_EQ(store.loadBrightStar(progress), static_cast<int>(stars.size()));
+        ASSERT_EQ(store.stars.load(Catalogue::BrightStar, store.files, progress),
+                  static_cast<int>(stars.size()));
         fs::remove(file);
     }
 
@@ -96,7 +97,7 @@ class PlotPipeline : public ::testing::Test {
     // Plots as the sky window does: prepares the view, writes the toolbar,
     // plots, and shows the result's texts in the status bar and the info box.
     void plot(PlotTarget target = PlotTarget::Screen) {
-        prepareView(state, store, bodies);
+        prepareView(state, store.stars, bodies);
         ++host.toolbarWrites;
         result = plotSky({state, store, bodies, rig.canvas, rig.stars, host}, target);
         host.statuses.push_back(result.statusText);
@@ -105,7 +106,7 @@ class PlotPipeline : public ::testing::Test {
 
     // Plots as the sky window's automatic replot does.
     void autoReplot() {
-        if (waitsForPlotButton(store, state)) {
+        if (waitsForPlotButton(store.stars, state)) {
             host.statuses.emplace_back(kPressPlotText);
             return;
         }
@@ -113,7 +114,7 @@ class PlotPipeline : public ::testing::Test {
     }
 
     SkyState state;
-    CatalogStore store;
+    CatalogSet store;
     BodyTable bodies;
     CanvasRig rig{600, 500};
     RecordingHost host;
@@ -254,8 +255,8 @@ TEST_F(PlotPipeline, AutoReplotWaitsForThePlotButtonWithLargeCataloguesOnly) {
         std::fprintf(out, "%6d %9.6f %9.6f %9.6f     \n", 1, 1.0, 1.0, 5.0);
         std::fclose(out);
     }
-    store.setFileName(FileName::HipparcosCondensed, file.string());
-    ASSERT_EQ(store.loadHipparcos(progress), 1);
+    store.files.setFileName(FileName::HipparcosCondensed, file.string());
+    ASSERT_EQ(store.stars.load(Catalogue::Hipparcos, store.files, progress), 1);
     fs::remove(file);
     state.magLimit = 7.0f;
     autoReplot();

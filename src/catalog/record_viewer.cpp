@@ -1,3 +1,5 @@
+#include "catalog/record_viewer.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -6,19 +8,19 @@
 #include <cstring>
 #include <string_view>
 
-#include "catalog/catalog_store.h"
 #include "catalog/line_reader.h"
+#include "catalog/raw_records.h"
 #include "catalog/record_format.h"
 
 namespace astrivo {
 
 namespace {
 
-using RecordText = std::array<char, CatalogStore::kRecordTextSize>;
+using RecordText = std::array<char, RecordViewer::kRecordTextSize>;
 
 // Characters of a raw line kept in the raw record: room is left for the
 // line break and the terminator.
-constexpr std::size_t kRawLineChars = CatalogStore::kRecordTextSize - 2;
+constexpr std::size_t kRawLineChars = RecordViewer::kRecordTextSize - 2;
 
 // Published record lengths with their one-byte line ends; used only when the
 // first record of a file shows no line end to measure.
@@ -74,23 +76,24 @@ void format(RecordLayout layout, const RecordText& raw, RecordText& formatted) {
 
 }  // namespace
 
-int32_t CatalogStore::showRecord(int32_t index) {
-    switch (catalogueMode_) {
-        case kCatalogueBrightStar:
-            return readBrightStarRecord(index);
-        case kCatalogueHipparcos:
-            return readHipparcosRecord(index);
-        case kCatalogueTycho:
-            return readTychoRecord(index);
+int32_t RecordViewer::showRecord(const CatalogFileNames& files, Catalogue catalogue,
+                                 int32_t index) {
+    switch (catalogue) {
+        case Catalogue::BrightStar:
+            return readBrightStarRecord(files, index);
+        case Catalogue::Hipparcos:
+            return readHipparcosRecord(files, index);
+        case Catalogue::Tycho:
+            return readTychoRecord(files, index);
         default:
             setBoth(rawRecord_, formattedRecord_, "CatalogMode Error", ".");
             return 0;
     }
 }
 
-int32_t CatalogStore::readBrightStarRecord(int32_t n) {
+int32_t RecordViewer::readBrightStarRecord(const CatalogFileNames& files, int32_t n) {
     LineReader reader(kRawLineChars, kBrightStarRawMaxBytes);
-    if (!reader.open(fileName(FileName::BrightStarRaw))) {
+    if (!reader.open(files.fileName(FileName::BrightStarRaw))) {
         setBoth(rawRecord_, formattedRecord_, "BSCat File Not Found", "File Not Found");
         return -1;
     }
@@ -105,27 +108,27 @@ int32_t CatalogStore::readBrightStarRecord(int32_t n) {
         return 0;
     }
     setRawLine(rawRecord_, line);
-    formatBrightStarRecord();
+    format(RecordLayout::BrightStar, rawRecord_, formattedRecord_);
     return 1;
 }
 
-int32_t CatalogStore::readHipparcosRecord(int32_t n) {
-    const int32_t result = readFixedLengthRecord(FileName::HipparcosRaw, n, kHipparcosRecordBytes,
-                                                 "HipCat File Not Found");
-    if (result == 1) formatHipparcosRecord();
+int32_t RecordViewer::readHipparcosRecord(const CatalogFileNames& files, int32_t n) {
+    const int32_t result = readFixedLengthRecord(files.fileName(FileName::HipparcosRaw), n,
+                                                 kHipparcosRecordBytes, "HipCat File Not Found");
+    if (result == 1) format(RecordLayout::Hipparcos, rawRecord_, formattedRecord_);
     return result;
 }
 
-int32_t CatalogStore::readTychoRecord(int32_t n) {
-    const int32_t result =
-        readFixedLengthRecord(FileName::TychoRaw, n, kTychoRecordBytes, "TycCat File Not Found");
-    if (result == 1) formatTychoRecord();
+int32_t RecordViewer::readTychoRecord(const CatalogFileNames& files, int32_t n) {
+    const int32_t result = readFixedLengthRecord(files.fileName(FileName::TychoRaw), n,
+                                                 kTychoRecordBytes, "TycCat File Not Found");
+    if (result == 1) format(RecordLayout::Tycho, rawRecord_, formattedRecord_);
     return result;
 }
 
-int32_t CatalogStore::readFixedLengthRecord(FileName raw, int32_t n, int32_t publishedLength,
-                                            const char* missingText) {
-    const int fd = openRegularDescriptor(fileName(raw));
+int32_t RecordViewer::readFixedLengthRecord(const std::string& path, int32_t n,
+                                            int32_t publishedLength, const char* missingText) {
+    const int fd = openRegularDescriptor(path);
     if (fd < 0) {
         setBoth(rawRecord_, formattedRecord_, missingText, "File Not Found");
         return -1;
@@ -155,18 +158,6 @@ int32_t CatalogStore::readFixedLengthRecord(FileName raw, int32_t n, int32_t pub
     line = line.substr(0, line.find('\n'));
     setRawLine(rawRecord_, line);
     return 1;
-}
-
-void CatalogStore::formatBrightStarRecord() {
-    format(RecordLayout::BrightStar, rawRecord_, formattedRecord_);
-}
-
-void CatalogStore::formatHipparcosRecord() {
-    format(RecordLayout::Hipparcos, rawRecord_, formattedRecord_);
-}
-
-void CatalogStore::formatTychoRecord() {
-    format(RecordLayout::Tycho, rawRecord_, formattedRecord_);
 }
 
 }  // namespace astrivo

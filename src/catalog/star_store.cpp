@@ -1,8 +1,9 @@
+#include "catalog/star_store.h"
+
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
-#include "catalog/catalog_store.h"
-#include "catalog/line_reader.h"
 #include "catalog/number_reader.h"
 
 namespace astrivo {
@@ -24,7 +25,7 @@ struct CondensedFormat {
     std::uint64_t maxBytes;   // largest file read
 };
 
-const CondensedFormat& formatOf(int catalogue) {
+const CondensedFormat& formatOf(Catalogue catalogue) {
     static constexpr CondensedFormat kBrightStar{
         FileName::BrightStarCondensed, kBrightStarSlots, -1, 1000, 9000, true,
         kBrightStarCondensedMaxBytes};
@@ -33,8 +34,8 @@ const CondensedFormat& formatOf(int catalogue) {
         kHipparcosCondensedMaxBytes};
     static constexpr CondensedFormat kTycho{
         FileName::TychoCondensed, kTychoSlots, -14, 10000, 1050000, false, kTychoCondensedMaxBytes};
-    if (catalogue == kCatalogueBrightStar) return kBrightStar;
-    if (catalogue == kCatalogueHipparcos) return kHipparcos;
+    if (catalogue == Catalogue::BrightStar) return kBrightStar;
+    if (catalogue == Catalogue::Hipparcos) return kHipparcos;
     return kTycho;
 }
 
@@ -62,34 +63,79 @@ CondensedStar parseCondensedLine(std::string_view line, bool magnitudeFirst) {
     return CondensedStar{id, SkyPoint{first, second, third}};
 }
 
+// A slot that holds no star: a magnitude no limit reaches, at (0°, 0°).
+constexpr SkyPoint kNeverDrawn{0.0f, 0.0f, kNeverDrawnMagnitude};
+
 }  // namespace
 
-int32_t CatalogStore::loadBrightStar(ProgressReporter& progress) {
-    return loadCondensed(kCatalogueBrightStar, progress);
+StarStore::StarStore() {
+    if (stars_.prepare(kBrightStarSlots)) {
+        slotCount_ = kBrightStarSlots;
+        capacity_ = kBrightStarSlots - kCapacityMargin;
+    }
 }
 
-int32_t CatalogStore::loadHipparcos(ProgressReporter& progress) {
-    return loadCondensed(kCatalogueHipparcos, progress);
+bool StarStore::StarArrays::prepare(int32_t slots) {
+    const auto written = static_cast<std::size_t>(writtenSlots);
+    writtenSlots = 0;
+    const auto count = static_cast<std::size_t>(slots);
+    if (slots > 0 && positions.size() == count && ids.size() == count) {
+        // The same catalogue size again: clear the slots written before
+        // rather than trade the arrays for fresh pages of memory.
+        std::fill(positions.data(), positions.data() + written, SkyPoint{});
+        std::fill(ids.data(), ids.data() + written, 0);
+        return true;
+    }
+    if (positions.allocate(count) && ids.allocate(count)) return true;
+    release();
+    return false;
 }
 
-int32_t CatalogStore::loadTycho(ProgressReporter& progress) {
-    return loadCondensed(kCatalogueTycho, progress);
+void StarStore::StarArrays::release() {
+    positions.release();
+    ids.release();
+    writtenSlots = 0;
+}
+
+void StarStore::StarArrays::swap(StarArrays& other) noexcept {
+    positions.swap(other.positions);
+    ids.swap(other.ids);
+    std::swap(writtenSlots, other.writtenSlots);
+}
+
+void StarStore::storeStar(int32_t index, int32_t id, float ra, float dec, float mag) {
+    if (index < 0 || index >= slotCount_) return;
+    ++starsVersion_;
+    stars_.writtenSlots = std::max(stars_.writtenSlots, index + 1);
+    stars_.positions[index] = SkyPoint{ra, dec, mag};
+    stars_.ids[index] = id;
+}
+
+SkyPoint StarStore::starRecord(int32_t index) const {
+    if (index < 0 || index >= slotCount_) return kNeverDrawn;
+    return stars_.positions[index];
+}
+
+int32_t StarStore::starId(int32_t index) const {
+    if (index < 0 || index >= slotCount_) return 0;
+    return stars_.ids[index];
 }
 
 // The stars are read into the staged arrays and traded for the plotted ones
 // only once the file was read to its end (or the user cancelled): a file
 // that fails part-way leaves the catalogue the user had, and a plot run from
 // a progress report draws that catalogue meanwhile.
-int32_t CatalogStore::loadCondensed(int catalogue, ProgressReporter& progress) {
+int32_t StarStore::load(Catalogue catalogue, const CatalogFileNames& files,
+                        ProgressReporter& progress) {
     const CondensedFormat& format = formatOf(catalogue);
     readFailure_ = ReadFailure::None;
     LineReader reader(kCondensedLineChars, format.maxBytes);
-    if (!reader.open(fileName(format.file))) {
+    if (!reader.open(files.fileName(format.file))) {
         readFailure_ = reader.failure();
         if (readFailure_ != ReadFailure::None) return kReadFailed;
         // A missing Bright Star file leaves the loaded catalogue alone; the
         // others leave an empty store.
-        if (catalogue != kCatalogueBrightStar) starCount_ = 0;
+        if (catalogue != Catalogue::BrightStar) starCount_ = 0;
         return format.openFailure;
     }
     const uint32_t generation = ++allocationGeneration_;

@@ -1,9 +1,9 @@
+#include "catalog/reference_tables.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 
-#include "catalog/catalog_store.h"
-#include "catalog/line_reader.h"
 #include "catalog/number_reader.h"
 
 namespace astrivo {
@@ -58,10 +58,10 @@ int32_t openReferenceFile(LineReader& reader, const std::string& path, ReadFailu
 // Each reader fills a table of its own and puts it in place only once the
 // file was read to its end or the table is full: a file that cannot be read
 // whole leaves the table the user had.
-int32_t CatalogStore::loadConstellationLines() {
+int32_t ReferenceTables::loadConstellationLines(const CatalogFileNames& files) {
     LineReader reader(kReferenceLineChars, kReferenceFileMaxBytes);
     const int32_t opened =
-        openReferenceFile(reader, fileName(FileName::ConstellationLines), readFailure_);
+        openReferenceFile(reader, files.fileName(FileName::ConstellationLines), readFailure_);
     if (opened == -1) conLines_.count = 0;
     if (opened != 1) return opened;
     ConstellationLineTable table;
@@ -80,17 +80,17 @@ int32_t CatalogStore::loadConstellationLines() {
     return conLines_.count;
 }
 
-int32_t CatalogStore::loadConstellationNames() {
-    return loadNames(FileName::ConstellationNames, conNames_);
+int32_t ReferenceTables::loadConstellationNames(const CatalogFileNames& files) {
+    return loadNames(files.fileName(FileName::ConstellationNames), conNames_);
 }
 
-int32_t CatalogStore::loadStarNames() {
-    return loadNames(FileName::StarNames, starNames_);
+int32_t ReferenceTables::loadStarNames(const CatalogFileNames& files) {
+    return loadNames(files.fileName(FileName::StarNames), starNames_);
 }
 
-int32_t CatalogStore::loadNames(FileName which, NameTable& names) {
+int32_t ReferenceTables::loadNames(const std::string& path, NameTable& names) {
     LineReader reader(kReferenceLineChars, kReferenceFileMaxBytes);
-    const int32_t opened = openReferenceFile(reader, fileName(which), readFailure_);
+    const int32_t opened = openReferenceFile(reader, path, readFailure_);
     if (opened == -1) names.count = 0;
     if (opened != 1) return opened;
     NameTable table;
@@ -116,24 +116,24 @@ int32_t CatalogStore::loadNames(FileName which, NameTable& names) {
     return names.count;
 }
 
-ConstellationLine CatalogStore::constellationLine(int32_t index) const {
+ConstellationLine ReferenceTables::constellationLine(int32_t index) const {
     if (!inTable(index, conLines_.count)) return ConstellationLine{};
     return conLines_.entries[index];
 }
 
-char* CatalogStore::constellationName(char* buffer, int32_t index) const {
+char* ReferenceTables::constellationName(char* buffer, int32_t index) const {
     return copyName(conNames_, buffer, index);
 }
 
-char* CatalogStore::starName(char* buffer, int32_t index) const {
+char* ReferenceTables::starName(char* buffer, int32_t index) const {
     return copyName(starNames_, buffer, index);
 }
 
-SkyPoint CatalogStore::constellationNamePosition(int32_t index) const {
+SkyPoint ReferenceTables::constellationNamePosition(int32_t index) const {
     return namePosition(conNames_, index);
 }
 
-SkyPoint CatalogStore::starNamePosition(int32_t index) const {
+SkyPoint ReferenceTables::starNamePosition(int32_t index) const {
     return namePosition(starNames_, index);
 }
 
