@@ -26,7 +26,7 @@
 
 #include "catalog/catalog_set.h"
 #include "core/sky_state.h"
-#include "platform/recording_surface.h"
+#include "headless/recording_surface.h"
 #include "process_status.h"
 #include "qt/qimage_surface.h"
 #include "stopwatch.h"

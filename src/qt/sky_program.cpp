@@ -12,7 +12,7 @@
 #include "qt/qt_canvas_widget.h"
 #include "qt/qt_printer.h"
 #include "qt/sky_app.h"
-#include "state/sky_window.h"
+#include "controller/sky_window.h"
 #include "view/sky_canvas.h"
 
 namespace astrivo {

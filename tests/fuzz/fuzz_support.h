@@ -17,7 +17,7 @@
 #include "catalog/catalog_set.h"
 #include "core/sky_state.h"
 #include "platform/drawing_surface.h"
-#include "platform/headless_command_window.h"
+#include "headless/headless_command_window.h"
 #include "platform/progress_reporter.h"
 #include "ui/toolbar.h"
 #include "ui/window_tables.h"

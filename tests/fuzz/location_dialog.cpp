@@ -5,7 +5,7 @@
 
 #include "core/command_ids.h"
 #include "fuzz_support.h"
-#include "platform/headless_dialog_host.h"
+#include "headless/headless_dialog_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace astrivo;

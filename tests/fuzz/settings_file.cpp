@@ -1,6 +1,6 @@
 // libFuzzer program: the settings loader on any file, then a plot of the
 // view it gives, as "&Open Settings" does.
-#include "state/settings_file.h"
+#include "controller/settings_file.h"
 
 #include "fuzz_support.h"
 

@@ -6,8 +6,8 @@
 
 #include "core/command_ids.h"
 #include "fuzz_support.h"
-#include "platform/headless_dialog_host.h"
-#include "state/time_control.h"
+#include "headless/headless_dialog_host.h"
+#include "controller/time_control.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace astrivo;

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "core/command_ids.h"
-#include "platform/headless_command_window.h"
-#include "platform/headless_dialog_host.h"
-#include "platform/headless_printer.h"
+#include "headless/headless_command_window.h"
+#include "headless/headless_dialog_host.h"
+#include "headless/headless_printer.h"
 #include "qt/qimage_surface.h"
 #include "qt/qt_canvas_widget.h"
 #include "qt_application.h"
-#include "state/sky_window.h"
+#include "controller/sky_window.h"
 #include "ui/window_tables.h"
 
 namespace astrivo {

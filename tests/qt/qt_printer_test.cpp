@@ -18,7 +18,7 @@
 #include "core/command_ids.h"
 #include "qt_application.h"
 #include "qt_test_helpers.h"
-#include "state/window_rig.h"
+#include "controller/window_rig.h"
 
 namespace astrivo {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/command_ids.h"
-#include "platform/headless_command_window.h"
-#include "platform/headless_dialog_host.h"
+#include "headless/headless_command_window.h"
+#include "headless/headless_dialog_host.h"
 #include "support/decimal_comma_locale.h"
 #include "ui/entry_scanner.h"
 #include "ui/location_dialog.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/command_ids.h"
-#include "platform/headless_command_window.h"
-#include "platform/headless_dialog_host.h"
+#include "headless/headless_command_window.h"
+#include "headless/headless_dialog_host.h"
 #include "ui/info_box.h"
 #include "ui/location_dialog.h"
 #include "ui/progress_dialog.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/command_ids.h"
-#include "platform/headless_command_window.h"
+#include "headless/headless_command_window.h"
 #include "ui/window_tables.h"
 
 namespace astrivo {

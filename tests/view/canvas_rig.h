@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/recording_surface.h"
+#include "headless/recording_surface.h"
 #include "view/sky_canvas.h"
 #include "view/star_layer.h"
 

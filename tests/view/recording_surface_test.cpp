@@ -1,4 +1,4 @@
-#include "platform/recording_surface.h"
+#include "headless/recording_surface.h"
 
 #include <gtest/gtest.h>
 

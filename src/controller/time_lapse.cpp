@@ -1,8 +1,8 @@
-#include "state/time_lapse.h"
+#include "controller/time_lapse.h"
 
 #include <utility>
 
-#include "state/time_control.h"
+#include "controller/time_control.h"
 
 namespace astrivo {
 

@@ -1,4 +1,4 @@
-#include "state/settings_file.h"
+#include "controller/settings_file.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "platform/headless_command_window.h"
+#include "headless/headless_command_window.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "state/sky_window.h"
+#include "controller/sky_window.h"
 #include "view/identification_text.h"
 #include "view/nearest_plotted.h"
 #include "view/sky_geometry.h"

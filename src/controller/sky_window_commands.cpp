@@ -2,9 +2,9 @@
 
 #include "core/command_ids.h"
 #include "solar/body_index.h"
-#include "state/help_texts.h"
-#include "state/sky_window.h"
-#include "state/time_control.h"
+#include "controller/help_texts.h"
+#include "controller/sky_window.h"
+#include "controller/time_control.h"
 
 namespace astrivo {
 namespace {

@@ -1,4 +1,4 @@
-#include "state/help_texts.h"
+#include "controller/help_texts.h"
 
 #include <initializer_list>
 #include <string_view>

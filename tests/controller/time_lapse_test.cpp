@@ -6,7 +6,7 @@
 
 #include "core/command_ids.h"
 #include "sky_fixtures.h"
-#include "state/time_control.h"
+#include "controller/time_control.h"
 #include "ui/time_lapse_dialog.h"
 #include "window_rig.h"
 

@@ -1,4 +1,4 @@
-#include "state/time_control.h"
+#include "controller/time_control.h"
 
 #include <algorithm>
 #include <cmath>

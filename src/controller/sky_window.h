@@ -12,7 +12,7 @@
 #include "platform/dialog_host.h"
 #include "platform/drawing_surface.h"
 #include "platform/printer.h"
-#include "state/time_lapse.h"
+#include "controller/time_lapse.h"
 #include "ui/catalog_flows.h"
 #include "ui/info_box.h"
 #include "ui/location_dialog.h"

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "state/settings_file.h"
-#include "state/sky_window.h"
+#include "controller/settings_file.h"
+#include "controller/sky_window.h"
 #include "ui/read_failure_notice.h"
 
 namespace astrivo {

@@ -1,8 +1,8 @@
-#include "state/sky_window.h"
+#include "controller/sky_window.h"
 
 #include "catalog/data_folders.h"
 #include "core/command_ids.h"
-#include "state/time_control.h"
+#include "controller/time_control.h"
 #include "ui/toolbar.h"
 
 namespace astrivo {

@@ -9,7 +9,7 @@
 
 #include "platform/command_window.h"
 #include "platform/control_records.h"
-#include "platform/headless_timer.h"
+#include "headless/headless_timer.h"
 
 namespace astrivo {
 

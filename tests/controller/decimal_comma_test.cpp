@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "state/settings_file.h"
+#include "controller/settings_file.h"
 #include "support/decimal_comma_locale.h"
 
 namespace astrivo {

@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <string>
 
-#include "state/sky_window.h"
-#include "state/time_control.h"
+#include "controller/sky_window.h"
+#include "controller/time_control.h"
 #include "view/horizon_frame.h"
 #include "view/page_composition.h"
 

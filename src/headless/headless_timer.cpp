@@ -1,4 +1,4 @@
-#include "platform/headless_timer.h"
+#include "headless/headless_timer.h"
 
 #include "core/command_ids.h"
 

@@ -1,4 +1,4 @@
-#include "platform/headless_dialog_host.h"
+#include "headless/headless_dialog_host.h"
 
 #include <algorithm>
 

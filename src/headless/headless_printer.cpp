@@ -1,4 +1,4 @@
-#include "platform/headless_printer.h"
+#include "headless/headless_printer.h"
 
 namespace astrivo {
 
