@@ -55,9 +55,19 @@ void HeadlessCommandWindow::setCheckMark(int id, bool on) {
 }
 
 void HeadlessCommandWindow::setText(int id, const std::string& text) {
+    ++textWrites_[id];
+    storeText(id, text);
+}
+
+void HeadlessCommandWindow::storeText(int id, const std::string& text) {
     for (Control& control : controls_) {
         if (control.id == id) control.text = text;
     }
+}
+
+int HeadlessCommandWindow::textWrites(int id) const {
+    const auto found = textWrites_.find(id);
+    return found == textWrites_.end() ? 0 : found->second;
 }
 
 std::string HeadlessCommandWindow::readText(int id) const {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "headless/headless_timer.h"
 #include "platform/command_window.h"
 #include "platform/control_records.h"
-#include "headless/headless_timer.h"
 
 namespace astrivo {
 
@@ -55,7 +55,7 @@ class HeadlessCommandWindow : public CommandWindow {
     // Delivers a command to the sink at once, as if its menu item were chosen.
     void issueCommand(int id, int value = 0, int type = MenuCommand);
     // Types text into an entry (replaces its text), as the user would.
-    void type(int id, const std::string& text) { setText(id, text); }
+    void type(int id, const std::string& text) { storeText(id, text); }
     // Queues an event that the next processPendingEvents() runs.
     void post(std::function<void()> event);
     // Queues a command that the next processPendingEvents() delivers.
@@ -71,6 +71,8 @@ class HeadlessCommandWindow : public CommandWindow {
     int tickTimers();
 
     // ---- What the window shows ----
+    // How many times the program has set the text of the control with that id.
+    int textWrites(int id) const;
     // Returns whether the menu item with that id is checked (false for an unknown id).
     bool isChecked(int id) const;
     // Returns whether the pane is shown; every pane is shown at first.
@@ -115,7 +117,11 @@ class HeadlessCommandWindow : public CommandWindow {
     Forwarder forwarder_{*this};
     std::string title_;
     std::map<int, bool> checkMarks_;
+    // Replaces the text of every control with that id.
+    void storeText(int id, const std::string& text);
+
     std::vector<Control> controls_;
+    std::map<int, int> textWrites_;
     std::map<Pane, bool> paneShown_;
     std::deque<std::function<void()>> pending_;
     std::deque<ScriptedFileChoice> fileChoices_;

@@ -85,5 +85,27 @@ TEST(Shutdown, StopsTheTimeLapseTimer) {
     EXPECT_EQ(rig.window.tickTimers(), 0);
 }
 
+// Every plot is one step: the window readies the view (the Julian date of the
+// calendar fields, the azimuth kept off zero), writes it to the toolbar once,
+// then draws; the toolbar shows the values the plot used.
+TEST(PlotStep, WritesTheToolbarOnceWithTheViewItPlots) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    sky.state().day = sky.state().day == 15 ? 16 : 15;
+    sky.state().centreAz = 0.0;
+    const double before = sky.state().julianDate;
+    const int writes = rig.window.textWrites(cmd::JulianEntry);
+
+    sky.replot();
+
+    EXPECT_EQ(rig.window.textWrites(cmd::JulianEntry), writes + 1);
+    EXPECT_NE(sky.state().julianDate, before);
+    char julian[32];
+    pointSnprintf(julian, sizeof julian, "%10.2f", sky.state().julianDate);
+    EXPECT_EQ(rig.window.readText(cmd::JulianEntry), julian);
+    EXPECT_DOUBLE_EQ(sky.state().centreAz, 0.01);
+    EXPECT_EQ(rig.screenPlots(), 2);
+}
+
 }  // namespace
 }  // namespace astrivo

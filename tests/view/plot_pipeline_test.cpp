@@ -38,7 +38,6 @@ class RecordingHost : public PlotHost {
     std::vector<std::string> statuses;
     std::vector<std::string> infos;
     int eventRounds = 0;
-    int toolbarWrites = 0;
     std::function<void()> onEvents;
 };
 
@@ -98,7 +97,6 @@ class PlotPipeline : public ::testing::Test {
     // plots, and shows the result's texts in the status bar and the info box.
     void plot(PlotTarget target = PlotTarget::Screen) {
         prepareView(state, store.stars, bodies);
-        ++host.toolbarWrites;
         result = plotSky({state, store, bodies, rig.canvas, rig.stars, host}, target);
         host.statuses.push_back(result.statusText);
         host.infos.push_back(result.infoText);
@@ -135,17 +133,16 @@ TEST_F(PlotPipeline, ReportsEachLayerThenTheSummary) {
               "Stars Plotted:0   View Center:RA=" + formatHours(state.centreRaDegrees()) +
                   " Dec=" + formatDegrees(state.centreDec));
     EXPECT_EQ(host.eventRounds, 3);
-    EXPECT_EQ(host.toolbarWrites, 1);
 }
 
 TEST_F(PlotPipeline, EmptyStoreReportsTheStartingMagnitudes) {
     state.rotation = 5.0f;
     plot();
     ASSERT_FALSE(host.infos.empty());
-    EXPECT_EQ(host.infos.back(),
-              "Stars Plotted=0\nMaxMag=-2.00\nMinMag=15.00\n\nView Center=\nRA=" +
-                  formatHours(0.0) + "\nDec=" + formatDegrees(0.0) +
-                  "\n\nView Param=\nViewAngle=90.00\nRotAngle=5.0\n");
+    EXPECT_EQ(
+        host.infos.back(),
+        "Stars Plotted=0\nMaxMag=-2.00\nMinMag=15.00\n\nView Center=\nRA=" + formatHours(0.0) +
+            "\nDec=" + formatDegrees(0.0) + "\n\nView Param=\nViewAngle=90.00\nRotAngle=5.0\n");
 }
 
 TEST_F(PlotPipeline, GeoViewInfoAddsAltitudeAndAzimuth) {
