@@ -16,8 +16,8 @@
 
 #include "catalog/catalog_set.h"
 #include "core/sky_state.h"
-#include "platform/drawing_surface.h"
 #include "headless/headless_command_window.h"
+#include "platform/drawing_surface.h"
 #include "platform/progress_reporter.h"
 #include "ui/toolbar.h"
 #include "ui/window_tables.h"
@@ -150,9 +150,10 @@ inline void plotState(SkyState& state) {
         return made;
     }();
     QuietHost host;
-    prepareView(state, fewStars(), plotter->bodies);
+    prepareView(state, fewStars().stars, plotter->bodies);
     writeToolbar(state, plotter->window);
-    plotSky({state, fewStars(), plotter->bodies, plotter->canvas, plotter->stars, host}, PlotTarget::Screen);
+    plotSky({state, fewStars(), plotter->bodies, plotter->canvas, plotter->stars, host},
+            PlotTarget::Screen);
 }
 
 }  // namespace astrivo::fuzz
