@@ -1,8 +1,8 @@
 #include "controller/sky_window.h"
 
 #include "catalog/data_folders.h"
-#include "core/command_ids.h"
 #include "controller/time_control.h"
+#include "core/command_ids.h"
 #include "ui/toolbar.h"
 
 namespace astrivo {

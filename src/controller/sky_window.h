@@ -5,19 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "astrometry/novas.h"
 #include "catalog/catalog_set.h"
+#include "controller/time_lapse.h"
 #include "core/sky_state.h"
 #include "platform/command_sink.h"
 #include "platform/command_window.h"
 #include "platform/dialog_host.h"
 #include "platform/drawing_surface.h"
 #include "platform/printer.h"
-#include "controller/time_lapse.h"
 #include "ui/catalog_flows.h"
 #include "ui/info_box.h"
 #include "ui/location_dialog.h"
 #include "ui/progress_dialog.h"
-#include "astrometry/novas.h"
 #include "view/body_table.h"
 #include "view/plot_pipeline.h"
 #include "view/pointer_tracker.h"
@@ -39,9 +39,9 @@ struct CanvasSurfaces {
 };
 
 // The one main window of the program: it holds the sky state, the star
-// store, the astrometry module, the body table, the canvas, the time lapse and the dialogs, and carries out every
-// command the window system delivers. Constructing it is the start-up sequence: it ends with the
-// first plot.
+// store, the astrometry module, the body table, the canvas, the time lapse and the dialogs, and
+// carries out every command the window system delivers. Constructing it is the start-up sequence:
+// it ends with the first plot.
 class SkyWindow : public CommandSink, private PlotHost {
   public:
     // Builds the window on the given window system and surfaces, loads the

@@ -1,10 +1,10 @@
 #include <cstdio>
 
-#include "core/command_ids.h"
-#include "solar/body_index.h"
 #include "controller/help_texts.h"
 #include "controller/sky_window.h"
 #include "controller/time_control.h"
+#include "core/command_ids.h"
+#include "solar/body_index.h"
 
 namespace astrivo {
 namespace {

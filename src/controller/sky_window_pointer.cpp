@@ -35,7 +35,7 @@ void SkyWindow::handlePointerAction() {
 void SkyWindow::centreViewOn(SkyPoint p) {
     if (state_.viewMode == ViewMode::Geo) {
         equatorialToAltAz(state_.latitude, state_.longitude, state_.julianDate, p.ra, p.dec,
-                                  state_.centreAlt, state_.centreAz);
+                          state_.centreAlt, state_.centreAz);
     } else {
         state_.centreDec = p.dec;
         state_.setCentreRa(p.ra);
@@ -58,8 +58,7 @@ void SkyWindow::identify(const PointerGesture& gesture) {
                                                      gesture.releaseSky));
     } else if (isPlottedBody(nearest)) {
         const int body = plottedBodyIndex(nearest);
-        infoBox_->setInfoText(
-            bodyIdentificationText(state_, body, bodies_.bodyRecord(body)));
+        infoBox_->setInfoText(bodyIdentificationText(state_, body, bodies_.bodyRecord(body)));
     } else {
         infoBox_->setInfoText(pointerPositionText(state_, gesture.releaseSky));
     }

@@ -29,8 +29,7 @@ std::string documentTitle(const SkyState& s, const Novas& novas) {
 // Runs the printer set-up and, when the user confirms, prints one page: the
 // plot black on white on the composed page. The view comes back as it was.
 void SkyWindow::printSky() {
-    if (!printer_.setUp(kPrintFileName) || !printer_.begin(documentTitle(state_, novas_)))
-        return;
+    if (!printer_.setUp(kPrintFileName) || !printer_.begin(documentTitle(state_, novas_))) return;
     const int width = canvas_.view().width;
     const int height = canvas_.view().height;
     DrawingSurface& page = printer_.pageSurface();

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
 #include "headless/recording_surface.h"
+#include "platform/printer.h"
 
 namespace astrivo {
 

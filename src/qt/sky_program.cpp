@@ -6,13 +6,13 @@
 #include <QWindow>
 #include <optional>
 
+#include "controller/sky_window.h"
 #include "qt/command_trace.h"
 #include "qt/data_location.h"
 #include "qt/qimage_surface.h"
 #include "qt/qt_canvas_widget.h"
 #include "qt/qt_printer.h"
 #include "qt/sky_app.h"
-#include "controller/sky_window.h"
 #include "view/sky_canvas.h"
 
 namespace astrivo {

@@ -94,8 +94,8 @@ void finishPage(DrawingSurface& page, const PageLayout& layout, const std::strin
 }
 
 std::string pageCaption(const SkyState& s) {
-    std::string caption = "View Center:RA=" + formatHours(s.centreRaDegrees()) +
-                          " Dec=" + formatDegrees(s.centreDec);
+    std::string caption =
+        "View Center:RA=" + formatHours(s.centreRaDegrees()) + " Dec=" + formatDegrees(s.centreDec);
     char text[128];
     if (s.viewMode == ViewMode::Geo) {
         pointSnprintf(text, sizeof text, " Alt=%6.2f Az=%6.2f", s.centreAlt, s.centreAz);

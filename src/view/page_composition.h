@@ -4,7 +4,6 @@
 
 #include "core/sky_state.h"
 #include "platform/drawing_surface.h"
-#include "core/sky_state.h"
 
 namespace astrivo {
 

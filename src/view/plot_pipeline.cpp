@@ -121,14 +121,15 @@ void drawNameLayers(const PlotContext& plot) {
         plot.canvas.setElementColour(Element::Constellation);
         for (int i = 1; i <= plot.catalog.references.constellationNameCount(); ++i) {
             plot.canvas.drawSkyLabel(plot.catalog.references.constellationName(name, i),
-                                     plot.catalog.references.constellationNamePosition(i), 0, 0, kLabelFont,
-                                     Element::Constellation);
+                                     plot.catalog.references.constellationNamePosition(i), 0, 0,
+                                     kLabelFont, Element::Constellation);
         }
     }
     if (plot.state.showStarNames == 1) {
         for (int i = 1; i <= plot.catalog.references.starNameCount(); ++i) {
-            plot.canvas.drawSkyLabel(plot.catalog.references.starName(name, i), plot.catalog.references.starNamePosition(i),
-                                     0, -6, kLabelFont, Element::Highlight);
+            plot.canvas.drawSkyLabel(plot.catalog.references.starName(name, i),
+                                     plot.catalog.references.starNamePosition(i), 0, -6, kLabelFont,
+                                     Element::Highlight);
         }
     }
 }
@@ -200,8 +201,8 @@ void centreOnBody(SkyState& state, const BodyTable& bodies, int body) {
         state.centreDec = static_cast<float>(record.dec);
         state.setCentreRa(static_cast<float>(record.ra));
     } else {
-        equatorialToAltAz(state.latitude, state.longitude, state.julianDate, record.ra,
-                                 record.dec, state.centreAlt, state.centreAz);
+        equatorialToAltAz(state.latitude, state.longitude, state.julianDate, record.ra, record.dec,
+                          state.centreAlt, state.centreAz);
     }
 }
 

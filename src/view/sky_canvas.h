@@ -179,7 +179,6 @@ class SkyCanvas {
     };
     std::array<RecentEnd, 2> recentEnds_{};
     std::size_t nextRecentEnd_ = 0;
-
 };
 
 }  // namespace astrivo

@@ -4,9 +4,9 @@
 #include <ctime>
 #include <string>
 
+#include "controller/time_control.h"
 #include "core/command_ids.h"
 #include "sky_fixtures.h"
-#include "controller/time_control.h"
 #include "ui/time_lapse_dialog.h"
 #include "window_rig.h"
 

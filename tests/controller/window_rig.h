@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "controller/sky_window.h"
 #include "headless/headless_command_window.h"
 #include "headless/headless_dialog_host.h"
 #include "headless/headless_printer.h"
 #include "headless/recording_surface.h"
-#include "controller/sky_window.h"
 #include "ui/window_tables.h"
 
 namespace astrivo::testing {

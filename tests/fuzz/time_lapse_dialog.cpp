@@ -4,10 +4,10 @@
 // the GeoView pane, as "Time Lapse..." and its ticks do.
 #include "ui/time_lapse_dialog.h"
 
+#include "controller/time_control.h"
 #include "core/command_ids.h"
 #include "fuzz_support.h"
 #include "headless/headless_dialog_host.h"
-#include "controller/time_control.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace astrivo;

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "controller/sky_window.h"
 #include "headless/headless_command_window.h"
 #include "headless/headless_dialog_host.h"
 #include "headless/headless_printer.h"
 #include "qt/qimage_surface.h"
 #include "qt/qt_canvas_widget.h"
 #include "qt_application.h"
-#include "controller/sky_window.h"
 #include "ui/window_tables.h"
 
 namespace astrivo {

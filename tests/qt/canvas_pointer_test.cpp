@@ -5,6 +5,7 @@
 #include <QTest>
 #include <memory>
 
+#include "controller/sky_window.h"
 #include "core/command_ids.h"
 #include "headless/headless_command_window.h"
 #include "headless/headless_dialog_host.h"
@@ -12,7 +13,6 @@
 #include "qt/qimage_surface.h"
 #include "qt/qt_canvas_widget.h"
 #include "qt_application.h"
-#include "controller/sky_window.h"
 #include "ui/window_tables.h"
 
 namespace astrivo {

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "controller/sky_window.h"
 #include "core/command_ids.h"
 #include "headless/headless_command_window.h"
 #include "headless/headless_dialog_host.h"
 #include "headless/headless_printer.h"
 #include "qt/qimage_surface.h"
 #include "qt_application.h"
-#include "controller/sky_window.h"
 #include "ui/window_tables.h"
 
 namespace astrivo {

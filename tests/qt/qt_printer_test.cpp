@@ -15,10 +15,10 @@
 #include <filesystem>
 #include <string>
 
+#include "controller/window_rig.h"
 #include "core/command_ids.h"
 #include "qt_application.h"
 #include "qt_test_helpers.h"
-#include "controller/window_rig.h"
 
 namespace astrivo {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/command_ids.h"
-#include "platform/control_grid.h"
 #include "headless/headless_command_window.h"
+#include "platform/control_grid.h"
 #include "ui/location_dialog.h"
 #include "ui/window_tables.h"
 

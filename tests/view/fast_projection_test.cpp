@@ -316,7 +316,8 @@ TEST(SkyIndex, KeepsEveryStarThatReachesTheCanvasOfRandomViews) {
 // Indices of the stars StarLayer::draw draws from the store's first star to its last.
 std::vector<int32_t> drawnIndices(StarLayer& stars, const CatalogSet& store) {
     std::vector<StarLayer::DrawnStar> drawn;
-    stars.draw(store.stars, 1, store.stars.starCount() + 1, 15.0f, StarStyle::DiscLevel2, Element::Star, drawn);
+    stars.draw(store.stars, 1, store.stars.starCount() + 1, 15.0f, StarStyle::DiscLevel2,
+               Element::Star, drawn);
     std::vector<int32_t> indices;
     for (const StarLayer::DrawnStar& star : drawn) indices.push_back(star.index);
     return indices;
@@ -352,8 +353,8 @@ TEST(FastStarLayer, DrawsOnlyFiniteStarsBrighterThanTheLimit) {
                           {6.0f, 1.0f, nan}});
         rig.stars.prepare(store.stars);
         std::vector<StarLayer::DrawnStar> drawn;
-        rig.stars.draw(store.stars, 1, store.stars.starCount() + 1, 6.0f, StarStyle::DiscLevel2, Element::Star,
-                       drawn);
+        rig.stars.draw(store.stars, 1, store.stars.starCount() + 1, 6.0f, StarStyle::DiscLevel2,
+                       Element::Star, drawn);
         ASSERT_EQ(drawn.size(), 2u);
         EXPECT_EQ(drawn[0].index, 1);
         EXPECT_EQ(drawn[1].index, 6);
