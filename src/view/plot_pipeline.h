@@ -11,7 +11,7 @@
 namespace astrivo {
 
 // Everything one plot reads and draws on; all owned by the sky window. The
-// engine's body table and the canvas are the plot's to write.
+// body table, the canvas and the star layer are the plot's to write.
 struct PlotContext {
     const SkyState& state;
     const CatalogSet& catalog;
