@@ -24,6 +24,7 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
         TimeLapse::Redraw{[this] { writeToolbar(); }, [this] { replot(); }});
     progressDialog_ = std::make_unique<ProgressDialog>(dialogs, window_, name);
     flows_ = std::make_unique<CatalogFlows>(catalog_, window_, *progressDialog_);
+    findDialog_ = std::make_unique<FindDialog>(dialogs, findIndex_);
 
     handleCommand(cmd::TimeLapseTick, 0, ProgramCommand);
     window_.showPane(Pane::SkyView, false);

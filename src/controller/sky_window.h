@@ -15,10 +15,12 @@
 #include "platform/drawing_surface.h"
 #include "platform/printer.h"
 #include "ui/catalog_flows.h"
+#include "ui/find_dialog.h"
 #include "ui/info_box.h"
 #include "ui/location_dialog.h"
 #include "ui/progress_dialog.h"
 #include "view/body_table.h"
+#include "view/find_index.h"
 #include "view/plot_pipeline.h"
 #include "view/pointer_tracker.h"
 #include "view/sky_canvas.h"
@@ -76,6 +78,12 @@ class SkyWindow : public CommandSink, private PlotHost {
     // that place objects to identify.
     PlottedObjectList& plotted() { return lastPlot_.plotted; }
 
+    // Centres the view on the object a name or catalogue number stands for,
+    // plots, and identifies it as a right click on it does; an object below
+    // the horizon of GeoView is said so in the status bar. Returns false,
+    // changing nothing, when the text names nothing.
+    bool findObject(std::string_view text);
+
     // Plots for the screen.
     void replot();
     // Plots unless a large catalogue with a magnitude limit above 6 is loaded.
@@ -119,7 +127,12 @@ class SkyWindow : public CommandSink, private PlotHost {
     void handlePointerAction();
     void centreViewOn(SkyPoint p);
     void identify(const PointerGesture& gesture);
+    void identifyStar(int index, SkyPoint pointer, std::string_view heading);
     void showStarRecord(int index);
+
+    // Finding an object by name or number (sky_window_find.cpp).
+    void findFromDialog();
+    void showFound(const FoundObject& found);
 
     // Printing (sky_window_print.cpp).
     void printSky();
@@ -142,6 +155,8 @@ class SkyWindow : public CommandSink, private PlotHost {
     std::unique_ptr<TimeLapse> timeLapse_;
     std::unique_ptr<ProgressDialog> progressDialog_;
     std::unique_ptr<CatalogFlows> flows_;
+    FindIndex findIndex_{catalog_};
+    std::unique_ptr<FindDialog> findDialog_;
     int saveSettingsFilter_ = 0;  // filter last chosen when saving settings
     int loadSettingsFilter_ = 0;  // filter last chosen when loading settings
 };

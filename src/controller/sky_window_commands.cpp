@@ -206,6 +206,9 @@ bool SkyWindow::handleObjectsCommand(int id) {
         case cmd::Planets:
             strictToggle(state_.showPlanets, id);
             break;
+        case cmd::Find:
+            findFromDialog();
+            return true;
         default:
             return false;
     }

@@ -47,21 +47,30 @@ void SkyWindow::centreViewOn(SkyPoint p) {
 void SkyWindow::identify(const PointerGesture& gesture) {
     const int nearest = nearestPlotted(lastPlot_.plotted, gesture.pressX, gesture.pressY);
     if (nearest > 0) {
-        const SkyPoint star = catalog_.stars.starRecord(nearest);
-        canvas_.highlightStar(star, state_.starStyle);
-        if (state_.recordMode == RecordMode::FormattedRecord ||
-            state_.recordMode == RecordMode::RawRecord) {
-            showStarRecord(nearest);
-            return;
-        }
-        infoBox_->setInfoText(starIdentificationText(state_, catalog_.stars.starId(nearest), star,
-                                                     gesture.releaseSky));
+        identifyStar(nearest, gesture.releaseSky, {});
+        return;
     } else if (isPlottedBody(nearest)) {
         const int body = plottedBodyIndex(nearest);
         infoBox_->setInfoText(bodyIdentificationText(state_, body, bodies_.bodyRecord(body)));
     } else {
         infoBox_->setInfoText(pointerPositionText(state_, gesture.releaseSky));
     }
+    infoBox_->show();
+}
+
+// Highlights star `index` and shows its catalogue record or, after the
+// heading, its identification text with the pointer's place.
+void SkyWindow::identifyStar(int index, SkyPoint pointer, std::string_view heading) {
+    const SkyPoint star = catalog_.stars.starRecord(index);
+    canvas_.highlightStar(star, state_.starStyle);
+    if (state_.recordMode == RecordMode::FormattedRecord ||
+        state_.recordMode == RecordMode::RawRecord) {
+        showStarRecord(index);
+        return;
+    }
+    infoBox_->setInfoText(
+        std::string(heading) +
+        starIdentificationText(state_, catalog_.stars.starId(index), star, pointer));
     infoBox_->show();
 }
 

@@ -68,6 +68,7 @@ inline constexpr int StarBlobs = 141;
 inline constexpr int MagLimit3 = 155;  // MagLimit3 + k sets the limit to 3 + k, k = 0..10
 inline constexpr int MagLimit13 = 165;
 inline constexpr int Planets = 177;
+inline constexpr int Find = 240;  // "Find...": centre on an object named or numbered
 
 // ---- Nav ----
 inline constexpr int Plot = 189;

@@ -83,6 +83,17 @@ void HeadlessDialog::pressButton(int id) {
     if (closesDialog(id)) shown_ = false;
 }
 
+std::vector<std::string> HeadlessDialog::typeForCompletions(int id, const std::string& typed) {
+    texts_[id] = typed;
+    for (const CommandObject& control : controls_) {
+        if (control.id == id && control.kind == ControlKind::TextEntry &&
+            (control.attributes & AttrCompleted) != 0) {
+            return handler_.completions(id, typed);
+        }
+    }
+    return {};
+}
+
 std::unique_ptr<Dialog> HeadlessDialogHost::createDialog(const std::string& caption,
                                                          std::span<const CommandObject> controls,
                                                          DialogHandler& handler) {

@@ -44,6 +44,9 @@ class HeadlessDialog : public Dialog {
     // Cancel or OK button closes the dialog. Does nothing while it is hidden
     // or when it has no such control.
     void pressButton(int id);
+    // Types `typed` into the entry with that id and returns the completions
+    // the dialog then offers (none unless the entry is marked AttrCompleted).
+    std::vector<std::string> typeForCompletions(int id, const std::string& typed);
 
     // ---- What the dialog shows ----
     // Returns the caption.

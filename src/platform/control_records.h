@@ -67,6 +67,7 @@ enum class ControlKind : int {
 inline constexpr int AttrMessageLine = 1;    // label: replaced by the message given at showing
 inline constexpr int AttrDefaultButton = 2;  // button: pressed by Enter
 inline constexpr int AttrCompact = 8;        // text entry of size 0: 10 characters wide, not 20
+inline constexpr int AttrCompleted = 16;     // text entry: offers the handler's completions
 
 // One control of a command pane or a dialog.
 struct CommandObject {

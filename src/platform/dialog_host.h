@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/control_records.h"
 
@@ -16,6 +17,11 @@ class DialogHandler {
     virtual void dialogShown() {}
     // Called when a button is pressed, before a Cancel or OK button closes the dialog.
     virtual void buttonPressed(int /*id*/) {}
+    // The completions an entry marked AttrCompleted offers for the text
+    // typed so far; asked after every edit.
+    virtual std::vector<std::string> completions(int /*id*/, const std::string& /*typed*/) {
+        return {};
+    }
 };
 
 // A dialog built once from a CommandObject table. It keeps its controls and

@@ -1,9 +1,12 @@
 #include "qt/qt_dialog.h"
 
+#include <QCompleter>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStringListModel>
 #include <algorithm>
 
 #include "core/command_ids.h"
@@ -22,7 +25,30 @@ ControlDialog::ControlDialog(QWidget* parent, const QString& caption,
         QWidget* widget = createControl(controls[i], this, [this](int id) { buttonPressed(id); });
         grid->addWidget(widget, cells[i].row, cells[i].column);
         controls_.emplace(controls[i].id, widget);
+        if (controls[i].kind == ControlKind::TextEntry &&
+            (controls[i].attributes & AttrCompleted) != 0) {
+            offerCompletions(controls[i].id, widget);
+        }
     }
+}
+
+void ControlDialog::offerCompletions(int id, QWidget* widget) {
+    auto* entry = qobject_cast<QLineEdit*>(widget);
+    if (entry == nullptr) return;
+    auto* model = new QStringListModel(this);
+    auto* completer = new QCompleter(model, this);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    entry->setCompleter(completer);
+    connect(entry, &QLineEdit::textEdited, this, [this, id, model, completer](const QString& text) {
+        QStringList offered;
+        for (const std::string& name : handler_.completions(id, text.toStdString())) {
+            offered.append(toQString(name));
+        }
+        model->setStringList(offered);
+        completer->setCompletionPrefix(text);
+        if (!offered.isEmpty()) completer->complete();
+    });
 }
 
 QWidget* ControlDialog::control(int id) const {

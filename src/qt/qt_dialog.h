@@ -34,6 +34,9 @@ class ControlDialog : public QDialog {
   private:
     void buttonPressed(int id);
     void placeBesideParent();
+    // Gives an entry a completer whose list the handler fills after every
+    // edit, matched anywhere in an entry and in any case.
+    void offerCompletions(int id, QWidget* entry);
 
     DialogHandler& handler_;
     std::map<int, QWidget*> controls_;

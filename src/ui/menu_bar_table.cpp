@@ -79,6 +79,8 @@ constexpr MenuItem objectsMenu[] = {
      .submenu = menuList(starStyleMenu)},
     {.label = "&MagLimit", .id = cmd::MagLimitMenu, .state = On, .submenu = menuList(magLimitMenu)},
     {.label = "&Planets", .id = cmd::Planets, .state = Checked},
+    Separator,
+    {.label = "Find...", .id = cmd::Find, .state = On, .keyLabel = "Ctrl-F", .accelerator = 6},
 };
 
 constexpr MenuItem gotoMenu[] = {

@@ -71,10 +71,15 @@ std::string bodyIdentificationText(const SkyState& state, int body, const BodyRe
 }
 
 std::string pointerPositionText(const SkyState& state, SkyPoint pointer) {
-    std::string text = "Pointer Position:\n";
-    appendPlace(text, pointer.ra, pointer.dec);
-    if (state.viewMode == ViewMode::Geo) appendAltAz(text, state, pointer.ra, pointer.dec);
-    appendPointerDegrees(text, state, pointer);
+    return namedPlaceText(state, "Pointer Position:", pointer);
+}
+
+std::string namedPlaceText(const SkyState& state, std::string_view name, SkyPoint place) {
+    std::string text(name);
+    text += '\n';
+    appendPlace(text, place.ra, place.dec);
+    if (state.viewMode == ViewMode::Geo) appendAltAz(text, state, place.ra, place.dec);
+    appendPointerDegrees(text, state, place);
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/sky_point.h"
 #include "core/sky_state.h"
@@ -25,5 +26,9 @@ std::string bodyIdentificationText(const SkyState& state, int body, const BodyRe
 // Nothing near: the pointer's place, its altitude and azimuth in GeoView,
 // and (extra) its place in degrees.
 std::string pointerPositionText(const SkyState& state, SkyPoint pointer);
+
+// A named place of the sky (a constellation, a star name): the name on a
+// line of its own, then the place as pointerPositionText gives it.
+std::string namedPlaceText(const SkyState& state, std::string_view name, SkyPoint place);
 
 }  // namespace astrivo

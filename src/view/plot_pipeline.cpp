@@ -34,11 +34,6 @@ int legendFaintest(float magLimit) {
     return static_cast<int>(std::fmax(-kBound, std::fmin(kBound, magLimit)));
 }
 
-void computeBodies(const SkyState& s, BodyTable& bodies) {
-    bodies.computeBodyPositions(s.julianDate, s.equinoxMode, s.topocentric, s.latitude, s.longitude,
-                                s.zenith.ra, s.zenith.dec);
-}
-
 void drawGridLayers(const PlotContext& plot) {
     const SkyState& s = plot.state;
     SkyCanvas& canvas = plot.canvas;
@@ -193,6 +188,11 @@ PlotResult plotSky(const PlotContext& plot, PlotTarget target) {
 
 bool waitsForPlotButton(const StarStore& store, const SkyState& state) {
     return store.catalogueMode() != Catalogue::BrightStar && state.magLimit > 6.0f;
+}
+
+void computeBodies(const SkyState& s, BodyTable& bodies) {
+    bodies.computeBodyPositions(s.julianDate, s.equinoxMode, s.topocentric, s.latitude, s.longitude,
+                                s.zenith.ra, s.zenith.dec);
 }
 
 void centreOnBody(SkyState& state, const BodyTable& bodies, int body) {

@@ -38,6 +38,10 @@ inline constexpr const char* kPressPlotText = "Press Plot to RePlot";
 // magnitude limit above 6: the plot then waits for the Plot button.
 bool waitsForPlotButton(const StarStore& store, const SkyState& state);
 
+// Computes the body table for the sky state's instant, frame, standpoint
+// and zenith.
+void computeBodies(const SkyState& state, BodyTable& bodies);
+
 // Centres the view on a body of the last computed body table: right
 // ascension and declination in SkyView, altitude and azimuth in GeoView.
 void centreOnBody(SkyState& state, const BodyTable& bodies, int body);

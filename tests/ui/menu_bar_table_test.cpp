@@ -72,6 +72,8 @@ const std::vector<ExpectedItem> kMenuBar = {
     {"&Objects > &MagLimit", "1&2", 164, false, "", 0, 0},
     {"&Objects > &MagLimit", "1&3", 165, false, "", 0, 0},
     {"&Objects", "&Planets", 177, true, "", 0, 0},
+    {"&Objects", "-", Sep, false, "", 0, 0},
+    {"&Objects", "Find...", 240, false, "Ctrl-F", 6, 0},
     {"", "&Nav", 121, false, "", 0, 0},
     {"&Nav", "&Plot", 189, false, "Ctrl-P", 16, 0},
     {"&Nav", "-", Sep, false, "", 0, 0},

@@ -1,0 +1,56 @@
+#include "controller/sky_window.h"
+#include "view/identification_text.h"
+#include "view/sky_geometry.h"
+
+namespace astrivo {
+
+// Command Find: asks for a name or number until the user names an object
+// or cancels.
+void SkyWindow::findFromDialog() {
+    const FoundObject found = findDialog_->ask();
+    if (found.kind != FoundKind::None) showFound(found);
+}
+
+bool SkyWindow::findObject(std::string_view text) {
+    const FoundObject found = findIndex_.find(text);
+    if (found.kind == FoundKind::None) return false;
+    showFound(found);
+    return true;
+}
+
+// Centres the view on the object (a body at its place now), plots, and
+// identifies it: the star highlighted, the identification text in the
+// info box headed by the name it was found by.
+void SkyWindow::showFound(const FoundObject& found) {
+    SkyPoint place = found.place;
+    if (found.kind == FoundKind::Body) {
+        computeBodies(state_, bodies_);
+        const BodyRecord record = bodies_.bodyRecord(found.body);
+        place = {static_cast<float>(record.ra), static_cast<float>(record.dec), 0.0f};
+        centreOnBody(state_, bodies_, found.body);
+    } else {
+        centreViewOn(place);
+    }
+    replot();
+    switch (found.kind) {
+        case FoundKind::Star:
+            identifyStar(found.starIndex, place, found.name + "\n");
+            break;
+        case FoundKind::Body:
+            infoBox_->setInfoText(
+                bodyIdentificationText(state_, found.body, bodies_.bodyRecord(found.body)));
+            infoBox_->show();
+            break;
+        default:
+            infoBox_->setInfoText(namedPlaceText(state_, found.name, place));
+            infoBox_->show();
+            break;
+    }
+    if (state_.viewMode != ViewMode::Geo) return;
+    double altitude = 0.0, azimuth = 0.0;
+    equatorialToAltAz(state_.latitude, state_.longitude, state_.julianDate, place.ra, place.dec,
+                      altitude, azimuth);
+    if (altitude < 0.0) showStatus(found.name + " is below the horizon");
+}
+
+}  // namespace astrivo

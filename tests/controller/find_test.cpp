@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalog/condensed_lines.h"
+#include "core/command_ids.h"
+#include "core/point_print.h"
+#include "sky_fixtures.h"
+#include "solar/body_index.h"
+#include "ui/find_dialog.h"
+#include "view/find_index.h"
+#include "view/identification_text.h"
+#include "view/sky_geometry.h"
+#include "window_rig.h"
+
+namespace astrivo {
+namespace {
+
+using testing::plotAt;
+using testing::WindowRig;
+
+constexpr Colour kYellow{255, 255, 0};
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A sky window with the shipped Bright Star catalogue and names, plotted
+// for 2000-01-01 03:00 UT at the default place.
+class FindTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rig.start();
+        plotAt(rig, 2000, 1, 1, 3.0, 0.0);
+    }
+
+    SkyWindow& sky() { return *rig.sky; }
+    SkyState& state() { return rig.sky->state(); }
+    std::string infoText() { return sky().infoBox().infoText(); }
+
+    // The store index of the star with that catalogue number (0 if none).
+    int32_t starWithId(int32_t id) {
+        const StarStore& stars = sky().catalog().stars;
+        for (int32_t i = 1; i <= stars.starCount(); ++i) {
+            if (stars.starId(i) == id) return i;
+        }
+        return 0;
+    }
+
+    // The view centre is `place`: altitude and azimuth now in GeoView,
+    // right ascension and declination in SkyView.
+    void expectCentredOn(SkyPoint place) {
+        if (state().viewMode == ViewMode::Geo) {
+            double altitude = 0.0, azimuth = 0.0;
+            equatorialToAltAz(state().latitude, state().longitude, state().julianDate, place.ra,
+                              place.dec, altitude, azimuth);
+            EXPECT_NEAR(state().centreAlt, altitude, 1e-3);
+            EXPECT_NEAR(state().centreAz, azimuth, 1e-3);
+        } else {
+            EXPECT_NEAR(state().centreRaDegrees(), place.ra, 1e-3);
+            EXPECT_NEAR(state().centreDec, place.dec, 1e-3);
+        }
+    }
+
+    // True when the yellow highlight cross went to the screen.
+    bool highlighted() {
+        for (const SurfaceCall& call : rig.screen.calls()) {
+            if (call.op == SurfaceOp::Line && call.pen == kYellow) return true;
+        }
+        return false;
+    }
+
+    WindowRig rig;
+};
+
+// ---- Completions ----
+
+TEST_F(FindTest, CompletionsHoldTheTypedTextInAnyCaseNamesFirst) {
+    FindIndex index(sky().catalog());
+    struct Case {
+        std::string typed;
+        std::string offered;  // one of the completions
+    };
+    const Case cases[] = {
+        {"siri", "Sirius"}, {"RIUS", "Sirius"},  {"ori", "Orion"},      {"mAr", "Mars"},
+        {"moo", "Moon"},    {"2491", "HR 2491"}, {"hr 249", "HR 2491"}, {"  sun ", "Sun"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> offered = index.completions(c.typed);
+        EXPECT_NE(std::find(offered.begin(), offered.end(), c.offered), offered.end()) << c.typed;
+        std::string typed = lowerCase(c.typed);
+        typed.erase(0, typed.find_first_not_of(' '));
+        typed.erase(typed.find_last_not_of(' ') + 1);
+        bool numbers = false;
+        for (const std::string& entry : offered) {
+            EXPECT_NE(lowerCase(entry).find(typed), std::string::npos) << c.typed << ": " << entry;
+            // Catalogue numbers come after every name.
+            const bool number = entry.rfind("HR ", 0) == 0;
+            EXPECT_TRUE(number || !numbers) << c.typed << ": " << entry;
+            numbers = numbers || number;
+        }
+    }
+    EXPECT_TRUE(index.completions("").empty());
+    EXPECT_TRUE(index.completions("xyzzy").empty());
+    EXPECT_EQ(index.completions("1").size(), kMaxCompletions);
+    EXPECT_EQ(index.completions("1", 7).size(), 7u);
+}
+
+TEST_F(FindTest, CompletionsFollowTheLoadedCatalogue) {
+    FindIndex index(sky().catalog());
+    EXPECT_FALSE(index.completions("HR 7").empty());
+    testing::loadSmallHipparcos(rig, 20);
+    EXPECT_TRUE(index.completions("HR 7").empty());
+    EXPECT_EQ(index.completions("hip 1"),
+              (std::vector<std::string>{"HIP 1", "HIP 10", "HIP 11", "HIP 12", "HIP 13", "HIP 14",
+                                        "HIP 15", "HIP 16", "HIP 17", "HIP 18", "HIP 19"}));
+}
+
+TEST_F(FindTest, TheFindDialogOffersTheIndexsCompletions) {
+    HeadlessDialog* dialog = rig.dialogs.dialogWithControl(FindDialog::kNameId);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->typeForCompletions(FindDialog::kNameId, "Siri"),
+              FindIndex(sky().catalog()).completions("Siri"));
+    EXPECT_FALSE(dialog->typeForCompletions(FindDialog::kNameId, "Siri").empty());
+}
+
+TEST(FindIndexNumbers, TychoNumbersAreWrittenFromThePackedId) {
+    EXPECT_EQ(FindIndex::catalogueNumber(Catalogue::Tycho, 400011), "TYC 4-1-1");
+    EXPECT_EQ(FindIndex::catalogueNumber(Catalogue::Tycho, 953712342), "TYC 9537-1234-2");
+    EXPECT_EQ(FindIndex::catalogueNumber(Catalogue::Hipparcos, 32349), "HIP 32349");
+    EXPECT_EQ(FindIndex::catalogueNumber(Catalogue::BrightStar, 2491), "HR 2491");
+}
+
+// ---- Centring, one object of each kind ----
+
+// What a found object shows: the first line of the info box and whether a
+// star is highlighted.
+struct FoundCase {
+    std::string typed;
+    std::string heading;  // the info box's first line
+    bool star;            // a star of the catalogue, highlighted
+};
+
+class FindEachKind : public FindTest, public ::testing::WithParamInterface<FoundCase> {};
+
+TEST_P(FindEachKind, CentresPlotsAndIdentifiesInBothViews) {
+    const FoundCase& c = GetParam();
+    for (int view : {cmd::GeoView, cmd::SkyView}) {
+        rig.window.issueCommand(view);
+        rig.screen.forget();
+        const int plots = rig.screenPlots();
+        ASSERT_TRUE(sky().findObject(c.typed)) << c.typed;
+        EXPECT_EQ(rig.screenPlots(), plots + 1);
+        EXPECT_EQ(infoText().substr(0, infoText().find('\n')), c.heading);
+        EXPECT_TRUE(sky().infoBox().isShown());
+        EXPECT_EQ(highlighted(), c.star);
+        const FoundObject found = FindIndex(sky().catalog()).find(c.typed);
+        SkyPoint place = found.place;
+        if (found.kind == FoundKind::Body) {
+            const BodyRecord record = sky().bodies().bodyRecord(found.body);
+            place = {static_cast<float>(record.ra), static_cast<float>(record.dec), 0.0f};
+            EXPECT_EQ(infoText(), bodyIdentificationText(state(), found.body, record));
+        }
+        if (found.kind == FoundKind::Star) {
+            EXPECT_EQ(infoText(), c.heading + "\n" +
+                                      starIdentificationText(
+                                          state(), sky().catalog().stars.starId(found.starIndex),
+                                          place, place));
+        }
+        if (found.kind == FoundKind::Place) {
+            EXPECT_EQ(infoText(), namedPlaceText(state(), c.heading, place));
+        }
+        expectCentredOn(place);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, FindEachKind,
+    ::testing::Values(FoundCase{"Sirius", "Sirius", true}, FoundCase{"sirius", "Sirius", true},
+                      FoundCase{"Mars", "Mars", false}, FoundCase{"MOON", "Moon", false},
+                      FoundCase{"Orion", "Orion", false}, FoundCase{"HR 2491", "HR 2491", true},
+                      FoundCase{"2491", "HR 2491", true}, FoundCase{"hr  1708", "HR 1708", true}));
+
+TEST_F(FindTest, ANamedStarIsTheCatalogueStarAtItsName) {
+    const FoundObject found = FindIndex(sky().catalog()).find("Sirius");
+    EXPECT_EQ(found.kind, FoundKind::Star);
+    EXPECT_EQ(sky().catalog().stars.starId(found.starIndex), 2491);
+}
+
+TEST_F(FindTest, HipparcosAndTychoNumbersFindTheirStars) {
+    testing::loadSmallHipparcos(rig, 30);
+    ASSERT_TRUE(sky().findObject("HIP 7"));
+    EXPECT_EQ(infoText().rfind("HIP 7\nStar id=7\n", 0), 0u) << infoText();
+    expectCentredOn(sky().catalog().stars.starRecord(starWithId(7)));
+    EXPECT_FALSE(sky().findObject("HR 7"));  // not the loaded catalogue
+    EXPECT_FALSE(sky().findObject("HIP 31"));
+
+    const std::filesystem::path path = rig.folder() / "tyc_main_cond.dat";
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    char line[kCondensedLineRoom];
+    const int32_t ids[] = {400011, 953712342, 12300052};
+    for (int i = 0; i < 3; ++i) {
+        pointSnprintf(line, sizeof line, kTychoLineFormat, ids[i], 30.0 + 10.0 * i, 10.0 * i, 8.5);
+        std::fputs(line, file);
+    }
+    std::fclose(file);
+    rig.window.issueCommand(cmd::LoadTycho);
+    ASSERT_EQ(sky().catalog().stars.catalogueMode(), Catalogue::Tycho);
+    for (const char* typed : {"TYC 4-1-1", "tyc 4-1-1", "4-1-1", "400011"}) {
+        ASSERT_TRUE(sky().findObject(typed)) << typed;
+        EXPECT_EQ(infoText().rfind("TYC 4-1-1\nStar id=400011\n", 0), 0u) << infoText();
+        expectCentredOn(sky().catalog().stars.starRecord(1));
+    }
+    ASSERT_TRUE(sky().findObject("TYC 123-5-2"));
+    expectCentredOn(sky().catalog().stars.starRecord(3));
+    EXPECT_FALSE(sky().findObject("TYC 4-1"));
+    EXPECT_FALSE(sky().findObject("TYC 4-1-12"));
+    EXPECT_FALSE(sky().findObject("HIP 7"));
+    const std::vector<std::string> offered = FindIndex(sky().catalog()).completions("9537");
+    EXPECT_EQ(offered, std::vector<std::string>{"TYC 9537-1234-2"});
+}
+
+TEST_F(FindTest, AnObjectBelowTheHorizonIsCentredAndSaidSo) {
+    // Canopus (declination −52.7°) never rises at the default latitude.
+    ASSERT_GT(state().latitude, 40.0f);
+    ASSERT_TRUE(sky().findObject("Canopus"));
+    EXPECT_LT(state().centreAlt, 0.0f);
+    EXPECT_EQ(rig.window.statusText(), "Canopus is below the horizon");
+    expectCentredOn(FindIndex(sky().catalog()).find("Canopus").place);
+
+    // Above the horizon the status bar keeps the plot's text.
+    ASSERT_TRUE(sky().findObject("Capella"));
+    EXPECT_GT(state().centreAlt, 0.0f);
+    EXPECT_EQ(rig.window.statusText().find("below the horizon"), std::string::npos);
+
+    // SkyView has no horizon.
+    rig.window.issueCommand(cmd::SkyView);
+    ASSERT_TRUE(sky().findObject("Canopus"));
+    EXPECT_EQ(rig.window.statusText().find("below the horizon"), std::string::npos);
+}
+
+TEST_F(FindTest, UnknownTextChangesNothing) {
+    const SkyState before = state();
+    const std::string info = infoText();
+    const int plots = rig.screenPlots();
+    for (const char* typed : {"", "Xyzzy", "Siriu", "HIP 32349", "HR 99999", "HR", "12abc", "-5"}) {
+        EXPECT_FALSE(sky().findObject(typed)) << typed;
+    }
+    EXPECT_EQ(state().centreAlt, before.centreAlt);
+    EXPECT_EQ(state().centreAz, before.centreAz);
+    EXPECT_EQ(infoText(), info);
+    EXPECT_EQ(rig.screenPlots(), plots);
+}
+
+// ---- The command and its dialog ----
+
+TEST_F(FindTest, TheFindCommandCentresOnWhatTheDialogNames) {
+    rig.dialogs.scriptModalAnswer({cmd::OkButton, {{FindDialog::kNameId, "Sirius"}}});
+    rig.window.issueCommand(cmd::Find);
+    EXPECT_EQ(infoText().rfind("Sirius\nStar id=2491\n", 0), 0u) << infoText();
+    expectCentredOn(FindIndex(sky().catalog()).find("Sirius").place);
+    EXPECT_EQ(rig.dialogs.unscriptedModalCount(), 0);
+}
+
+TEST_F(FindTest, AnUnknownNameIsSaidInTheDialogWhichStays) {
+    const SkyState before = state();
+    rig.dialogs.scriptModalAnswer({cmd::OkButton, {{FindDialog::kNameId, "Xyzzy"}}});
+    rig.dialogs.scriptModalAnswer({cmd::CancelButton, {}});
+    rig.window.issueCommand(cmd::Find);
+    HeadlessDialog* dialog = rig.dialogs.dialogWithControl(FindDialog::kNameId);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->showCount(), 2);
+    EXPECT_EQ(dialog->readText(FindDialog::kMessageId), "Nothing is called \"Xyzzy\"");
+    EXPECT_EQ(rig.dialogs.unscriptedModalCount(), 0);
+    EXPECT_TRUE(rig.window.notices().empty());
+    EXPECT_EQ(state().centreAz, before.centreAz);
+}
+
+}  // namespace
+}  // namespace astrivo
