@@ -174,7 +174,9 @@ TEST_P(FindEachKind, CentresPlotsAndIdentifiesInBothViews) {
                                           place, place));
         }
         if (found.kind == FoundKind::Place) {
-            EXPECT_EQ(infoText(), namedPlaceText(state(), c.heading, place));
+            // The pointer's text for that place, under the name.
+            const std::string pointer = pointerPositionText(state(), place);
+            EXPECT_EQ(infoText(), c.heading + pointer.substr(pointer.find('\n')));
         }
         expectCentredOn(place);
     }
