@@ -5,6 +5,7 @@
 
 #include "core/command_ids.h"
 #include "platform/command_sink.h"
+#include "qt/window_placement.h"
 
 namespace astrivo {
 
@@ -28,7 +29,7 @@ void addDesktopShortcuts(QtCommandWindow& window) {
     addShortcut(window, "helpShortcut", QKeySequence(Qt::Key_F1),
                 [&window] { window.deliverCommand(cmd::GettingStarted, 0, MenuCommand); });
     addShortcut(window, "fullScreenShortcut", QKeySequence(Qt::Key_F11),
-                [&window] { window.setWindowState(window.windowState() ^ Qt::WindowFullScreen); });
+                [&window] { toggleFullScreen(window); });
 }
 
 }  // namespace astrivo

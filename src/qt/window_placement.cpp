@@ -11,24 +11,28 @@ namespace {
 constexpr const char* kGeometryKey = "MainWindow/geometry";
 constexpr const char* kMaximisedKey = "MainWindow/maximised";
 
-// How much of a window a screen must show for the window to be put back
-// there: enough of its top to take hold of it.
-constexpr int kShownWidth = 100;
-constexpr int kShownHeight = 40;
-
-bool someScreenShows(const QRect& geometry) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(), [&geometry](const QScreen* screen) {
-        const QRect shown = screen->availableGeometry() & geometry;
-        return shown.width() >= std::min(kShownWidth, geometry.width()) &&
-               shown.height() >= std::min(kShownHeight, geometry.height());
-    });
-}
+// The window's property that holds whether it was maximised before it went
+// full screen.
+constexpr const char* kMaximisedBeforeFullScreen = "astrivoMaximisedBeforeFullScreen";
 
 }  // namespace
 
 WindowPlacement placementOf(const QWidget& window) {
-    return {window.normalGeometry(), (window.windowState() & Qt::WindowMaximized) != 0};
+    const bool maximised = window.isFullScreen()
+                               ? window.property(kMaximisedBeforeFullScreen).toBool()
+                               : window.isMaximized();
+    return {window.normalGeometry(), maximised};
+}
+
+void toggleFullScreen(QWidget& window) {
+    if (!window.isFullScreen()) {
+        window.setProperty(kMaximisedBeforeFullScreen, window.isMaximized());
+        window.showFullScreen();
+    } else if (window.property(kMaximisedBeforeFullScreen).toBool()) {
+        window.showMaximized();
+    } else {
+        window.showNormal();
+    }
 }
 
 void savePlacement(QSettings& settings, const WindowPlacement& placement) {
@@ -46,14 +50,28 @@ WindowPlacement loadPlacement(QSettings& settings) {
     return {geometry.isValid() ? geometry : QRect(), settings.value(kMaximisedKey, true).toBool()};
 }
 
-void showAtPlacement(QWidget& window, const WindowPlacement& placement) {
-    const QRect& geometry = placement.normalGeometry;
-    if (geometry.isValid()) {
-        if (someScreenShows(geometry)) {
-            window.setGeometry(geometry);
-        } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            window.resize(geometry.size().boundedTo(screen->availableGeometry().size()));
+QRect fittedIntoScreens(const QRect& geometry) {
+    const QScreen* best = QGuiApplication::primaryScreen();
+    qint64 bestArea = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shown = screen->availableGeometry() & geometry;
+        const qint64 area = static_cast<qint64>(shown.width()) * shown.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
         }
+    }
+    if (best == nullptr) return geometry;
+    const QRect screen = best->availableGeometry();
+    QRect fitted(geometry.topLeft(), geometry.size().boundedTo(screen.size()));
+    fitted.moveLeft(std::clamp(fitted.left(), screen.left(), screen.right() + 1 - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), screen.top(), screen.bottom() + 1 - fitted.height()));
+    return fitted;
+}
+
+void showAtPlacement(QWidget& window, const WindowPlacement& placement) {
+    if (placement.normalGeometry.isValid()) {
+        window.setGeometry(fittedIntoScreens(placement.normalGeometry));
     }
     if (placement.maximised) {
         window.showMaximized();

@@ -18,6 +18,11 @@ struct WindowPlacement {
 // it returns to: maximised or not.
 WindowPlacement placementOf(const QWidget& window);
 
+// Turns full screen on, or off again to the state the window had before:
+// maximised or its normal geometry. The window remembers that state itself,
+// as a window manager may take the maximised state away in full screen.
+void toggleFullScreen(QWidget& window);
+
 // Writes the placement to the settings (group "MainWindow").
 void savePlacement(QSettings& settings, const WindowPlacement& placement);
 
@@ -25,9 +30,14 @@ void savePlacement(QSettings& settings, const WindowPlacement& placement);
 // settings hold none (the first start).
 WindowPlacement loadPlacement(QSettings& settings);
 
-// Shows the window at the placement: its normal geometry where a screen
-// shows it (a geometry no screen shows keeps its size, within the screen,
-// and the window manager places it), then maximised if it was.
+// Returns the geometry moved, and shrunk if need be, into the screen that
+// shows most of it (the primary screen when none shows any of it): a window
+// saved on a screen that is gone, or under a larger scale factor, opens
+// whole.
+QRect fittedIntoScreens(const QRect& geometry);
+
+// Shows the window at the placement: its normal geometry, moved and shrunk
+// as far as needed to lie on a screen, then maximised if it was.
 void showAtPlacement(QWidget& window, const WindowPlacement& placement);
 
 }  // namespace astrivo

@@ -135,12 +135,21 @@ TEST_F(DesktopConventionsTest, CtrlQQuitsTheProgram) {
     EXPECT_FALSE(window->isVisible());
 }
 
+// F11 and F11 again: full screen and back to maximised or normal, even when
+// the window manager takes the maximised state away in full screen (as
+// openbox does); quitting in full screen keeps the state it returns to.
 TEST_F(DesktopConventionsTest, F11TurnsFullScreenOnAndBackToTheStateBefore) {
     showActive();
     for (const bool maximised : {false, true}) {
-        window->setWindowState(maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+        if (maximised) {
+            window->showMaximized();
+        } else {
+            window->showNormal();
+        }
         QTest::keyClick(window.get(), Qt::Key_F11);
         EXPECT_TRUE(window->isFullScreen()) << maximised;
+        window->setWindowState(Qt::WindowFullScreen);
+        EXPECT_EQ(placementOf(*window).maximised, maximised);
         QTest::keyClick(window.get(), Qt::Key_F11);
         EXPECT_FALSE(window->isFullScreen()) << maximised;
         EXPECT_EQ(window->isMaximized(), maximised);
@@ -213,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(NormalAndMaximised, WindowPlacementTest,
                                                          true}));
 
 // The first start (nothing saved) opens maximised, as the program always
-// did; a position no screen shows any more keeps the size, not the place.
-TEST_F(DesktopConventionsTest, FirstStartMaximisesAndALostPositionComesBackOnScreen) {
+// did.
+TEST_F(DesktopConventionsTest, FirstStartOpensMaximised) {
     const QString path = QStringLiteral(ASTRIVO_TEST_WORKDIR "/placement_first.conf");
     QFile::remove(path);
     QSettings settings(path, QSettings::IniFormat);
@@ -224,15 +233,57 @@ TEST_F(DesktopConventionsTest, FirstStartMaximisesAndALostPositionComesBackOnScr
     showAtPlacement(*window, first);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_TRUE(window->isMaximized());
+}
 
+struct FittingCase {
+    const char* name;
+    QPoint offset;   // of the saved geometry from the screen's top-left
+    QSize size;      // of the saved geometry, relative to the screen's (+ grows)
+    QRect expected;  // relative to the screen: its top-left and size change
+};
+
+void PrintTo(const FittingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WindowFittingTest : public DesktopConventionsTest,
+                          public ::testing::WithParamInterface<FittingCase> {};
+
+// A saved geometry that no screen shows whole (the screen is smaller or
+// gone, or the scale factor grew) opens whole on the screen: moved in, and
+// shrunk to the screen's size if it is larger.
+TEST_P(WindowFittingTest, SavedGeometryOpensWholeOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const FittingCase& c = GetParam();
+    const auto relative = [&screen](QPoint at, QSize grow) {
+        return QRect(screen.topLeft() + at, screen.size() + grow);
+    };
+    const QRect fitted = fittedIntoScreens(relative(c.offset, c.size));
+    EXPECT_EQ(fitted, relative(c.expected.topLeft(), c.expected.size()));
+    EXPECT_TRUE(screen.contains(fitted));
+}
+
+// The window opens at the fitted geometry.
+TEST_F(DesktopConventionsTest, AWindowSavedBeyondTheScreenOpensOnIt) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect faraway(screen.right() + 4000, screen.bottom() + 4000, 300, 200);
-    QtCommandWindow next(skyWindowLayout(), "None", 600, 500);
-    showAtPlacement(next, WindowPlacement{faraway, false});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
-    EXPECT_EQ(next.size(), faraway.size());
-    EXPECT_TRUE(screen.intersects(next.geometry())) << next.geometry().x();
+    showAtPlacement(*window, WindowPlacement{faraway, false});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->geometry(), fittedIntoScreens(faraway));
+    EXPECT_TRUE(screen.contains(window->geometry()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowFittingTest,
+    ::testing::Values(
+        // Half the screen's size, all of it shown: kept as it is.
+        FittingCase{"shown", {10, 20}, {-400, -300}, {10, 20, -400, -300}},
+        // Over the right and bottom edges: moved in.
+        FittingCase{"overTheEdge", {300, 250}, {-200, -200}, {200, 200, -200, -200}},
+        // Far beyond any screen: moved onto the nearest corner.
+        FittingCase{"faraway", {5000, 4000}, {-300, -300}, {300, 300, -300, -300}},
+        // Larger than the screen: the screen's size at its top-left.
+        FittingCase{"tooLarge", {50, 40}, {300, 200}, {0, 0, 0, 0}}));
 
 }  // namespace
 }  // namespace astrivo
