@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
@@ -233,6 +234,26 @@ TEST_F(DesktopConventionsTest, FirstStartOpensMaximised) {
     showAtPlacement(*window, first);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_TRUE(window->isMaximized());
+}
+
+// A settings file the user (or a crash of another program) spoiled: a
+// geometry that is no rectangle, or an empty one, is no geometry: the window
+// keeps the size it is created with.
+TEST_F(DesktopConventionsTest, ASpoiledSettingsFileGivesNoGeometry) {
+    const QString path = QStringLiteral(ASTRIVO_TEST_WORKDIR "/placement_spoiled.conf");
+    for (const char* text : {"[MainWindow]\ngeometry=@Rect(1 2 -300 0)\nmaximised=false\n",
+                             "[MainWindow]\ngeometry=@Rect(10 20\nmaximised=false\n",
+                             "[MainWindow]\ngeometry=banana\nmaximised=false\n",
+                             "[MainWindow]\ngeometry=@ByteArray(\\0\\0\\xff)\nmaximised=false\n"}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        QSettings settings(path, QSettings::IniFormat);
+        const WindowPlacement placement = loadPlacement(settings);
+        EXPECT_FALSE(placement.normalGeometry.isValid()) << text;
+        EXPECT_FALSE(placement.maximised) << text;
+    }
 }
 
 struct FittingCase {
