@@ -1,7 +1,12 @@
 #include "qt/sky_app.h"
 
+#include <QSettings>
 #include <clocale>
+#include <cstdio>
 
+#include "qt/desktop_identity.h"
+#include "qt/desktop_shortcuts.h"
+#include "qt/window_placement.h"
 #include "ui/window_tables.h"
 
 namespace astrivo {
@@ -23,16 +28,29 @@ SkyApp::SkyApp(int& argc, char** argv) : application_(argc, argv) {
     QApplication::setApplicationName(QStringLiteral("Astrivo"));
     // The frame's caption carries the application name beside the window title.
     QApplication::setApplicationDisplayName(QStringLiteral("Astrivo"));
+    applyDesktopIdentity();
     window_ = std::make_unique<QtCommandWindow>(skyWindowLayout(), kMainWindowName,
                                                 kMainWindowWidth, kMainWindowHeight);
+    addDesktopShortcuts(*window_);
     dialogs_ = std::make_unique<QtDialogHost>(window_.get());
 }
 
 SkyApp::~SkyApp() = default;
 
+void SkyApp::showWindow() {
+    QSettings settings;
+    showAtPlacement(*window_, loadPlacement(settings));
+}
+
 int SkyApp::run() {
-    window_->showMaximized();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    QSettings settings;
+    savePlacement(settings, placementOf(*window_));
+    if (settings.status() != QSettings::NoError) {
+        std::fprintf(stderr, "astrivo: cannot keep the window's place in %s\n",
+                     qPrintable(settings.fileName()));
+    }
+    return status;
 }
 
 }  // namespace astrivo

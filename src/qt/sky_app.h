@@ -9,9 +9,10 @@
 namespace astrivo {
 
 // The application: the Qt application named "Astrivo" and its one main
-// window, named "None" and 600 x 500 pixels before it opens maximised, with
-// the dialog host over it. The program's window logic attaches to window()
-// and dialogHost() before run().
+// window, named "None" and 600 x 500 pixels before it opens maximised (or
+// where the user left it when the program last ended), with the dialog host
+// over it. The program's window logic attaches to window() and dialogHost()
+// before run().
 class SkyApp {
   public:
     // Creates the application and the (hidden) main window.
@@ -24,8 +25,11 @@ class SkyApp {
     QtCommandWindow& window() { return *window_; }
     // Returns the host of the window's dialogs.
     DialogHost& dialogHost() { return *dialogs_; }
-    // Shows the main window maximised and runs the event loop until the
-    // program exits; returns the application's exit code.
+    // Shows the main window where it was when the program last ended:
+    // its size and position, maximised or not; maximised at the first start.
+    void showWindow();
+    // Runs the event loop until the program exits, then keeps where the
+    // window was for the next start; returns the application's exit code.
     int run();
 
   private:

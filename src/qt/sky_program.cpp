@@ -52,7 +52,7 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
     QtPrinter printer(&app.window());
 
     // Open the frame first, so the first plot fills the pane at its real size.
-    app.window().showMaximized();
+    app.showWindow();
     waitUntilShown(app.window());
 
     int result = 0;
