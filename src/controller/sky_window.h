@@ -117,9 +117,12 @@ class SkyWindow : public CommandSink, private PlotHost {
 
     // Pointer actions on the canvas (sky_window_pointer.cpp).
     void handlePointerAction();
-    void centreViewOn(SkyPoint p);
     void identify(const PointerGesture& gesture);
     void showStarRecord(int index);
+
+    // Wheel, keys and pointer readout on the canvas (sky_window_navigation.cpp).
+    void handleCanvasNavigation();
+    void showPointerReadout();
 
     // Printing (sky_window_print.cpp).
     void printSky();

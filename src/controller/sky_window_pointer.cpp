@@ -2,6 +2,7 @@
 #include "view/identification_text.h"
 #include "view/nearest_plotted.h"
 #include "view/sky_geometry.h"
+#include "view/view_navigation.h"
 
 namespace astrivo {
 
@@ -11,12 +12,12 @@ void SkyWindow::handlePointerAction() {
     const PointerGesture& gesture = pointer_.pointer();
     switch (gesture.action) {
         case PointerAction::Recentre:
-            centreViewOn(gesture.releaseSky);
+            centreStateOn(state_, gesture.releaseSky);
             writeToolbar();
             replot();
             break;
         case PointerAction::ZoomToCircle:
-            centreViewOn(gesture.pressSky);
+            centreStateOn(state_, gesture.pressSky);
             state_.viewAngle = static_cast<float>(
                 2.0 * separationAndAngle(gesture.pressSky, gesture.releaseSky).distance);
             writeToolbar();
@@ -27,18 +28,6 @@ void SkyWindow::handlePointerAction() {
             break;
         default:
             break;
-    }
-}
-
-// GeoView keeps its centre as altitude and azimuth, SkyView as right
-// ascension and declination.
-void SkyWindow::centreViewOn(SkyPoint p) {
-    if (state_.viewMode == ViewMode::Geo) {
-        equatorialToAltAz(state_.latitude, state_.longitude, state_.julianDate, p.ra, p.dec,
-                          state_.centreAlt, state_.centreAz);
-    } else {
-        state_.centreDec = p.dec;
-        state_.setCentreRa(p.ra);
     }
 }
 

@@ -76,6 +76,10 @@ constexpr StatusItem statusBar[] = {
     {.text = "  ", .id = cmd::StatusField, .width = 250},
 };
 
+constexpr StatusItem pointerReadout[] = {
+    {.text = "", .id = cmd::PointerField, .width = 300},
+};
+
 }  // namespace
 
 std::span<const CommandObject> skyViewPaneTable() {
@@ -90,11 +94,16 @@ std::span<const StatusItem> statusBarTable() {
     return statusBar;
 }
 
+std::span<const StatusItem> pointerReadoutTable() {
+    return pointerReadout;
+}
+
 const WindowLayout& skyWindowLayout() {
     static const WindowLayout layout{.menuBar = menuBarTable(),
                                      .skyViewPane = skyViewPaneTable(),
                                      .geoViewPane = geoViewPaneTable(),
-                                     .statusBar = statusBarTable()};
+                                     .statusBar = statusBarTable(),
+                                     .pointerReadout = pointerReadoutTable()};
     return layout;
 }
 
