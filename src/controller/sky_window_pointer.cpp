@@ -34,7 +34,17 @@ void SkyWindow::handlePointerAction() {
 // Names the star or body of the last plot nearest the press pixel, or the
 // sky position under the pointer when nothing is near.
 void SkyWindow::identify(const PointerGesture& gesture) {
-    const int nearest = nearestPlotted(lastPlot_.plotted, gesture.pressX, gesture.pressY);
+    // Any star the plot drew may be named: when it drew more than the list
+    // holds, the star layer finds those past the list's 3000 as well.
+    StarLayer::NearStar drawn{0, kIdentifyRadiusPixels};
+    if (lastPlot_.starsDrawn > kMaxPlottedStars) {
+        drawn = stars_
+                    .nearestDrawnStar(catalog_.stars, lastPlot_.starMagLimit, gesture.pressX,
+                                      gesture.pressY, kIdentifyRadiusPixels)
+                    .value_or(drawn);
+    }
+    const int nearest = nearestPlotted(lastPlot_.plotted, gesture.pressX, gesture.pressY,
+                                       drawn.index, drawn.distance);
     if (nearest > 0) {
         const SkyPoint star = catalog_.stars.starRecord(nearest);
         canvas_.highlightStar(star, state_.starStyle);
