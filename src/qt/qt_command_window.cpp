@@ -70,7 +70,8 @@ void QtCommandWindow::buildStatusBar(std::span<const StatusItem> fields,
                                      std::span<const StatusItem> readout) {
     for (const StatusItem& field : fields) statusBar()->addWidget(statusLabel(field), 1);
     // The readout keeps its place at the right end, never covered by the
-    // window system's own messages.
+    // window system's own messages. Its width in the table is small: on a
+    // narrow window it shrinks (its text's end cut) as far as it must.
     for (const StatusItem& field : readout) statusBar()->addPermanentWidget(statusLabel(field));
 }
 

@@ -76,8 +76,10 @@ constexpr StatusItem statusBar[] = {
     {.text = "  ", .id = cmd::StatusField, .width = 250},
 };
 
+// Its text takes the room it needs; the small width is how far it shrinks
+// on a narrow window.
 constexpr StatusItem pointerReadout[] = {
-    {.text = "", .id = cmd::PointerField, .width = 300},
+    {.text = "", .id = cmd::PointerField, .width = 40},
 };
 
 }  // namespace

@@ -115,9 +115,14 @@ TEST_P(NavigationTest, TheReadoutFollowsThePointer) {
                       formatHours(p.ra) + " Dec=" + formatDegrees(p.dec) + "  ViewAngle=90.00");
         EXPECT_EQ(rig.window.statusText(), status);
     }
-    pointer().onWheel(300, 250, 1);
+    // A plot under the resting pointer brings the readout up to date.
     pointer().onHover(300, 250);
+    pointer().onWheel(300, 250, 1);
     EXPECT_NE(rig.window.readText(cmd::PointerField).find("  ViewAngle=72.00"), std::string::npos);
+    pointer().onKey(CanvasKey::Left);
+    const SkyPoint p = canvas().pixelToSky(300, 250);
+    EXPECT_NE(rig.window.readText(cmd::PointerField).find("  RA=" + formatHours(p.ra) + " "),
+              std::string::npos);
     pointer().onLeave();
     EXPECT_EQ(rig.window.readText(cmd::PointerField), "");
 }

@@ -81,7 +81,7 @@ TEST(WindowTables, PointerReadoutIsOneEmptyFieldOfItsOwnId) {
     EXPECT_EQ(readout[0].id, 107);
     EXPECT_NE(readout[0].id, statusBarTable()[0].id);
     EXPECT_EQ(readout[0].sensitive, 1);
-    EXPECT_EQ(readout[0].width, 300);
+    EXPECT_EQ(readout[0].width, 40);
     EXPECT_EQ(skyWindowLayout().pointerReadout.data(), readout.data());
 }
 
