@@ -57,6 +57,8 @@ void SkyWindow::plot(PlotTarget target) {
     lastPlot_ = plotSky({state_, catalog_, bodies_, canvas_, stars_, *this}, target);
     showStatus(lastPlot_.statusText);
     infoBox_->setInfoText(lastPlot_.infoText);
+    // The sky under a pointer resting on the map changed with the plot.
+    if (target == PlotTarget::Screen && pointer_.hover().over) showPointerReadout();
 }
 
 void SkyWindow::replot() {

@@ -125,7 +125,6 @@ class SkyWindow : public CommandSink, private PlotHost {
 
     // Pointer actions on the canvas (sky_window_pointer.cpp).
     void handlePointerAction();
-    void centreViewOn(SkyPoint p);
     void identify(const PointerGesture& gesture);
     void identifyStar(int index, SkyPoint pointer, std::string_view heading);
     void showStarRecord(int index);
@@ -133,6 +132,9 @@ class SkyWindow : public CommandSink, private PlotHost {
     // Finding an object by name or number (sky_window_find.cpp).
     void findFromDialog();
     void showFound(const FoundObject& found);
+    // Wheel, keys and pointer readout on the canvas (sky_window_navigation.cpp).
+    void handleCanvasNavigation();
+    void showPointerReadout();
 
     // Printing (sky_window_print.cpp).
     void printSky();

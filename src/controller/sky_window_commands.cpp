@@ -46,6 +46,12 @@ void SkyWindow::handleCommand(int id, int /*value*/, int /*type*/) {
                 handlePointerAction();
             }
             return;
+        case cmd::CanvasNavigate:
+            handleCanvasNavigation();
+            return;
+        case cmd::CanvasHover:
+            showPointerReadout();
+            return;
         case cmd::PlotButton:
             readToolbar();
             replot();

@@ -1,6 +1,7 @@
 #include "controller/sky_window.h"
 #include "view/identification_text.h"
 #include "view/sky_geometry.h"
+#include "view/view_navigation.h"
 
 namespace astrivo {
 
@@ -29,7 +30,7 @@ void SkyWindow::showFound(const FoundObject& found) {
         place = {static_cast<float>(record.ra), static_cast<float>(record.dec), 0.0f};
         centreOnBody(state_, bodies_, found.body);
     } else {
-        centreViewOn(place);
+        centreStateOn(state_, place);
     }
     replot();
     switch (found.kind) {

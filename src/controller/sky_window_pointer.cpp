@@ -2,6 +2,7 @@
 #include "view/identification_text.h"
 #include "view/nearest_plotted.h"
 #include "view/sky_geometry.h"
+#include "view/view_navigation.h"
 
 namespace astrivo {
 
@@ -11,12 +12,12 @@ void SkyWindow::handlePointerAction() {
     const PointerGesture& gesture = pointer_.pointer();
     switch (gesture.action) {
         case PointerAction::Recentre:
-            centreViewOn(gesture.releaseSky);
+            centreStateOn(state_, gesture.releaseSky);
             writeToolbar();
             replot();
             break;
         case PointerAction::ZoomToCircle:
-            centreViewOn(gesture.pressSky);
+            centreStateOn(state_, gesture.pressSky);
             state_.viewAngle = static_cast<float>(
                 2.0 * separationAndAngle(gesture.pressSky, gesture.releaseSky).distance);
             writeToolbar();
@@ -30,22 +31,20 @@ void SkyWindow::handlePointerAction() {
     }
 }
 
-// GeoView keeps its centre as altitude and azimuth, SkyView as right
-// ascension and declination.
-void SkyWindow::centreViewOn(SkyPoint p) {
-    if (state_.viewMode == ViewMode::Geo) {
-        equatorialToAltAz(state_.latitude, state_.longitude, state_.julianDate, p.ra, p.dec,
-                          state_.centreAlt, state_.centreAz);
-    } else {
-        state_.centreDec = p.dec;
-        state_.setCentreRa(p.ra);
-    }
-}
-
 // Names the star or body of the last plot nearest the press pixel, or the
 // sky position under the pointer when nothing is near.
 void SkyWindow::identify(const PointerGesture& gesture) {
-    const int nearest = nearestPlotted(lastPlot_.plotted, gesture.pressX, gesture.pressY);
+    // Any star the plot drew may be named: when it drew more than the list
+    // holds, the star layer finds those past the list's 3000 as well.
+    StarLayer::NearStar drawn{0, kIdentifyRadiusPixels};
+    if (lastPlot_.starsDrawn > kMaxPlottedStars) {
+        drawn = stars_
+                    .nearestDrawnStar(catalog_.stars, lastPlot_.starMagLimit, gesture.pressX,
+                                      gesture.pressY, kIdentifyRadiusPixels)
+                    .value_or(drawn);
+    }
+    const int nearest = nearestPlotted(lastPlot_.plotted, gesture.pressX, gesture.pressY,
+                                       drawn.index, drawn.distance);
     if (nearest > 0) {
         identifyStar(nearest, gesture.releaseSky, {});
         return;

@@ -9,8 +9,13 @@ namespace astrivo::cmd {
 // ---- Issued by the program itself ----
 inline constexpr int CanvasAction = 101;   // a completed mouse action on the canvas
 inline constexpr int PlotButton = 105;     // the Plot button of both command panes
-inline constexpr int StatusField = 106;    // the one status-bar field
+inline constexpr int StatusField = 106;    // the status bar's message field
 inline constexpr int TimeLapseTick = 108;  // expiry of the time-lapse timer
+
+// ---- The canvas's wheel, keys and pointer readout ----
+inline constexpr int CanvasNavigate = 102;  // a wheel turn or a map key on the canvas
+inline constexpr int CanvasHover = 103;     // the pointer moved over the canvas or left it
+inline constexpr int PointerField = 107;    // the status bar's pointer readout
 
 // ---- Reserved ids of the window system ----
 inline constexpr int Separator = 32090;     // a menu separator line

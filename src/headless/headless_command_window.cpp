@@ -31,8 +31,10 @@ HeadlessCommandWindow::HeadlessCommandWindow(const WindowLayout& layout, std::st
             controls_.push_back({control.id, std::string(control.label)});
         }
     }
-    for (const StatusItem& field : layout.statusBar) {
-        controls_.push_back({field.id, std::string(field.text)});
+    for (const auto& fields : {layout.statusBar, layout.pointerReadout}) {
+        for (const StatusItem& field : fields) {
+            controls_.push_back({field.id, std::string(field.text)});
+        }
     }
     paneShown_ = {{Pane::SkyView, true}, {Pane::GeoView, true}, {Pane::StatusBar, true}};
 }

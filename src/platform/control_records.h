@@ -104,6 +104,8 @@ struct WindowLayout {
     std::span<const CommandObject> skyViewPane;  // equatorial command pane
     std::span<const CommandObject> geoViewPane;  // horizon command pane
     std::span<const StatusItem> statusBar;       // fields of the status bar
+    // Fields at the status bar's right end that follow the pointer over the map.
+    std::span<const StatusItem> pointerReadout;
 };
 
 }  // namespace astrivo

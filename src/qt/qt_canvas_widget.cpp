@@ -1,7 +1,9 @@
 #include "qt/qt_canvas_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "view/pointer_tracker.h"
 #include "view/sky_canvas.h"
@@ -23,6 +25,36 @@ int buttonNumber(Qt::MouseButton button) {
     }
 }
 
+// The map key of a key press: arrows, + and -, Page Up and Page Down, with
+// no modifier but Shift (for + on most layouts) and the keypad's; any
+// other chord is left to the window.
+CanvasKey canvasKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers chord =
+        event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (chord != Qt::NoModifier) return CanvasKey::None;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            return CanvasKey::Left;
+        case Qt::Key_Right:
+            return CanvasKey::Right;
+        case Qt::Key_Up:
+            return CanvasKey::Up;
+        case Qt::Key_Down:
+            return CanvasKey::Down;
+        case Qt::Key_Plus:
+        case Qt::Key_PageUp:
+            return CanvasKey::ZoomIn;
+        case Qt::Key_Minus:
+        case Qt::Key_PageDown:
+            return CanvasKey::ZoomOut;
+        default:
+            return CanvasKey::None;
+    }
+}
+
+// One notch of a usual mouse wheel, in Qt's eighths of a degree.
+constexpr int kWheelNotch = 120;
+
 int heldButton(Qt::MouseButtons buttons) {
     if (buttons & Qt::LeftButton) return 1;
     if (buttons & Qt::MiddleButton) return 2;
@@ -36,6 +68,8 @@ QtCanvasWidget::QtCanvasWidget(int width, int height, QWidget* parent)
     : QWidget(parent), screen_(width, height, [this] { surfaceChanged(); }) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(50, 50);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
     resize(width, height);
     settleTimer_.setSingleShot(true);
     settleTimer_.setInterval(kSettleMs);
@@ -116,9 +150,40 @@ void QtCanvasWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void QtCanvasWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (pointer_ == nullptr || event->buttons() == Qt::NoButton) return;
+    if (pointer_ == nullptr) return;
     QPoint at = event->position().toPoint();
+    if (event->buttons() == Qt::NoButton) {
+        pointer_->onHover(at.x(), at.y());
+        return;
+    }
     pointer_->onMotion(at.x(), at.y(), heldButton(event->buttons()));
+}
+
+void QtCanvasWidget::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (pointer_ != nullptr) pointer_->onLeave();
+}
+
+// Fine-grained wheels and touch pads turn a notch in several events: they
+// add up until a whole notch is reached.
+void QtCanvasWidget::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    if (pointer_ == nullptr) return;
+    wheelRemainder_ += event->angleDelta().y();
+    const int notches = wheelRemainder_ / kWheelNotch;
+    if (notches == 0) return;
+    wheelRemainder_ -= notches * kWheelNotch;
+    QPoint at = event->position().toPoint();
+    pointer_->onWheel(at.x(), at.y(), notches);
+}
+
+void QtCanvasWidget::keyPressEvent(QKeyEvent* event) {
+    const CanvasKey key = canvasKey(*event);
+    if (pointer_ == nullptr || key == CanvasKey::None) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    pointer_->onKey(key);
 }
 
 void QtCanvasWidget::mouseReleaseEvent(QMouseEvent* event) {

@@ -57,6 +57,9 @@ class QtCanvasWidget : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void surfaceChanged();
@@ -76,6 +79,8 @@ class QtCanvasWidget : public QWidget {
     // Restarted by every resize; its expiry means the size has settled.
     QTimer settleTimer_;
     std::function<void()> onSettled_;
+    // Wheel turn not yet a whole notch (eighths of a degree, as Qt counts).
+    int wheelRemainder_ = 0;
     // The size and pixel ratio the sky was last plotted for, as far as the
     // pane knows.
     QSize settledSize_;

@@ -38,7 +38,7 @@ QtCommandWindow::QtCommandWindow(const WindowLayout& layout, const std::string& 
     skyViewPane_ = buildPane("skyViewPane", layout.skyViewPane);
     geoViewPane_ = buildPane("geoViewPane", layout.geoViewPane);
     setCentralWidget(new QWidget(this));
-    buildStatusBar(layout.statusBar);
+    buildStatusBar(layout.statusBar, layout.pointerReadout);
 }
 
 QtCommandWindow::~QtCommandWindow() = default;
@@ -66,16 +66,23 @@ QToolBar* QtCommandWindow::buildPane(const char* objectName,
     return pane;
 }
 
-void QtCommandWindow::buildStatusBar(std::span<const StatusItem> fields) {
-    for (const StatusItem& field : fields) {
-        auto* label = new QLabel(toQString(field.text), statusBar());
-        label->setProperty("astrivoId", field.id);
-        label->setEnabled(field.sensitive != 0);
-        // Width in dialog units, a quarter of the average character width.
-        label->setMinimumWidth(field.width * label->fontMetrics().averageCharWidth() / 4);
-        statusBar()->addWidget(label, 1);
-        controls_.emplace(field.id, label);
-    }
+void QtCommandWindow::buildStatusBar(std::span<const StatusItem> fields,
+                                     std::span<const StatusItem> readout) {
+    for (const StatusItem& field : fields) statusBar()->addWidget(statusLabel(field), 1);
+    // The readout keeps its place at the right end, never covered by the
+    // window system's own messages. Its width in the table is small: on a
+    // narrow window it shrinks (its text's end cut) as far as it must.
+    for (const StatusItem& field : readout) statusBar()->addPermanentWidget(statusLabel(field));
+}
+
+QLabel* QtCommandWindow::statusLabel(const StatusItem& field) {
+    auto* label = new QLabel(toQString(field.text), statusBar());
+    label->setProperty("astrivoId", field.id);
+    label->setEnabled(field.sensitive != 0);
+    // Width in dialog units, a quarter of the average character width.
+    label->setMinimumWidth(field.width * label->fontMetrics().averageCharWidth() / 4);
+    controls_.emplace(field.id, label);
+    return label;
 }
 
 bool QtCommandWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -14,8 +14,9 @@ namespace astrivo {
 
 // The main window on Qt Widgets: the menu bar, the SkyView and GeoView
 // command panes as tool bars (one shown at a time by the program), a central
-// slot for the canvas and a one-field status bar, built from the layout's
-// tables. Every command goes to the registered CommandSink.
+// slot for the canvas and a status bar of a message field and a pointer
+// readout, built from the layout's tables. Every command goes to the
+// registered CommandSink.
 class QtCommandWindow : public QMainWindow, public CommandWindow {
   public:
     // Builds the window from the layout (whose tables must outlive it) with
@@ -53,7 +54,9 @@ class QtCommandWindow : public QMainWindow, public CommandWindow {
 
   private:
     QToolBar* buildPane(const char* objectName, std::span<const CommandObject> controls);
-    void buildStatusBar(std::span<const StatusItem> fields);
+    // The message fields, then the pointer readout at the right end.
+    void buildStatusBar(std::span<const StatusItem> fields, std::span<const StatusItem> readout);
+    QLabel* statusLabel(const StatusItem& field);
 
     CommandSink* sink_ = nullptr;
     std::map<int, QAction*> actions_;

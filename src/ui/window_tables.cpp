@@ -76,6 +76,12 @@ constexpr StatusItem statusBar[] = {
     {.text = "  ", .id = cmd::StatusField, .width = 250},
 };
 
+// Its text takes the room it needs; the small width is how far it shrinks
+// on a narrow window.
+constexpr StatusItem pointerReadout[] = {
+    {.text = "", .id = cmd::PointerField, .width = 40},
+};
+
 }  // namespace
 
 std::span<const CommandObject> skyViewPaneTable() {
@@ -90,11 +96,16 @@ std::span<const StatusItem> statusBarTable() {
     return statusBar;
 }
 
+std::span<const StatusItem> pointerReadoutTable() {
+    return pointerReadout;
+}
+
 const WindowLayout& skyWindowLayout() {
     static const WindowLayout layout{.menuBar = menuBarTable(),
                                      .skyViewPane = skyViewPaneTable(),
                                      .geoViewPane = geoViewPaneTable(),
-                                     .statusBar = statusBarTable()};
+                                     .statusBar = statusBarTable(),
+                                     .pointerReadout = pointerReadoutTable()};
     return layout;
 }
 

@@ -14,8 +14,11 @@ std::span<const CommandObject> skyViewPaneTable();
 std::span<const CommandObject> geoViewPaneTable();
 // Returns the status bar: one field, id cmd::StatusField.
 std::span<const StatusItem> statusBarTable();
+// Returns the pointer readout: one field, id cmd::PointerField, at the
+// status bar's right end.
+std::span<const StatusItem> pointerReadoutTable();
 // Returns the layout of the main window: the menu bar, both command panes
-// and the status bar.
+// and the status bar with its pointer readout.
 const WindowLayout& skyWindowLayout();
 
 }  // namespace astrivo

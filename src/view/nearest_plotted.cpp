@@ -5,6 +5,11 @@
 namespace astrivo {
 
 int nearestPlotted(const PlottedObjectList& plotted, int x, int y) {
+    return nearestPlotted(plotted, x, y, 0, kIdentifyRadiusPixels);
+}
+
+int nearestPlotted(const PlottedObjectList& plotted, int x, int y, int32_t otherStar,
+                   float otherStarDistance) {
     float best = 1000.0f;
     int result = 0;
     for (int32_t entry = 1; entry <= plotted.starCount(); ++entry) {
@@ -14,6 +19,10 @@ int nearestPlotted(const PlottedObjectList& plotted, int x, int y) {
             best = d;
             result = star.starIndex;
         }
+    }
+    if (otherStar > 0 && otherStarDistance < best) {
+        best = otherStarDistance;
+        result = otherStar;
     }
     for (int32_t entry = 1; entry <= plotted.bodyCount(); ++entry) {
         const PlottedBody body = plotted.body(entry);

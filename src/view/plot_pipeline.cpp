@@ -73,6 +73,7 @@ void drawGridLayers(const PlotContext& plot) {
 void drawStars(const PlotContext& plot, PlotResult& result) {
     const int n = plot.catalog.stars.starCount() + 1;
     plot.stars.prepare(plot.catalog.stars);
+    result.starMagLimit = plot.state.magLimit;
     std::vector<StarLayer::DrawnStar> drawn;
     for (int i = 1; i <= n - 1;) {
         if (i % kStarProgressInterval == 0) {

@@ -13,6 +13,9 @@ struct PlotResult {
     PlottedObjectList plotted;
     // Every star drawn, also those past the list's 3000.
     int starsDrawn = 0;
+    // The magnitude limit the stars were drawn with: the star layer finds
+    // any of them again with it.
+    float starMagLimit = 0.0f;
     // Faintest and brightest magnitude drawn; -2 and 15 when no star was.
     float faintestMag = -2.0f;
     float brightestMag = 15.0f;

@@ -57,7 +57,31 @@ void PointerTracker::onButtonRelease(int x, int y, int button) {
     }
     const float d = pixelDistance(pointer_.pressX, pointer_.pressY, x, y);
     pointer_.action = pointerActionFor(d, button);
-    if (sink_ != nullptr) sink_->handleCommand(cmd::CanvasAction, 0, ProgramCommand);
+    tell(cmd::CanvasAction);
+}
+
+void PointerTracker::onWheel(int x, int y, int notches) {
+    navigation_ = CanvasNavigation{x, y, notches, CanvasKey::None};
+    tell(cmd::CanvasNavigate);
+}
+
+void PointerTracker::onKey(CanvasKey key) {
+    navigation_ = CanvasNavigation{0, 0, 0, key};
+    tell(cmd::CanvasNavigate);
+}
+
+void PointerTracker::onHover(int x, int y) {
+    hover_ = PointerHover{true, x, y};
+    tell(cmd::CanvasHover);
+}
+
+void PointerTracker::onLeave() {
+    hover_.over = false;
+    tell(cmd::CanvasHover);
+}
+
+void PointerTracker::tell(int id) {
+    if (sink_ != nullptr) sink_->handleCommand(id, 0, ProgramCommand);
 }
 
 }  // namespace astrivo

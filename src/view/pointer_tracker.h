@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/command_sink.h"
+#include "view/canvas_navigation.h"
 #include "view/pointer_gesture.h"
 #include "view/sky_canvas.h"
 
@@ -9,8 +10,10 @@ namespace astrivo {
 // Follows the mouse gestures on the canvas: remembers the press and release
 // pixels and the sky points under them, shows the drag circle on the screen
 // while a button is held, resolves the gesture's action on release and
-// tells the command sink. The window system forwards the pane's button and
-// motion events to it.
+// tells the command sink. It also passes on wheel turns and keys
+// (cmd::CanvasNavigate) and the pointer's moves with no button held
+// (cmd::CanvasHover). The window system forwards the pane's button, motion,
+// wheel and key events to it.
 class PointerTracker {
   public:
     // A tracker of gestures on `canvas`, which must outlive it.
@@ -32,12 +35,31 @@ class PointerTracker {
     // The last gesture: pixels, buttons, sky points (degrees) and its action.
     const PointerGesture& pointer() const { return pointer_; }
 
+    // Wheel turned by `notches` whole notches (positive away from the user)
+    // with the pointer at pixel (x, y): sends cmd::CanvasNavigate.
+    void onWheel(int x, int y, int notches);
+    // A key that moves the map: sends cmd::CanvasNavigate.
+    void onKey(CanvasKey key);
+    // The last wheel turn or key.
+    const CanvasNavigation& navigation() const { return navigation_; }
+
+    // Pointer moved to pixel (x, y) with no button held: sends cmd::CanvasHover.
+    void onHover(int x, int y);
+    // Pointer left the canvas: sends cmd::CanvasHover.
+    void onLeave();
+    // Where the pointer rests.
+    const PointerHover& hover() const { return hover_; }
+
   private:
     // Draws the drag circle's box as a rubber ellipse on the screen surface.
     void toggleDragCircle();
+    // Sends a command of the canvas to the sink, when there is one.
+    void tell(int id);
 
     SkyCanvas& canvas_;
     PointerGesture pointer_;
+    CanvasNavigation navigation_;
+    PointerHover hover_;
     CommandSink* sink_ = nullptr;
 };
 

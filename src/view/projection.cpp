@@ -56,10 +56,15 @@ PixelPoint ViewGeometry::pixelAt(double x, double y) const {
     return pixel;
 }
 
-PixelPoint ViewGeometry::offsetToPixel(const SkyOffset& offset) const {
+CanvasCoordinates ViewGeometry::offsetToCoordinates(const SkyOffset& offset) const {
     const double t = (rotation + offset.angle) * kD2r;
     const double r = scale() * offset.distance;
-    return pixelAt(cx - std::sin(t) * r, cy - std::cos(t) * r);
+    return {cx - std::sin(t) * r, cy - std::cos(t) * r};
+}
+
+PixelPoint ViewGeometry::offsetToPixel(const SkyOffset& offset) const {
+    const CanvasCoordinates at = offsetToCoordinates(offset);
+    return pixelAt(at.x, at.y);
 }
 
 PixelPoint ViewGeometry::skyToPixel(SkyPoint p) const {
@@ -67,8 +72,12 @@ PixelPoint ViewGeometry::skyToPixel(SkyPoint p) const {
 }
 
 SkyPoint ViewGeometry::pixelToSky(int x, int y) const {
-    const double dx = static_cast<double>(x) - cx;
-    const double dy = static_cast<double>(y) - cy;
+    return coordinatesToSky({static_cast<double>(x), static_cast<double>(y)});
+}
+
+SkyPoint ViewGeometry::coordinatesToSky(CanvasCoordinates at) const {
+    const double dx = at.x - cx;
+    const double dy = at.y - cy;
     const float r = static_cast<float>(std::sqrt(dx * dx + dy * dy));
     const double distance = r / scale();
     if (!std::isfinite(distance)) return centre;  // a canvas of no height

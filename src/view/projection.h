@@ -12,6 +12,12 @@ struct PixelPoint {
     bool inside = false;  // 0 < x < width and 0 < y < height
 };
 
+// A point of the canvas plane before it is truncated to a pixel.
+struct CanvasCoordinates {
+    double x = 0.0;
+    double y = 0.0;
+};
+
 // One end of a straight sky segment: its pixel, and whether it lies near
 // enough to the view centre for the segment to be drawn.
 struct LineEnd {
@@ -45,12 +51,16 @@ struct ViewGeometry {
     // Pixel at canvas coordinates (x, y), each truncated toward zero; a
     // coordinate that is not a number lands outside the canvas.
     PixelPoint pixelAt(double x, double y) const;
+    // Canvas coordinates of a point at the given offset from the view centre.
+    CanvasCoordinates offsetToCoordinates(const SkyOffset& offset) const;
     // Pixel of a point at the given offset from the view centre.
     PixelPoint offsetToPixel(const SkyOffset& offset) const;
     // Pixel of a sky point (always written; never from a non-finite value).
     PixelPoint skyToPixel(SkyPoint p) const;
     // Sky point under pixel (x, y); the view centre for its centre pixel.
     SkyPoint pixelToSky(int x, int y) const;
+    // Sky point at canvas coordinates that need not be whole pixels.
+    SkyPoint coordinatesToSky(CanvasCoordinates at) const;
     // A sky point as the end of straight segments: its pixel, and whether it
     // lies less than the full view angle from the centre (a segment is drawn
     // when both its ends do). Shared ends are prepared once.

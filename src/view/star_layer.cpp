@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "view/sky_geometry.h"
+
 namespace astrivo {
 
 void StarLayer::prepare(const StarStore& store) {
@@ -24,6 +26,10 @@ bool drawable(SkyPoint star, float magLimit) {
     return star.mag < magLimit && std::isfinite(star.ra) && std::isfinite(star.dec) &&
            std::isfinite(star.mag);
 }
+
+// Pixels added to the radius of a search around a pixel: a star's pixel is
+// its exact place truncated, less than 1.5 pixels away.
+constexpr double kSearchMarginPixels = 2.0;
 
 }  // namespace
 
@@ -59,6 +65,35 @@ void StarLayer::draw(const StarStore& store, int32_t from, int32_t end, float ma
         canvas_.drawStarSymbol(s.pixel, style, Element::Current, s.star.mag);
         drawn.push_back(DrawnStar{s.index, s.pixel, s.star.mag});
     }
+}
+
+// The map never shrinks a distance (azimuthal equidistant: true along the
+// radius, stretched across it), so a star drawn within `radius` pixels lies
+// within (radius + margin) / scale degrees of the sky point under the pixel:
+// the stars of the index outside that cap are passed over with one scalar
+// product, and only the few inside are projected.
+std::optional<StarLayer::NearStar> StarLayer::nearestDrawnStar(const StarStore& store,
+                                                               float magLimit, int x, int y,
+                                                               float radius) const {
+    if (!starProjector_ || !starVectors_.isCurrentFor(store)) return std::nullopt;
+    const ViewGeometry& view = starProjector_->view();
+    const SkyPoint under = view.pixelToSky(x, y);
+    const Vec3 at = skyToVector(under.ra, under.dec);
+    const double capDegrees = (radius + kSearchMarginPixels) / std::fabs(view.scale());
+    const double cosCap = capDegrees < 180.0 ? std::cos(capDegrees * kD2r) : -2.0;
+    std::optional<NearStar> best;
+    const int32_t end = starVectors_.count() + 1;
+    for (int32_t i = starZones_.nextMayReach(1, end); i < end;
+         i = starZones_.nextMayReach(i + 1, end)) {
+        if (dot(starVectors_[i], at) < cosCap) continue;
+        const SkyPoint star = store.starRecord(i);
+        if (!drawable(star, magLimit)) continue;
+        const PixelPoint pixel = starProjector_->project(star, starVectors_[i]);
+        if (!pixel.inside) continue;
+        const float d = pixelDistance(x, y, pixel.x, pixel.y);
+        if (d < radius && (!best || d < best->distance)) best = NearStar{i, d};
+    }
+    return best;
 }
 
 }  // namespace astrivo

@@ -51,6 +51,20 @@ class StarLayer {
     void draw(const StarStore& store, int32_t from, int32_t end, float magLimit, StarStyle style,
               Element colour, std::vector<DrawnStar>& drawn);
 
+    // A star that nearestDrawnStar found, and its distance from the pixel.
+    struct NearStar {
+        int32_t index;
+        float distance;
+    };
+    // Among all the stars of `store` that draw with `magLimit` would draw
+    // on the prepared view (finite values, magnitude below the limit, inside
+    // the canvas), the one whose pixel lies nearest pixel (x, y), strictly
+    // within `radius` pixels; the lower index wins a tie. The sky index
+    // gives the candidates. None when nothing is that near, or when the
+    // store changed since prepare.
+    std::optional<NearStar> nearestDrawnStar(const StarStore& store, float magLimit, int x, int y,
+                                             float radius) const;
+
   private:
     SkyCanvas& canvas_;
     // The stars' vectors, the prepared frame and the element colour last set

@@ -35,9 +35,14 @@ Vec3 scaled(const Vec3& v, double k) {
 
 }  // namespace
 
+bool StarVectors::isCurrentFor(const StarStore& store) const {
+    const int32_t count = store.starCount() > 0 ? store.starCount() : 0;
+    return store_ == &store && version_ == store.starsVersion() && count_ == count;
+}
+
 bool StarVectors::refresh(const StarStore& store) {
     const int32_t count = store.starCount() > 0 ? store.starCount() : 0;
-    if (store_ == &store && version_ == store.starsVersion() && count_ == count) return true;
+    if (isCurrentFor(store)) return true;
     store_ = &store;
     version_ = store.starsVersion();
     ++generation_;

@@ -18,6 +18,8 @@ class StarVectors {
     // Brings the vectors in line with the store's stars 1 to its count;
     // returns false, and holds none, when memory is short.
     bool refresh(const StarStore& store);
+    // True when the vectors held are those of the store's present stars.
+    bool isCurrentFor(const StarStore& store) const;
     // Number of stars whose vectors are held (indices 1 to this count).
     int32_t count() const { return count_; }
     // Changes whenever the vectors are rebuilt.

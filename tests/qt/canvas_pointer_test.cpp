@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QColor>
 #include <QImage>
 #include <QTest>
+#include <QWheelEvent>
+#include <cstdlib>
 #include <memory>
 
 #include "controller/sky_window.h"
@@ -12,8 +15,10 @@
 #include "headless/headless_printer.h"
 #include "qt/qimage_surface.h"
 #include "qt/qt_canvas_widget.h"
+#include "qt/qt_command_window.h"
 #include "qt_application.h"
 #include "ui/window_tables.h"
+#include "view/angle_text.h"
 
 namespace astrivo {
 namespace {
@@ -56,6 +61,14 @@ class CanvasPointer : public ::testing::Test {
     }
 
     QImage screenImage() { return *pane->screenSurface().image(); }
+
+    // Turns the wheel over the pane at `at` by `delta` eighths of a degree
+    // (120 a notch, positive away from the user).
+    void turnWheel(QPoint at, int delta) {
+        QWheelEvent event(QPointF(at), QPointF(pane->mapToGlobal(at)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(pane.get(), &event);
+    }
 
     HeadlessCommandWindow window{skyWindowLayout(), "None"};
     HeadlessDialogHost dialogs;
@@ -121,6 +134,88 @@ TEST_F(CanvasPointer, ADragFromTheCentreZoomsToTheCircle) {
     QTest::mouseMove(pane.get(), QPoint(330, 290));
     QTest::mouseRelease(pane.get(), Qt::LeftButton, Qt::NoModifier, QPoint(330, 290));
     EXPECT_NEAR(sky->state().viewAngle, 18.0f, 1e-3);
+}
+
+TEST_F(CanvasPointer, TheWheelZoomsAboutThePointerAndAddsUpPartNotches) {
+    const QPoint at(150, 120);
+    const SkyPoint under = sky->canvas().pixelToSky(at.x(), at.y());
+    turnWheel(at, 120);
+    EXPECT_FLOAT_EQ(sky->state().viewAngle, 90.0f / 1.25f);
+    const PixelPoint pixel = sky->canvas().skyToPixel(under);
+    EXPECT_LE(std::abs(pixel.x - at.x()), 1);
+    EXPECT_LE(std::abs(pixel.y - at.y()), 1);
+
+    // A fine wheel's eighths of a notch zoom out once they make a notch.
+    turnWheel(at, -60);
+    EXPECT_FLOAT_EQ(sky->state().viewAngle, 90.0f / 1.25f);
+    turnWheel(at, -60);
+    EXPECT_FLOAT_EQ(sky->state().viewAngle, 90.0f / 1.25f * 1.25f);
+}
+
+TEST_F(CanvasPointer, AClickGivesTheKeysToTheMapWhichPanAndZoomWithThem) {
+    QTest::mouseClick(pane.get(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(pane->hasFocus());
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        CanvasKey expected;
+    } keys[] = {
+        {Qt::Key_Left, Qt::NoModifier, CanvasKey::Left},
+        {Qt::Key_Right, Qt::NoModifier, CanvasKey::Right},
+        {Qt::Key_Up, Qt::NoModifier, CanvasKey::Up},
+        {Qt::Key_Down, Qt::NoModifier, CanvasKey::Down},
+        {Qt::Key_Plus, Qt::ShiftModifier, CanvasKey::ZoomIn},
+        {Qt::Key_Plus, Qt::KeypadModifier, CanvasKey::ZoomIn},
+        {Qt::Key_PageUp, Qt::NoModifier, CanvasKey::ZoomIn},
+        {Qt::Key_Minus, Qt::NoModifier, CanvasKey::ZoomOut},
+        {Qt::Key_PageDown, Qt::NoModifier, CanvasKey::ZoomOut},
+    };
+    for (const auto& k : keys) {
+        // A key the map leaves alone first, so that each row's own key shows.
+        sky->pointerTracker().onKey(CanvasKey::None);
+        QTest::keyClick(pane.get(), k.key, k.modifiers);
+        EXPECT_EQ(sky->pointerTracker().navigation().key, k.expected) << k.key;
+    }
+    // Chords with Ctrl or Alt stay the window's.
+    sky->pointerTracker().onKey(CanvasKey::None);
+    const float angle = sky->state().viewAngle;
+    QTest::keyClick(pane.get(), Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(pane.get(), Qt::Key_Minus, Qt::AltModifier);
+    EXPECT_EQ(sky->pointerTracker().navigation().key, CanvasKey::None);
+    EXPECT_EQ(sky->state().viewAngle, angle);
+}
+
+TEST_F(CanvasPointer, TheReadoutFollowsThePointerWithNoButtonAndClearsOnLeaving) {
+    QTest::mouseMove(pane.get(), QPoint(222, 111));
+    const SkyPoint p = sky->canvas().pixelToSky(222, 111);
+    const std::string readout = window.readText(cmd::PointerField);
+    EXPECT_EQ(readout.rfind("Alt=", 0), 0u) << readout;
+    EXPECT_NE(readout.find("  RA=" + formatHours(p.ra) + " Dec=" + formatDegrees(p.dec)),
+              std::string::npos)
+        << readout;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(pane.get(), &leave);
+    EXPECT_EQ(window.readText(cmd::PointerField), "");
+}
+
+// The map's keys are plain keys; every menu accelerator is a Ctrl chord, so
+// none of them is taken from the menu.
+TEST(CanvasKeys, NoMenuAcceleratorUsesAMapKey) {
+    testing::ensureQtApplication();
+    QtCommandWindow window(skyWindowLayout(), "None", 600, 500);
+    int shortcuts = 0;
+    for (const QAction* action : window.findChildren<QAction*>()) {
+        for (const QKeySequence& sequence : action->shortcuts()) {
+            ++shortcuts;
+            for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Plus,
+                            Qt::Key_Minus, Qt::Key_PageUp, Qt::Key_PageDown}) {
+                EXPECT_NE(sequence[0].key(), key) << action->text().toStdString();
+            }
+            EXPECT_TRUE(sequence[0].keyboardModifiers() & Qt::ControlModifier)
+                << action->text().toStdString();
+        }
+    }
+    EXPECT_GT(shortcuts, 10);
 }
 
 }  // namespace

@@ -274,6 +274,22 @@ TEST_F(QtCommandWindowTest, StatusFieldTakesStatusMessages) {
     EXPECT_EQ(field->text(), QStringLiteral("Press Plot to RePlot"));
 }
 
+// The pointer readout is a second label right of the message field; each
+// takes its own texts.
+TEST_F(QtCommandWindowTest, PointerReadoutIsASecondFieldRightOfTheMessages) {
+    showActive();
+    EXPECT_EQ(window->readText(cmd::PointerField), "");
+    window->setText(cmd::StatusField, "Stars Plotted:12");
+    window->setText(cmd::PointerField, "Alt=10:00:00.0");
+    auto* message = testing::findControl<QLabel>(window->statusBar(), cmd::StatusField);
+    auto* readout = testing::findControl<QLabel>(window->statusBar(), cmd::PointerField);
+    ASSERT_NE(message, nullptr);
+    ASSERT_NE(readout, nullptr);
+    EXPECT_EQ(message->text(), QStringLiteral("Stars Plotted:12"));
+    EXPECT_EQ(readout->text(), QStringLiteral("Alt=10:00:00.0"));
+    EXPECT_GT(readout->geometry().left(), message->geometry().left());
+}
+
 TEST_F(QtCommandWindowTest, TitleStartsAsTheNameAndChanges) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("None"));
     window->setTitle("Bright Star");

@@ -74,6 +74,17 @@ TEST(WindowTables, StatusBarIsOneFieldOfTwoBlanks) {
     EXPECT_EQ(status[0].width, 250);
 }
 
+TEST(WindowTables, PointerReadoutIsOneEmptyFieldOfItsOwnId) {
+    const auto readout = pointerReadoutTable();
+    ASSERT_EQ(readout.size(), 1u);
+    EXPECT_EQ(readout[0].text, "");
+    EXPECT_EQ(readout[0].id, 107);
+    EXPECT_NE(readout[0].id, statusBarTable()[0].id);
+    EXPECT_EQ(readout[0].sensitive, 1);
+    EXPECT_EQ(readout[0].width, 40);
+    EXPECT_EQ(skyWindowLayout().pointerReadout.data(), readout.data());
+}
+
 TEST(WindowTables, LayoutGathersTheFourTables) {
     const WindowLayout& layout = skyWindowLayout();
     EXPECT_EQ(layout.menuBar.size(), 9u);

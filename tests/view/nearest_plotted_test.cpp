@@ -60,5 +60,28 @@ TEST_F(NearestPlottedTest, ABodyNearerThanEveryStarWins) {
     EXPECT_EQ(nearest(100, 103), -12);
 }
 
+// A star found outside the list (past its 3000) at a given distance: it
+// wins over the list's stars only when strictly nearer, a body wins over it
+// only when strictly nearer, and it counts only within the radius.
+TEST_F(NearestPlottedTest, AStarFromOutsideTheListCompetesByItsDistance) {
+    plotted.addStar(100, 100, 12);                 // 3 pixels from (103, 100)
+    plotted.addBody(kMars, 106, 100, 0.0f, 0.0f);  // 3 pixels from (103, 100)
+    const struct {
+        float otherDistance;
+        int expected;
+    } cases[] = {{2.5f, 4242}, {3.0f, 12}, {4.0f, 12}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(nearestPlotted(plotted, 103, 100, 4242, c.otherDistance), c.expected)
+            << c.otherDistance;
+    }
+    PlottedObjectList bodyOnly;
+    bodyOnly.addBody(kMars, 106, 100, 0.0f, 0.0f);
+    EXPECT_EQ(nearestPlotted(bodyOnly, 103, 100, 4242, 3.0f), 4242);  // a tie: the star
+    EXPECT_EQ(nearestPlotted(bodyOnly, 103, 100, 4242, 3.5f), -(kMars + 10));
+    EXPECT_EQ(nearestPlotted(PlottedObjectList{}, 103, 100, 4242, 9.9f), 4242);
+    EXPECT_EQ(nearestPlotted(PlottedObjectList{}, 103, 100, 4242, 10.0f), 0);
+    EXPECT_EQ(nearestPlotted(PlottedObjectList{}, 103, 100, 0, 1.0f), 0);
+}
+
 }  // namespace
 }  // namespace astrivo
