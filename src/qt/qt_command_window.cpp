@@ -68,11 +68,15 @@ QToolBar* QtCommandWindow::buildPane(const char* objectName,
 
 void QtCommandWindow::buildStatusBar(std::span<const StatusItem> fields,
                                      std::span<const StatusItem> readout) {
-    for (const StatusItem& field : fields) statusBar()->addWidget(statusLabel(field), 1);
+    for (const StatusItem& field : fields) statusBar()->addWidget(statusLabel(field));
     // The readout keeps its place at the right end, never covered by the
-    // window system's own messages. Its width in the table is small: on a
-    // narrow window it shrinks (its text's end cut) as far as it must.
-    for (const StatusItem& field : readout) statusBar()->addPermanentWidget(statusLabel(field));
+    // window system's own messages. It takes only the room the messages
+    // leave: on a narrow window its text's end is cut, never the messages'.
+    for (const StatusItem& field : readout) {
+        QLabel* label = statusLabel(field);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        statusBar()->addPermanentWidget(label, 1);
+    }
 }
 
 QLabel* QtCommandWindow::statusLabel(const StatusItem& field) {
