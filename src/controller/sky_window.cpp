@@ -8,7 +8,8 @@
 namespace astrivo {
 
 SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
-                     const std::string& name, const std::vector<std::string>& dataFolders)
+                     const std::string& name, const std::vector<std::string>& dataFolders,
+                     const DisplayPreferences& preferences)
     : window_(window),
       canvas_(surfaces.screen, surfaces.buffer, &surfaces.printer->pageSurface()),
       printer_(*surfaces.printer) {
@@ -36,6 +37,7 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
     defaults.timeLapsePeriodMs = state_.timeLapsePeriodMs;
     defaults.timeLapseStepDays = state_.timeLapseStepDays;
     state_ = defaults;
+    applyDisplayPreferences(preferences);
     setTimeNow(state_);
     writeToolbar();
 
@@ -49,6 +51,10 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
 
 SkyWindow::~SkyWindow() {
     window_.setCommandSink(nullptr);
+}
+
+void SkyWindow::applyDisplayPreferences(const DisplayPreferences& preferences) {
+    applyPreferences(preferences, state_);
 }
 
 void SkyWindow::plot(PlotTarget target) {

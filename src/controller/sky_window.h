@@ -8,6 +8,7 @@
 #include "astrometry/novas.h"
 #include "catalog/catalog_set.h"
 #include "controller/time_lapse.h"
+#include "core/display_preferences.h"
 #include "core/sky_state.h"
 #include "platform/command_sink.h"
 #include "platform/command_window.h"
@@ -47,11 +48,12 @@ struct CanvasSurfaces {
 class SkyWindow : public CommandSink, private PlotHost {
   public:
     // Builds the window on the given window system and surfaces, loads the
-    // Bright Star catalogue and the reference files, and plots. Data files
-    // missing from the working folder are taken from the first of
-    // `dataFolders` that has them.
+    // Bright Star catalogue and the reference files, and plots with the
+    // remembered display preferences. Data files missing from the working
+    // folder are taken from the first of `dataFolders` that has them.
     SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
-              const std::string& name = "None", const std::vector<std::string>& dataFolders = {});
+              const std::string& name = "None", const std::vector<std::string>& dataFolders = {},
+              const DisplayPreferences& preferences = {});
     // The shutdown sequence: stops the timer and takes the parts down.
     ~SkyWindow() override;
     SkyWindow(const SkyWindow&) = delete;
@@ -102,6 +104,8 @@ class SkyWindow : public CommandSink, private PlotHost {
     // Prepares the view, writes it to the toolbar, plots for the target and
     // shows the result in the status bar and the info box; keeps the result.
     void plot(PlotTarget target);
+    // Takes the display preferences into the sky state and the menu's marks.
+    void applyDisplayPreferences(const DisplayPreferences& preferences);
     void showStatus(std::string_view text);
 
     // Commands, by menu (sky_window_commands.cpp).

@@ -45,6 +45,7 @@ inline constexpr int UtilMenu = 179;
 inline constexpr int SaveSettings = 117;
 inline constexpr int OpenSettings = 118;
 inline constexpr int Print = 119;
+inline constexpr int ExportImage = 245;  // "Export Image...": the view as PNG, SVG or PDF
 
 // ---- View ----
 inline constexpr int GeoView = 167;
@@ -65,6 +66,7 @@ inline constexpr int ColourNormal = 128;
 inline constexpr int ColourBlackOnWhite = 129;
 inline constexpr int ColourWhiteOnBlack = 130;
 inline constexpr int ColourRedOnBlack = 131;
+inline constexpr int Ground = 244;  // "Ground": fill the sky below the horizon of GeoView
 
 // ---- Objects ----
 inline constexpr int StarDots = 142;
@@ -130,6 +132,10 @@ inline constexpr int EquinoxJ2000 = 210;
 inline constexpr int Geocentric = 211;
 inline constexpr int Topocentric = 212;
 inline constexpr int Extra = 213;
+inline constexpr int ChartStyleMenu = 241;     // "Chart Style" (never delivered)
+inline constexpr int ChartStyleClassic = 242;  // "Classic": hard-edged symbols, as always drawn
+inline constexpr int ChartStyleModern = 243;   // "Modern": smooth drawing, star colours, ground
+inline constexpr int PrecisePositions = 246;   // "Precise Positions": full theories, dates' places
 
 // ---- Help ----
 inline constexpr int GettingStarted = 111;

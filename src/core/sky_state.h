@@ -42,6 +42,14 @@ enum class RecordMode : int {
     RawRecord = 2,
 };
 
+// How the map is drawn. Classic draws hard-edged symbols in one-pixel
+// lines; Modern draws smoothly, colours stars by their colour index and
+// fills the ground. Settings files do not keep it: the desktop remembers it.
+enum class ChartStyle : int {
+    Classic = 0,
+    Modern = 1,
+};
+
 // Everything that says what the user is looking at: view centre, field,
 // rotation, magnitude limit, instant, place, layers, styles, time lapse and
 // body lock. Angles are degrees; the instant is Universal Time.
@@ -88,6 +96,10 @@ struct SkyState {
     double timeLapseStepDays = 1.0;
     int extraInfo = 0;
     int statusBarShown = 1;
+    // Not kept in settings files; the desktop remembers them between runs.
+    ChartStyle chartStyle = ChartStyle::Classic;
+    int showGround = 1;        // fill below the horizon in GeoView (Modern only)
+    int precisePositions = 0;  // full theories, delta T and apparent places of date
 
     // Right ascension of the view centre in degrees, in single precision.
     float centreRaDegrees() const { return centreRaHours * 15.0f + centreRaMinutes * 0.25f; }

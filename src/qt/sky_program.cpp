@@ -9,6 +9,7 @@
 #include "controller/sky_window.h"
 #include "qt/command_trace.h"
 #include "qt/data_location.h"
+#include "qt/desktop_preferences.h"
 #include "qt/qimage_surface.h"
 #include "qt/qt_canvas_widget.h"
 #include "qt/qt_printer.h"
@@ -57,10 +58,11 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
 
     int result = 0;
     {
+        QSettings settings;
         SkyWindow sky(app.window(), app.dialogHost(),
                       CanvasSurfaces{&pane->screenSurface(), &buffer, &printer, pane->width(),
                                      pane->height()},
-                      "None", shippedDataFolders());
+                      "None", shippedDataFolders(), loadPreferences(settings));
         std::optional<CommandTrace> trace;
         if (qEnvironmentVariableIsSet("ASTRIVO_TRACE")) {
             trace.emplace(sky, sky.canvas(), *pane, app.window());
@@ -71,7 +73,12 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
         pane->setPointerTracker(&sky.pointerTracker());
         // A pane grown after the first plot is plotted again once its size settles.
         pane->setOnSizeSettled([&sky] { sky.autoReplot(); });
-        result = afterFirstPlot ? afterFirstPlot(*pane->screenSurface().image()) : app.run();
+        if (afterFirstPlot) {
+            result = afterFirstPlot(*pane->screenSurface().image());
+        } else {
+            result = app.run();
+            savePreferences(settings, preferencesOf(sky.state()));
+        }
         pane->setOnSizeSettled({});
         pane->setPointerTracker(nullptr);
         pane->setCanvas(nullptr);

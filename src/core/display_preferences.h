@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/sky_state.h"
+
+namespace astrivo {
+
+// The choices of how to draw and compute that the desktop remembers between
+// runs, apart from the settings files (whose format does not hold them).
+// The defaults are those of a window built without remembered choices.
+struct DisplayPreferences {
+    ChartStyle chartStyle = ChartStyle::Classic;
+    bool ground = true;
+    bool precisePositions = false;
+};
+
+// The preferences the sky state is drawn and computed with.
+inline DisplayPreferences preferencesOf(const SkyState& state) {
+    return {state.chartStyle, state.showGround != 0, state.precisePositions != 0};
+}
+
+// Puts the preferences into the sky state.
+inline void applyPreferences(const DisplayPreferences& preferences, SkyState& state) {
+    state.chartStyle = preferences.chartStyle;
+    state.showGround = preferences.ground ? 1 : 0;
+    state.precisePositions = preferences.precisePositions ? 1 : 0;
+}
+
+}  // namespace astrivo
