@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "catalog/catalog_file_names.h"
 #include "catalog/catalogue.h"
+#include "catalog/colour_index.h"
 #include "catalog/large_array.h"
 #include "catalog/line_reader.h"
 #include "core/sky_point.h"
@@ -76,6 +78,12 @@ class StarStore {
     // Catalogue number of the star at the index (HR, HIP or packed TYC); 0
     // outside the store.
     int32_t starId(int32_t index) const;
+    // B−V colour code of the star at the index; kUnknownColour when the
+    // loaded catalogue has no colours or outside the store.
+    ColourCode colourCode(int32_t index) const {
+        return index >= 0 && static_cast<std::size_t>(index) < colours_.size() ? colours_[index]
+                                                                               : kUnknownColour;
+    }
 
   private:
     // The star arrays with the extent of their slots written since they were
@@ -104,6 +112,9 @@ class StarStore {
     uint32_t allocationGeneration_ = 0;
     ReadFailure readFailure_ = ReadFailure::None;
     uint32_t starsVersion_ = 0;
+    // Colour codes by star index, as long as the star arrays when the
+    // loaded catalogue's colours were found; empty otherwise.
+    std::vector<ColourCode> colours_;
 };
 
 }  // namespace astrivo
