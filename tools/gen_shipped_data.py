@@ -1,24 +1,25 @@
 #!/usr/bin/env python3
-"""Generates the data files that ship in data/ from the files of Debian's
+"""Generates the reference files that ship in data/ from the files of Debian's
 xplanet package (apt-get install xplanet):
 
   stars/BSC              Bright Star Catalogue (5th revised ed.): Dec, RA (h),
-                         V magnitude, name, HR number
+                         V magnitude, name, HR number; read only for the
+                         magnitudes that decide which figure segments to keep
   arcs/constellations    constellation figures: Dec1 RA1 Dec2 RA2 (RA in h),
                          "# star1,star2"
   markers/brightStars    named bright stars: Dec, RA (h), "name"
 
 Written files:
-  data/BS_catalog_cond.dat  Bright Star condensed catalogue: one line per HR
-                            number 1..9110 in order, "%4d %5.2f %8.5f %7.4f     ";
-                            an HR number without a star in BSC (the catalogue's
-                            non-stellar entries) gets magnitude 99.99 at 0, 0.
   data/ConLines.dat         constellation segments "ra1 dec1 ra2 dec2" in
                             degrees, at most 599, each constellation's block
                             headed by a "*" comment naming it.
   data/ConNames.dat         the 88 constellation names, each followed by the
                             centre of its figure "ra dec" in degrees.
   data/StarNames.dat        at most 99 bright star names and positions.
+
+The condensed Bright Star catalogue is no longer made here: it is built from
+the published catalogue shipped as data/BS_catalog.dat by the program's own
+builder (tools/gen_condensed_bright_star.cpp, target shipped_bright_star).
 
 Usage: python3 tools/gen_shipped_data.py [xplanet data dir] [output dir]
 (defaults: /usr/share/xplanet and data/ beside this script's folder).
@@ -111,12 +112,13 @@ def data_lines(path):
                 yield line.rstrip("\n")
 
 
-# ---- Bright Star condensed catalogue ---------------------------------------
+# ---- Bright Star magnitudes -------------------------------------------------
 
 BSC_LINE = re.compile(r'^\s*(-?\d+\.\d+)\s+(-?\d+\.\d+)\s+(-?\d+\.\d+)\s+"[^"]*"\s+(\d+)\s')
 
 
-def bright_star_lines(xplanet):
+def bright_stars(xplanet):
+    """The stars of xplanet's BSC as (magnitude, ra, dec), ra in degrees."""
     stars = {}
     for line in data_lines(os.path.join(xplanet, "stars", "BSC")):
         m = BSC_LINE.match(line)
@@ -126,11 +128,7 @@ def bright_star_lines(xplanet):
         if not 1 <= hr <= HR_COUNT or hr in stars:
             sys.exit("unexpected HR number in BSC: " + line)
         stars[hr] = (mag, ra_hours * 15.0, dec)
-    out = []
-    for hr in range(1, HR_COUNT + 1):
-        mag, ra, dec = stars.get(hr, (99.99, 0.0, 0.0))
-        out.append("%4d %5.2f %8.5f %7.4f     \n" % (hr, mag, ra, dec))
-    return out, list(stars.values())
+    return list(stars.values())
 
 
 # ---- Constellation figures --------------------------------------------------
@@ -272,7 +270,7 @@ def star_name_entries(xplanet):
 
 def write(path, lines):
     for line in lines:
-        if len(line.rstrip("\n")) > LINE_CHARS and not path.endswith("cond.dat"):
+        if len(line.rstrip("\n")) > LINE_CHARS:
             sys.exit("line too long for the reader: %r" % line)
     with open(path, "w", encoding="ascii", newline="\n") as f:
         f.writelines(lines)
@@ -284,9 +282,7 @@ def main():
     out = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "..", "data")
     os.makedirs(out, exist_ok=True)
 
-    bs, stars = bright_star_lines(xplanet)
-    write(os.path.join(out, "BS_catalog_cond.dat"), bs)
-
+    stars = bright_stars(xplanet)
     all_segments = read_segments(xplanet)
     figures = choose_figures(all_segments, Magnitudes(stars))
     order = sorted(figures, key=lambda c: CONSTELLATIONS[c])
@@ -307,7 +303,6 @@ def main():
           [t for n, ra, dec in star_names for t in ("%s\n" % n, "%.4f %.4f\n" % (ra, dec))])
 
     segments = sum(len(f) for f in figures.values())
-    print("BS_catalog_cond.dat: %d lines, %d stars" % (len(bs), len(stars)))
     print("ConLines.dat: %d of %d segments, %d constellations"
           % (segments, len(all_segments), len(figures)))
     print("ConNames.dat: %d names" % len(order))

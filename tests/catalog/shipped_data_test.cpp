@@ -54,7 +54,8 @@ TEST_F(ShippedData, SiriusAndBetelgeuseAreWhereTheCatalogueHasThem) {
     catalog_test::ScriptedProgress progress;
     ASSERT_EQ(store.stars.load(Catalogue::BrightStar, store.files, progress), 9110);
     const SkyPoint sirius = store.stars.starRecord(2491);  // HR 2491, alpha CMa
-    EXPECT_NEAR(sirius.ra, 101.2875f, 1e-4f);
+    // 06h 45m 08.9s, as the published catalogue gives it.
+    EXPECT_NEAR(sirius.ra, 101.28708f, 1e-4f);
     EXPECT_NEAR(sirius.dec, -16.7161f, 1e-4f);
     EXPECT_EQ(sirius.mag, -1.46f);
     const SkyPoint betelgeuse = store.stars.starRecord(2061);  // HR 2061, alpha Ori

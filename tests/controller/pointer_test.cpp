@@ -389,5 +389,35 @@ TEST_F(PointerTest, RecordModesShowTheFormattedOrTheRawRecordOfTheStar) {
     EXPECT_NE(infoText().find("5.00"), std::string::npos) << infoText();
 }
 
+// Started from an empty working folder, the window finds the published
+// catalogue shipped beside the condensed file and shows a star's record.
+TEST(ShippedRecordTest, RecordModesShowTheShippedBrightStarRecord) {
+    WindowRig rig(std::vector<std::string>{});
+    rig.start(nullptr, {ASTRIVO_DATADIR});
+    plotAt(rig, 2000, 1, 1, 3.0, 0.0);
+    SkyWindow& sky = *rig.sky;
+    ASSERT_GT(sky.plotted().starCount(), 100);
+    const PlottedStar star = sky.plotted().star(sky.plotted().starCount() / 2);
+    sky.plotted().clear();
+    sky.plotted().addStar(star.x, star.y, star.starIndex);
+
+    std::ifstream published(std::string(ASTRIVO_DATADIR) + "/BS_catalog.dat");
+    std::string record;
+    for (int line = 1; line <= star.starIndex; ++line) std::getline(published, record);
+    ASSERT_EQ(std::stoi(record.substr(0, 4)), sky.catalog().stars.starId(star.starIndex));
+
+    rig.window.issueCommand(cmd::ShowRawRecord);
+    rig.sky->pointerTracker().onButtonPress(star.x, star.y, 3);
+    rig.sky->pointerTracker().onButtonRelease(star.x, star.y, 3);
+    EXPECT_EQ(sky.infoBox().infoText(), record + "\n");
+
+    rig.window.issueCommand(cmd::ShowRecord);
+    rig.sky->pointerTracker().onButtonPress(star.x, star.y, 3);
+    rig.sky->pointerTracker().onButtonRelease(star.x, star.y, 3);
+    const std::string formatted = sky.infoBox().infoText();
+    EXPECT_EQ(formatted.rfind("Name=", 0), 0u) << formatted;
+    EXPECT_NE(formatted.find("VMag=" + record.substr(102, 5)), std::string::npos) << formatted;
+}
+
 }  // namespace
 }  // namespace astrivo
