@@ -32,10 +32,31 @@ void settle(CondensedStar& star, bool positionRead, bool magnitudeRead, float ma
 
 }  // namespace
 
+int32_t brightStarRecordId(std::string_view line) {
+    const std::string_view hr = columns(line, 1, 4);
+    return fieldToInt(hr.data(), static_cast<int>(hr.size()));
+}
+
+int32_t hipparcosRecordId(std::string_view line) {
+    int32_t id = 0;
+    readIntFrom(line, 3, id);
+    return id;
+}
+
+int32_t tychoRecordId(std::string_view line) {
+    int32_t tyc1 = 0, tyc2 = 0, tyc3 = 0;
+    readIntFrom(line, 3, tyc1);
+    readIntFrom(line, 7, tyc2);
+    readIntFrom(line, 13, tyc3);
+    // Out-of-range parts wrap instead of overflowing; the packing is only
+    // unique while TYC2 < 10000 anyway.
+    return static_cast<int32_t>(static_cast<int64_t>(tyc1) * 100000 +
+                                static_cast<int64_t>(tyc2) * 10 + tyc3);
+}
+
 CondensedStar parseBrightStarRecord(std::string_view line) {
     CondensedStar star;
-    const std::string_view hr = columns(line, 1, 4);
-    star.id = fieldToInt(hr.data(), static_cast<int>(hr.size()));
+    star.id = brightStarRecordId(line);
 
     int32_t raH = 0, raM = 0, decD = 0, decM = 0, decS = 0;
     float raS = 0.0f;
@@ -55,7 +76,7 @@ CondensedStar parseBrightStarRecord(std::string_view line) {
 
 CondensedStar parseHipparcosRecord(std::string_view line) {
     CondensedStar star;
-    readIntFrom(line, 3, star.id);
+    star.id = hipparcosRecordId(line);
     const bool positionRead = readSexagesimalPosition(line, star.ra, star.dec);
     float mag = 0.0f;
     const bool magnitudeRead = readFloatFrom(line, 42, mag);
@@ -65,14 +86,7 @@ CondensedStar parseHipparcosRecord(std::string_view line) {
 
 CondensedStar parseTychoRecord(std::string_view line) {
     CondensedStar star;
-    int32_t tyc1 = 0, tyc2 = 0, tyc3 = 0;
-    readIntFrom(line, 3, tyc1);
-    readIntFrom(line, 7, tyc2);
-    readIntFrom(line, 13, tyc3);
-    // Out-of-range parts wrap instead of overflowing; the packing is only
-    // unique while TYC2 < 10000 anyway.
-    star.id = static_cast<int32_t>(static_cast<int64_t>(tyc1) * 100000 +
-                                   static_cast<int64_t>(tyc2) * 10 + tyc3);
+    star.id = tychoRecordId(line);
 
     float raDeg = 0.0f, decDeg = 0.0f;
     bool positionRead = readFloatFrom(line, 52, raDeg) && readFloatFrom(line, 65, decDeg);

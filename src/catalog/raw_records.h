@@ -25,6 +25,15 @@ struct CondensedStar {
     double mag = kUnplottableMagnitude;
 };
 
+// The catalogue number of one published record (the line without its
+// break), as the builders write it to the condensed line: HR from columns
+// 1–4, HIP read from column 3, and TYC1, TYC2, TYC3 read from columns 3, 7
+// and 13 packed as TYC1 × 100000 + TYC2 × 10 + TYC3. 0 when the number (or
+// a part of it) does not parse.
+int32_t brightStarRecordId(std::string_view line);
+int32_t hipparcosRecordId(std::string_view line);
+int32_t tychoRecordId(std::string_view line);
+
 // The star of one Bright Star Catalogue record (the line without its break):
 // HR from columns 1–4, the J2000 position from columns 76–90, V from
 // 103–107. A record with a blank position or magnitude (the catalogue's

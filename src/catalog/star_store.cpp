@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "catalog/number_reader.h"
+#include "catalog/published_colours.h"
+#include "catalog/raw_records.h"
 
 namespace astrivo {
 
@@ -23,17 +25,40 @@ struct CondensedFormat {
     int64_t progressDivisor;  // percent = lines × 100 / divisor
     bool magnitudeFirst;      // Bright Star: id, magnitude, ra, dec
     std::uint64_t maxBytes;   // largest file read
+    // The published catalogue the condensed file is built from, and the
+    // largest such file read.
+    FileName published;
+    std::uint64_t publishedMaxBytes;
 };
 
 const CondensedFormat& formatOf(Catalogue catalogue) {
-    static constexpr CondensedFormat kBrightStar{
-        FileName::BrightStarCondensed, kBrightStarSlots, -1, 1000, 9000, true,
-        kBrightStarCondensedMaxBytes};
-    static constexpr CondensedFormat kHipparcos{
-        FileName::HipparcosCondensed, kHipparcosSlots, -1, 1000, 118000, false,
-        kHipparcosCondensedMaxBytes};
-    static constexpr CondensedFormat kTycho{
-        FileName::TychoCondensed, kTychoSlots, -14, 10000, 1050000, false, kTychoCondensedMaxBytes};
+    static constexpr CondensedFormat kBrightStar{FileName::BrightStarCondensed,
+                                                 kBrightStarSlots,
+                                                 -1,
+                                                 1000,
+                                                 9000,
+                                                 true,
+                                                 kBrightStarCondensedMaxBytes,
+                                                 FileName::BrightStarRaw,
+                                                 kBrightStarRawMaxBytes};
+    static constexpr CondensedFormat kHipparcos{FileName::HipparcosCondensed,
+                                                kHipparcosSlots,
+                                                -1,
+                                                1000,
+                                                118000,
+                                                false,
+                                                kHipparcosCondensedMaxBytes,
+                                                FileName::HipparcosRaw,
+                                                kHipparcosRawMaxBytes};
+    static constexpr CondensedFormat kTycho{FileName::TychoCondensed,
+                                            kTychoSlots,
+                                            -14,
+                                            10000,
+                                            1050000,
+                                            false,
+                                            kTychoCondensedMaxBytes,
+                                            FileName::TychoRaw,
+                                            kTychoRawMaxBytes};
     if (catalogue == Catalogue::BrightStar) return kBrightStar;
     if (catalogue == Catalogue::Hipparcos) return kHipparcos;
     return kTycho;
@@ -41,14 +66,14 @@ const CondensedFormat& formatOf(Catalogue catalogue) {
 
 // One star read from a condensed line. A line that does not hold the four
 // numbers gives a star that is never drawn, so no phantom appears.
-struct CondensedStar {
+struct LineStar {
     int32_t id = 0;
     SkyPoint point{0.0f, 0.0f, kNeverDrawnMagnitude};
 };
 
 // `line` comes from a LineReader: it is followed by a NUL and padding, so
 // the numbers are read eight bytes at a time right up to its end.
-CondensedStar parseCondensedLine(std::string_view line, bool magnitudeFirst) {
+LineStar parseCondensedLine(std::string_view line, bool magnitudeFirst) {
     const char* p = line.data();
     const char* end = p + line.size() + LineReader::kLinePadding;
     int32_t id = 0;
@@ -57,14 +82,25 @@ CondensedStar parseCondensedLine(std::string_view line, bool magnitudeFirst) {
     float third = 0.0f;
     if (!readInt(p, end, id) || !readFloat(p, end, first) || !readFloat(p, end, second) ||
         !readFloat(p, end, third)) {
-        return CondensedStar{};
+        return LineStar{};
     }
-    if (magnitudeFirst) return CondensedStar{id, SkyPoint{second, third, first}};
-    return CondensedStar{id, SkyPoint{first, second, third}};
+    if (magnitudeFirst) return LineStar{id, SkyPoint{second, third, first}};
+    return LineStar{id, SkyPoint{first, second, third}};
 }
 
 // A slot that holds no star: a magnitude no limit reaches, at (0°, 0°).
 constexpr SkyPoint kNeverDrawn{0.0f, 0.0f, kNeverDrawnMagnitude};
+
+// Makes `codes` `slots` long with every code unknown, reusing the memory it
+// has when the size is the same; false when memory is short.
+bool prepareColours(LargeArray<ColourCode>& codes, int32_t slots) {
+    const auto count = static_cast<std::size_t>(slots);
+    if (codes.size() == count) {
+        std::fill(codes.data(), codes.data() + count, kUnknownColour);
+        return true;
+    }
+    return codes.allocate(count);
+}
 
 }  // namespace
 
@@ -143,6 +179,14 @@ int32_t StarStore::load(Catalogue catalogue, const CatalogFileNames& files,
 
     SkyPoint* const positions = staged_.positions.data();
     int32_t* const ids = staged_.ids.data();
+    // The published catalogue, read record by record in step with the
+    // condensed lines; null colours when there is none.
+    LineReader published(kPublishedColourChars, format.publishedMaxBytes);
+    ColourCode* colours = nullptr;
+    if (published.open(files.fileName(format.published)) &&
+        prepareColours(stagedColours_, format.slots)) {
+        colours = stagedColours_.data();
+    }
     const int32_t capacity = format.slots - kCapacityMargin;
     int32_t lines = 0;
     int running = 1;
@@ -150,9 +194,13 @@ int32_t StarStore::load(Catalogue catalogue, const CatalogFileNames& files,
     // Stops at the capacity value, so nothing is ever written past the slots.
     while (running == 1 && lines < capacity && reader.next(line)) {
         ++lines;
-        const CondensedStar star = parseCondensedLine(line, format.magnitudeFirst);
+        const LineStar star = parseCondensedLine(line, format.magnitudeFirst);
         positions[lines] = star.point;
         ids[lines] = star.id;
+        std::string_view record;
+        if (colours != nullptr && published.next(record)) {
+            colours[lines] = publishedColourCode(catalogue, record, star.id);
+        }
         if (lines % format.progressEvery == 0) {
             staged_.writtenSlots = lines + 1;
             progress.setProgress(static_cast<int>(lines * int64_t{100} / format.progressDivisor));
@@ -170,6 +218,14 @@ int32_t StarStore::load(Catalogue catalogue, const CatalogFileNames& files,
     stars_.swap(staged_);
     // The arrays of another catalogue's size are not kept for the next load.
     if (staged_.positions.size() != stars_.positions.size()) staged_.release();
+    // Colours of a published file that could not be read whole are not
+    // trusted.
+    if (colours != nullptr && published.failure() == ReadFailure::None) {
+        colours_.swap(stagedColours_);
+    } else {
+        colours_.release();
+    }
+    if (stagedColours_.size() != colours_.size()) stagedColours_.release();
     ++starsVersion_;
     slotCount_ = format.slots;
     capacity_ = capacity;

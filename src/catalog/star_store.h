@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "catalog/catalog_file_names.h"
 #include "catalog/catalogue.h"
@@ -57,7 +56,14 @@ class StarStore {
     // opened −1 for Bright Star (the previous catalogue stays loaded) and
     // Hipparcos, −14 for Tycho (the store is then empty). A file that opened
     // but could not be read whole gives kReadFailed and leaves the previous
-    // catalogue loaded.
+    // catalogue loaded, colours and all.
+    //
+    // When the published catalogue named in `files` (the raw file its
+    // builder reads) can be opened, the stars' B−V colours are read from it
+    // alongside: record k gives the colour of the star of condensed line k,
+    // as the builder made line k from record k, provided the record bears
+    // that star's number. Without the published file, or when it cannot be
+    // read whole, every colour is unknown; the stars load all the same.
     int32_t load(Catalogue catalogue, const CatalogFileNames& files, ProgressReporter& progress);
 
     // Why the last load or build stopped before the end of its file (a read
@@ -113,8 +119,10 @@ class StarStore {
     ReadFailure readFailure_ = ReadFailure::None;
     uint32_t starsVersion_ = 0;
     // Colour codes by star index, as long as the star arrays when the
-    // loaded catalogue's colours were found; empty otherwise.
-    std::vector<ColourCode> colours_;
+    // loaded catalogue's colours were found; empty otherwise. A load fills
+    // the staged codes and trades them in with the staged stars.
+    LargeArray<ColourCode> colours_;
+    LargeArray<ColourCode> stagedColours_;
 };
 
 }  // namespace astrivo
