@@ -57,6 +57,10 @@ void SkyWindow::applyDisplayPreferences(const DisplayPreferences& preferences) {
     applyPreferences(preferences, state_);
 }
 
+void SkyWindow::showSchemeOnWindow() {
+    window_.setNightPalette(state_.colourScheme == ColourScheme::RedOnBlack);
+}
+
 void SkyWindow::plot(PlotTarget target) {
     prepareView(state_, catalog_.stars, bodies_);
     writeToolbar();

@@ -106,6 +106,9 @@ class SkyWindow : public CommandSink, private PlotHost {
     void plot(PlotTarget target);
     // Takes the display preferences into the sky state and the menu's marks.
     void applyDisplayPreferences(const DisplayPreferences& preferences);
+    // Gives the window the night palette while the colour scheme is Red on
+    // Black, the desktop's colours otherwise.
+    void showSchemeOnWindow();
     void showStatus(std::string_view text);
 
     // Commands, by menu (sky_window_commands.cpp).

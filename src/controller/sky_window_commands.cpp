@@ -170,6 +170,7 @@ bool SkyWindow::handleViewCommand(int id) {
             state_.colourScheme = colourSchemeOf(id);
             checkRadio(id, {cmd::ColourNormal, cmd::ColourBlackOnWhite, cmd::ColourWhiteOnBlack,
                             cmd::ColourRedOnBlack});
+            showSchemeOnWindow();
             break;
         default:
             return false;

@@ -58,6 +58,7 @@ void SkyWindow::loadSettings() {
                                                     : readFailureNotice(failure, selection.name));
     } else {
         catalog_.files.setFileName(FileName::Settings, selection.name);
+        showSchemeOnWindow();
     }
     writeToolbar();
 }

@@ -44,6 +44,7 @@ class HeadlessCommandWindow : public CommandWindow {
     std::string readText(int id) const override;
     void showPane(Pane pane, bool on) override;
     void setTitle(const std::string& title) override { title_ = title; }
+    void setNightPalette(bool on) override { nightPalette_ = on; }
     void processPendingEvents() override;
     void notice(const std::string& text) override;
     bool chooseFileToOpen(FileSelection& selection) override;
@@ -79,6 +80,8 @@ class HeadlessCommandWindow : public CommandWindow {
     bool isPaneShown(Pane pane) const;
     // Returns the window title.
     const std::string& title() const { return title_; }
+    // Returns whether the window has the night palette; off at first.
+    bool hasNightPalette() const { return nightPalette_; }
     // Returns the text of the status field.
     std::string statusText() const;
     // Returns every notice text shown so far, in order.
@@ -116,6 +119,7 @@ class HeadlessCommandWindow : public CommandWindow {
     CommandSink* sink_ = nullptr;
     Forwarder forwarder_{*this};
     std::string title_;
+    bool nightPalette_ = false;
     std::map<int, bool> checkMarks_;
     // Replaces the text of every control with that id.
     void storeText(int id, const std::string& text);

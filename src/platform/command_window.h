@@ -47,6 +47,10 @@ class CommandWindow : public EventPump {
     virtual void showPane(Pane pane, bool on) = 0;
     // Sets the window title.
     virtual void setTitle(const std::string& title) = 0;
+    // Turns the whole window dark red, menus, tool bars, status bar and
+    // dialogs, for the Red on Black scheme (on), or gives it back the
+    // desktop's colours (off).
+    virtual void setNightPalette(bool on) = 0;
 
     // Shows a modal message box with the caption "Notice", the text (lines
     // separated by "\n") and one default " OK " button; returns when it is pressed.

@@ -9,6 +9,7 @@
 
 #include "platform/command_window.h"
 #include "platform/control_records.h"
+#include "qt/night_palette.h"
 
 namespace astrivo {
 
@@ -40,6 +41,7 @@ class QtCommandWindow : public QMainWindow, public CommandWindow {
     std::string readText(int id) const override;
     void showPane(Pane pane, bool on) override;
     void setTitle(const std::string& title) override;
+    void setNightPalette(bool on) override { palette_.setNight(on); }
     void processPendingEvents() override;
     void notice(const std::string& text) override;
     bool chooseFileToOpen(FileSelection& selection) override;
@@ -64,6 +66,7 @@ class QtCommandWindow : public QMainWindow, public CommandWindow {
     std::multimap<int, QWidget*> controls_;
     QToolBar* skyViewPane_ = nullptr;
     QToolBar* geoViewPane_ = nullptr;
+    ApplicationPalette palette_;
 };
 
 }  // namespace astrivo

@@ -426,6 +426,29 @@ TEST_F(CommandTest, OptionsShowTheInfoBoxAndHideTheStatusBar) {
     EXPECT_TRUE(rig.window.isPaneShown(Pane::StatusBar));
 }
 
+TEST_F(CommandTest, OnlyRedOnBlackGivesTheWindowTheNightPalette) {
+    EXPECT_FALSE(rig.window.hasNightPalette());
+    struct Step {
+        int command;
+        bool night;
+    };
+    for (const Step step : {Step{cmd::ColourRedOnBlack, true}, Step{cmd::ColourRedOnBlack, true},
+                            Step{cmd::ColourNormal, false}, Step{cmd::ColourRedOnBlack, true},
+                            Step{cmd::ColourBlackOnWhite, false}, Step{cmd::ColourRedOnBlack, true},
+                            Step{cmd::ColourWhiteOnBlack, false}}) {
+        rig.window.issueCommand(step.command);
+        EXPECT_EQ(rig.window.hasNightPalette(), step.night) << step.command;
+    }
+}
+
+TEST_F(CommandTest, PrintingInItsOwnSchemeLeavesTheNightPaletteOn) {
+    rig.window.issueCommand(cmd::ColourRedOnBlack);
+    rig.window.issueCommand(cmd::Print);
+    ASSERT_EQ(rig.printer.endCount(), 1);  // the page was drawn in the page's scheme
+    EXPECT_EQ(state().colourScheme, ColourScheme::RedOnBlack);
+    EXPECT_TRUE(rig.window.hasNightPalette());
+}
+
 TEST_F(CommandTest, PlanetInfoShowsTheBodyListingInANotice) {
     rig.window.issueCommand(cmd::PlanetInfo);
     ASSERT_EQ(rig.window.notices().size(), 1u);

@@ -128,6 +128,8 @@ TEST(SettingsFlow, SavingThenLoadingBringsTheViewBack) {
 
     const SkyState& s = sky.state();
     EXPECT_TRUE(rig.window.notices().empty());
+    // The Red on Black view brings the window's night palette with it.
+    EXPECT_TRUE(rig.window.hasNightPalette());
     EXPECT_FLOAT_EQ(s.latitude, saved.latitude);
     EXPECT_FLOAT_EQ(s.longitude, saved.longitude);
     EXPECT_EQ(s.viewMode, ViewMode::Sky);
