@@ -171,6 +171,15 @@ bool SkyWindow::handleViewCommand(int id) {
             checkRadio(id, {cmd::ColourNormal, cmd::ColourBlackOnWhite, cmd::ColourWhiteOnBlack,
                             cmd::ColourRedOnBlack});
             break;
+        case cmd::Ground:
+            plainToggle(state_.showGround, id);
+            break;
+        case cmd::ChartStyleClassic:
+        case cmd::ChartStyleModern:
+            state_.chartStyle =
+                id == cmd::ChartStyleModern ? ChartStyle::Modern : ChartStyle::Classic;
+            checkRadio(id, {cmd::ChartStyleClassic, cmd::ChartStyleModern});
+            break;
         default:
             return false;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/drawing_surface.h"
+#include "qt/disc_stamps.h"
 #include "qt/ellipse_stamps.h"
 
 class QImage;
@@ -59,6 +60,16 @@ class PainterSurface : public DrawingSurface {
     void setTranslation(int dx, int dy) override;
     void setClip(int x, int y, int width, int height) override;
     void clearClip() override;
+    void setSmooth(bool smooth) override;
+    void setPenWidth(double width) override;
+    void drawPolyline(const std::vector<SurfacePoint>& points) override;
+    void fillRegion(const std::vector<std::vector<SurfacePoint>>& rings) override;
+    // Small discs on a directly painted image are blended pixel by pixel
+    // from DiscStamps; others go through the painter.
+    void fillDisc(int x, int y, float radius, Colour colour) override;
+    void drawPlainText(int x, int y, std::string_view text) override;
+    // The line height of the current font, 0 when not painting.
+    int textHeight() const override;
     // The advance of the text in the current font, 0 when not painting.
     int textWidth(std::string_view text) const override;
     // Width of the device in its pixels, 0 when not painting.
@@ -98,6 +109,10 @@ class PainterSurface : public DrawingSurface {
     QColor background_{Qt::black};
     DirectPixels direct_;
     EllipseStamps stamps_;
+    DiscStamps discs_;
+    QColor penColour_{Qt::black};
+    double penWidth_ = 1.0;
+    bool smooth_ = false;
     int dx_ = 0;
     int dy_ = 0;
     uint32_t penInk_ = 0xFF000000u;
