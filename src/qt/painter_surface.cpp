@@ -216,7 +216,14 @@ void PainterSurface::clearClip() {
 void PainterSurface::setSmooth(bool smooth) {
     if (!painter_.isActive()) return;
     smooth_ = smooth;
-    painter_.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+void PainterSurface::beginSmooth() {
+    if (smooth_) painter_.setRenderHint(QPainter::Antialiasing, true);
+}
+
+void PainterSurface::endSmooth() {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void PainterSurface::setPenWidth(double width) {
@@ -230,7 +237,9 @@ void PainterSurface::drawPolyline(const std::vector<SurfacePoint>& points) {
     for (const SurfacePoint& p : points) line.append(QPointF(p.x, p.y));
     const QPen pen = painter_.pen();
     painter_.setPen(QPen(penColour_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    beginSmooth();
     painter_.drawPolyline(line);
+    endSmooth();
     painter_.setPen(pen);
 }
 
@@ -246,7 +255,9 @@ void PainterSurface::fillRegion(const std::vector<std::vector<SurfacePoint>>& ri
         path.addPolygon(polygon);
         path.closeSubpath();
     }
+    beginSmooth();
     painter_.fillPath(path, painter_.brush());
+    endSmooth();
 }
 
 void PainterSurface::fillDisc(int x, int y, float radius, Colour colour) {
@@ -257,8 +268,10 @@ void PainterSurface::fillDisc(int x, int y, float radius, Colour colour) {
         const QColor ink = toQColor(colour);
         QPainterPath disc;
         disc.addEllipse(QPointF(x + 0.5, y + 0.5), radius, radius);
+        beginSmooth();
         painter_.fillPath(disc, ink);
-        if (radius >= 0.5f) painter_.fillRect(QRectF(x, y, 1.0, 1.0), ink);
+        endSmooth();
+        if (radius >= 0.5f) painter_.fillRect(QRect(x, y, 1, 1), ink);
         return;
     }
     for (const DiscPixel& pixel : *stamp) {

@@ -14,10 +14,10 @@ class QPaintDevice;
 namespace astrivo {
 
 // A DrawingSurface that paints with a QPainter on any paint device: an
-// image, a widget (inside its paint event) or a printer. Painting is aliased,
-// so that points, lines and box outlines cover whole pixels; text keeps
-// Qt's text antialiasing. Between begin() and end() every operation paints;
-// outside them every operation does nothing. Coordinates are the device's
+// image, a widget (inside its paint event) or a printer. Painting is aliased
+// (but for the smooth operations when smooth drawing is on), so that points, lines and box outlines
+// cover whole pixels; text keeps Qt's text antialiasing. Between begin() and end() every operation
+// paints; outside them every operation does nothing. Coordinates are the device's
 // device-independent pixels: on an image with a device pixel ratio the
 // painter scales every shape to the image's own pixels. On a 32-bit image of
 // ratio 1 mapped by no more than a translation, points and small ellipses
@@ -103,6 +103,11 @@ class PainterSurface : public DrawingSurface {
             direct_.bits[y * direct_.stride + x] = ink;
         }
     }
+
+    // Anti-aliasing for one smooth operation when smooth drawing is on; the
+    // other operations always paint aliased.
+    void beginSmooth();
+    void endSmooth();
 
     QPainter painter_;
     QPaintDevice* device_ = nullptr;

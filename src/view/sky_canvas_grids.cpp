@@ -65,9 +65,14 @@ constexpr int kAzimuthDy = 16;
 }  // namespace
 
 void SkyCanvas::drawLineBetween(const LineEnd& a, const LineEnd& b) {
-    if (a.nearCentre && b.nearCentre) {
-        surface_->drawLine(a.pixel.x, a.pixel.y, b.pixel.x, b.pixel.y);
+    if (!a.nearCentre || !b.nearCentre) return;
+    if (chartStyle_ == ChartStyle::Modern) {
+        // From the centre of one end pixel to the centre of the other.
+        surface_->drawPolyline(
+            {{a.pixel.x + 0.5, a.pixel.y + 0.5}, {b.pixel.x + 0.5, b.pixel.y + 0.5}});
+        return;
     }
+    surface_->drawLine(a.pixel.x, a.pixel.y, b.pixel.x, b.pixel.y);
 }
 
 void SkyCanvas::drawSkyLine(SkyPoint a, SkyPoint b) {
@@ -126,6 +131,10 @@ void SkyCanvas::drawHorizonLine(SkyPoint zenith, float z1, float az1, float z2, 
 }
 
 void SkyCanvas::drawHorizon(SkyPoint zenith) {
+    if (chartStyle_ == ChartStyle::Modern) {
+        drawHorizonCurve(zenith);
+        return;
+    }
     setElementColour(Element::Horizon);
     for (int a = 0; a < 360; a += kHorizonStep) {
         const float az = static_cast<float>(a);
@@ -191,6 +200,10 @@ void SkyCanvas::drawAltAzGrid(SkyPoint zenith) {
 }
 
 void SkyCanvas::drawCompass(SkyPoint zenith) {
+    if (chartStyle_ == ChartStyle::Modern) {
+        drawCompassOnGround(zenith);
+        return;
+    }
     surface_->setFont(kCompassFamily, kCompassFontPoints);
     for (const CompassPoint& point : kCompassPoints) {
         const PixelPoint p = skyToPixel(horizonPoint(zenith, kTickDistance, point.azimuth));
