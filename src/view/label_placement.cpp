@@ -1,18 +1,23 @@
 #include "view/label_placement.h"
 
+#include <algorithm>
+
 namespace astrivo {
 namespace {
 
+// A label above or below keeps clear of the rows that one on the right or
+// left of the same object takes.
 LabelBox boxOnSide(LabelSide side, int x, int y, int gap, int w, int h) {
+    const int top = y - h / 2;
     switch (side) {
         case LabelSide::Right:
-            return {x + gap, y - h / 2, w, h};
+            return {x + gap, top, w, h};
         case LabelSide::Above:
-            return {x - w / 2, y - gap - h, w, h};
+            return {x - w / 2, std::min(y - gap, top) - h, w, h};
         case LabelSide::Left:
-            return {x - gap - w, y - h / 2, w, h};
+            return {x - gap - w, top, w, h};
         case LabelSide::Below:
-            return {x - w / 2, y + gap, w, h};
+            return {x - w / 2, std::max(y + gap, top + h), w, h};
         case LabelSide::Centre:
         default:
             return {x - w / 2, y - h / 2, w, h};

@@ -16,9 +16,9 @@ struct LabelBox {
 // Where a label may stand beside its object.
 enum class LabelSide : int {
     Right,   // left edge `gap` right of the object, centred on it in height
-    Above,   // bottom edge `gap` above the object, centred on it in width
+    Above,   // bottom edge `gap` above the object and above a Right label, centred in width
     Left,    // right edge `gap` left of the object, centred in height
-    Below,   // top edge `gap` below the object, centred in width
+    Below,   // top edge `gap` below the object and below a Right label, centred in width
     Centre,  // centred on the object
 };
 
