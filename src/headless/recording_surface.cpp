@@ -98,8 +98,8 @@ void RecordingSurface::setPenWidth(double width) {
     record(SurfaceOp::SetPenWidth).value = width;
 }
 
-void RecordingSurface::drawPolyline(const std::vector<SurfacePoint>& points) {
-    record(SurfaceOp::Polyline).rings.push_back(points);
+void RecordingSurface::drawPolylines(const std::vector<std::vector<SurfacePoint>>& lines) {
+    record(SurfaceOp::Polylines).rings = lines;
 }
 
 void RecordingSurface::fillRegion(const std::vector<std::vector<SurfacePoint>>& rings) {
@@ -179,8 +179,8 @@ void RecordingSurface::replayOn(DrawingSurface& target) const {
             case SurfaceOp::SetPenWidth:
                 target.setPenWidth(call.penWidth);
                 break;
-            case SurfaceOp::Polyline:
-                target.drawPolyline(call.rings.front());
+            case SurfaceOp::Polylines:
+                target.drawPolylines(call.rings);
                 break;
             case SurfaceOp::Region:
                 target.fillRegion(call.rings);

@@ -27,7 +27,7 @@ enum class SurfaceOp {
     ClearClip,
     SetSmooth,
     SetPenWidth,
-    Polyline,
+    Polylines,
     Region,
     Disc,
     PlainText,
@@ -51,7 +51,7 @@ struct SurfaceCall {
     Colour background;                       // background colour
     std::string fontFamily;                  // font family
     int fontPoints = 0;                      // font size in points
-    // The points of a polyline (one ring) or the rings of a region.
+    // The polylines drawn or the rings of a region.
     std::vector<std::vector<SurfacePoint>> rings;
     double value = 0.0;     // the radius of a disc, the width set by setPenWidth
     Colour ink;             // the colour of a disc
@@ -84,7 +84,7 @@ class RecordingSurface : public DrawingSurface {
     void clearClip() override;
     void setSmooth(bool smooth) override;
     void setPenWidth(double width) override;
-    void drawPolyline(const std::vector<SurfacePoint>& points) override;
+    void drawPolylines(const std::vector<std::vector<SurfacePoint>>& lines) override;
     void fillRegion(const std::vector<std::vector<SurfacePoint>>& rings) override;
     void fillDisc(int x, int y, float radius, Colour colour) override;
     void drawPlainText(int x, int y, std::string_view text) override;

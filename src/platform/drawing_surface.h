@@ -67,8 +67,9 @@ class DrawingSurface {
     virtual void setSmooth(bool smooth) = 0;
     // Sets the width in pixels of the pen of polylines; 1 until first set.
     virtual void setPenWidth(double width) = 0;
-    // Draws the open polyline through the points in the pen colour and width.
-    virtual void drawPolyline(const std::vector<SurfacePoint>& points) = 0;
+    // Draws each open polyline of `lines`, through its points, in the pen
+    // colour and width; many lines in one call draw far faster.
+    virtual void drawPolylines(const std::vector<std::vector<SurfacePoint>>& lines) = 0;
     // Fills with the brush colour, with no outline, every place that lies
     // inside an odd number of the closed rings.
     virtual void fillRegion(const std::vector<std::vector<SurfacePoint>>& rings) = 0;

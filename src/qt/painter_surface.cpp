@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QPen>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QTransform>
 #include <algorithm>
+#include <vector>
 
 namespace astrivo {
 namespace {
@@ -230,15 +232,36 @@ void PainterSurface::setPenWidth(double width) {
     penWidth_ = width;
 }
 
-void PainterSurface::drawPolyline(const std::vector<SurfacePoint>& points) {
-    if (!painter_.isActive() || points.size() < 2) return;
-    QPolygonF line;
-    line.reserve(static_cast<qsizetype>(points.size()));
-    for (const SurfacePoint& p : points) line.append(QPointF(p.x, p.y));
+void PainterSurface::drawPolylines(const std::vector<std::vector<SurfacePoint>>& lines) {
+    if (!painter_.isActive() || lines.empty()) return;
     const QPen pen = painter_.pen();
-    painter_.setPen(QPen(penColour_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPen smoothPen(penColour_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // On a screen or an image lines up to a pixel wide are drawn one pixel
+    // wide, all segments in one call, by Qt's fast smooth-line drawing; on
+    // paper, and wider ones, at their true width with joined corners.
+    const bool thin = penWidth_ <= 1.0 && device_->devType() != QInternal::Printer;
+    if (thin) {
+        smoothPen.setWidthF(1.0);
+        smoothPen.setCosmetic(true);
+    }
+    painter_.setPen(smoothPen);
     beginSmooth();
-    painter_.drawPolyline(line);
+    if (thin) {
+        std::vector<QLineF> segments;
+        for (const std::vector<SurfacePoint>& line : lines) {
+            for (std::size_t i = 1; i < line.size(); ++i) {
+                segments.emplace_back(line[i - 1].x, line[i - 1].y, line[i].x, line[i].y);
+            }
+        }
+        painter_.drawLines(segments.data(), static_cast<int>(segments.size()));
+    } else {
+        for (const std::vector<SurfacePoint>& line : lines) {
+            QPolygonF polyline;
+            polyline.reserve(static_cast<qsizetype>(line.size()));
+            for (const SurfacePoint& p : line) polyline.append(QPointF(p.x, p.y));
+            painter_.drawPolyline(polyline);
+        }
+    }
     endSmooth();
     painter_.setPen(pen);
 }

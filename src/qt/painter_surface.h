@@ -62,7 +62,7 @@ class PainterSurface : public DrawingSurface {
     void clearClip() override;
     void setSmooth(bool smooth) override;
     void setPenWidth(double width) override;
-    void drawPolyline(const std::vector<SurfacePoint>& points) override;
+    void drawPolylines(const std::vector<std::vector<SurfacePoint>>& lines) override;
     void fillRegion(const std::vector<std::vector<SurfacePoint>>& rings) override;
     // Small discs on a directly painted image are blended pixel by pixel
     // from DiscStamps; others go through the painter.

@@ -51,8 +51,8 @@ void ScreenSurface::copyFrom(const DrawingSurface& source) {
     changed_();
 }
 
-void ScreenSurface::drawPolyline(const std::vector<SurfacePoint>& points) {
-    QImageSurface::drawPolyline(points);
+void ScreenSurface::drawPolylines(const std::vector<std::vector<SurfacePoint>>& lines) {
+    QImageSurface::drawPolylines(lines);
     changed_();
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // Azimuth step of the first sampling, degrees; finer steps are added where a
 // chord strays from the curve by more than kMaxSag pixels, down to kMinStep.
-constexpr double kFirstStep = 1.0;
+constexpr double kFirstStep = 5.0;
 constexpr double kMaxSag = 0.25;
 constexpr double kMinStep = 1.0 / 1024.0;
 constexpr float kHorizonDistance = 90.0f;

@@ -95,22 +95,30 @@ void drawModernLines(const PlotContext& plot) {
         plot.host.reportStage("Plotting RA Grid");
         plot.host.processPendingEvents();
         canvas.setElementColour(Element::EquatorialGrid);
+        canvas.beginLineBatch();
         canvas.drawEquatorialGrid();
+        canvas.endLineBatch();
     }
     if (s.viewMode == ViewMode::Geo) {
         plot.host.reportStage("Plotting Alt Az Grid");
         plot.host.processPendingEvents();
-        if (s.showAltAzGrid == 1) canvas.drawAltAzGrid(s.zenith);
+        if (s.showAltAzGrid == 1) {
+            canvas.beginLineBatch();
+            canvas.drawAltAzGrid(s.zenith);
+            canvas.endLineBatch();
+        }
         if (!showsGround(plot)) canvas.drawHorizon(s.zenith);
     }
     if (s.showConLines == 1) {
         plot.host.reportStage("Plotting Con Lines");
         plot.host.processPendingEvents();
         canvas.setElementColour(Element::Constellation);
+        canvas.beginLineBatch();
         for (int i = 1; i <= plot.catalog.references.constellationLineCount(); ++i) {
             ConstellationLine line = plot.catalog.references.constellationLine(i);
             canvas.drawSkyLine({line.ra1, line.dec1, 0.0f}, {line.ra2, line.dec2, 0.0f});
         }
+        canvas.endLineBatch();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/sky_point.h"
 #include "core/sky_state.h"
@@ -156,6 +157,12 @@ class SkyCanvas {
     // Writes the compass points and the azimuth every 10 degrees on the
     // ground, just under the horizon, where they fit.
     void drawCompassOnGround(SkyPoint zenith);
+    // Gathers the Modern sky lines drawn from here on into polylines, joined
+    // where one line starts at the end of the last, until endLineBatch draws
+    // them: far fewer smooth strokes for a grid or a figure.
+    void beginLineBatch();
+    // Draws the lines gathered since beginLineBatch and stops gathering.
+    void endLineBatch();
     // Writes the name of body index 0 to 10 (not 3) of apparent diameter
     // `diameter` degrees beside its disc in its colour, where it fits.
     bool drawBodyLabel(SkyPoint place, int body, double diameter);
@@ -210,6 +217,8 @@ class SkyCanvas {
     ChartStyle chartStyle_ = ChartStyle::Classic;
     Colour ink_{};                       // pen and brush colour set last by setInk
     std::optional<LabelPlacer> labels_;  // the labels of the Modern plot so far
+    bool batchingLines_ = false;
+    std::vector<std::vector<SurfacePoint>> lineBatch_;  // polylines gathered
     DrawingSurface* screen_;
     DrawingSurface* buffer_;
     DrawingSurface* printer_;

@@ -62,8 +62,8 @@ void SkyCanvas::drawModernSymbol(int x, int y, StarStyle style, float value) {
     const double cx = x + 0.5;
     const double cy = y + 0.5;
     for (const auto [ux, uy] : {std::array{1.0, 0.0}, {-1.0, 0.0}, {0.0, 1.0}, {0.0, -1.0}}) {
-        surface_->drawPolyline({{cx + ux * kHighlightInner, cy + uy * kHighlightInner},
-                                {cx + ux * kHighlightOuter, cy + uy * kHighlightOuter}});
+        surface_->drawPolylines({{{cx + ux * kHighlightInner, cy + uy * kHighlightInner},
+                                  {cx + ux * kHighlightOuter, cy + uy * kHighlightOuter}}});
     }
 }
 
@@ -95,7 +95,7 @@ void SkyCanvas::drawModernCircle(double radius) {
         ring.push_back(
             {view_.cx + 0.5 + radius * std::sin(a), view_.cy + 0.5 + radius * std::cos(a)});
     }
-    surface_->drawPolyline(ring);
+    surface_->drawPolylines({ring});
 }
 
 void SkyCanvas::drawHorizonCurve(SkyPoint zenith) {
@@ -104,7 +104,7 @@ void SkyCanvas::drawHorizonCurve(SkyPoint zenith) {
     setElementColour(Element::Horizon);
     std::vector<SurfacePoint> line = outline.points;
     if (outline.closed) line.push_back(line.front());
-    surface_->drawPolyline(line);
+    surface_->drawPolylines({line});
 }
 
 void SkyCanvas::drawGround(SkyPoint zenith) {
@@ -116,7 +116,7 @@ void SkyCanvas::drawGround(SkyPoint zenith) {
     setElementColour(Element::Horizon);
     std::vector<SurfacePoint> line = outline.points;
     if (outline.closed) line.push_back(line.front());
-    surface_->drawPolyline(line);
+    surface_->drawPolylines({line});
 }
 
 void SkyCanvas::drawCompassOnGround(SkyPoint zenith) {

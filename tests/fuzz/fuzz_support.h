@@ -91,7 +91,7 @@ class CountingSurface : public DrawingSurface {
     void clearClip() override {}
     void setSmooth(bool) override {}
     void setPenWidth(double) override {}
-    void drawPolyline(const std::vector<SurfacePoint>&) override { ++drawn; }
+    void drawPolylines(const std::vector<std::vector<SurfacePoint>>&) override { ++drawn; }
     void fillRegion(const std::vector<std::vector<SurfacePoint>>&) override { ++drawn; }
     void fillDisc(int, int, float, Colour) override { ++drawn; }
     void drawPlainText(int, int, std::string_view) override { ++drawn; }

@@ -220,7 +220,7 @@ TEST(ModernHorizon, DrawnCurveStaysWithinHalfAPixelOfTheTrueHorizon) {
         testing::CanvasRig rig = rigFor(v);
         rig.canvas.setChartStyle(ChartStyle::Modern);
         rig.canvas.drawHorizonCurve(kZenith);
-        const std::vector<SurfaceCall> lines = callsOf(rig.buffer, SurfaceOp::Polyline);
+        const std::vector<SurfaceCall> lines = callsOf(rig.buffer, SurfaceOp::Polylines);
         ASSERT_EQ(lines.size(), 1u);
         const std::vector<SurfacePoint>& curve = lines.front().rings.front();
         ASSERT_GT(curve.size(), 10u);
