@@ -23,6 +23,7 @@ namespace astrivo {
 namespace {
 
 using testing::callsOf;
+using testing::insideRegion;
 
 constexpr float kBetelgeuse = 1.85f;  // B−V of a red supergiant
 constexpr float kRigel = -0.03f;      // B−V of a blue-white supergiant
@@ -125,21 +126,6 @@ TEST(ModernStarLayer, DrawsEveryStarAsADiscInItsColour) {
             EXPECT_LT(discs[2].value, discs[1].value);
         }
     }
-}
-
-// Whether a place lies inside an odd number of the rings (the even-odd rule).
-bool insideRegion(const std::vector<std::vector<SurfacePoint>>& rings, SurfacePoint p) {
-    bool inside = false;
-    for (const std::vector<SurfacePoint>& ring : rings) {
-        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-            const SurfacePoint& a = ring[i];
-            const SurfacePoint& b = ring[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
-                inside = !inside;
-            }
-        }
-    }
-    return inside;
 }
 
 // A GeoView-like view: the zenith, and the view centre at altitude `alt`
