@@ -43,7 +43,7 @@ constexpr std::array<ModernColours, 4> kColours{{
     // Black on White: light grey lines, a grey ground, dark labels.
     {{255, 255, 255},
      {205, 205, 205},
-     {205, 210, 205},
+     {205, 205, 205},
      {150, 150, 150},
      {110, 110, 110},
      {90, 90, 90},

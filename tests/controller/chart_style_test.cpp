@@ -83,5 +83,42 @@ TEST(ChartStyle, TheModernGroundHidesABodyBelowTheHorizonAndItsLabel) {
     EXPECT_EQ(std::count(labels.begin(), labels.end(), "Mars"), 1);
 }
 
+// Printing in the Modern style draws on white: dark star discs, grey lines,
+// the ground light; the page's frame and caption stay as in Classic.
+TEST(ChartStyle, AModernPrintHasDarkStarsAndGreyLinesOnWhite) {
+    WindowRig rig;
+    rig.start(nullptr, {}, DisplayPreferences{ChartStyle::Modern, true, false});
+    plotAt(rig, 1999, 11, 1, 0.0, 0.0);
+    rig.window.issueCommand(cmd::Print);
+    const std::vector<SurfaceCall>& calls = rig.printer.page().calls();
+    int discs = 0;
+    int lines = 0;
+    for (const SurfaceCall& c : calls) {
+        if (c.op == SurfaceOp::Disc) {
+            ++discs;
+            EXPECT_LE(std::max({c.ink.r, c.ink.g, c.ink.b}), 128) << "a dark star";
+        }
+        if (c.op == SurfaceOp::Polylines) {
+            ++lines;
+            EXPECT_EQ(c.pen.r, c.pen.g);
+            EXPECT_EQ(c.pen.g, c.pen.b) << "grey";
+            EXPECT_GT(c.pen.r, 60);
+            EXPECT_LT(c.pen.r, 240);
+        }
+        if (c.op == SurfaceOp::Region) {
+            EXPECT_GT(c.brush.r, 200) << "a light ground on paper";
+        }
+    }
+    EXPECT_GT(discs, 100);
+    EXPECT_GT(lines, 0);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const SurfaceCall& c) { return c.op == SurfaceOp::Ellipse; }),
+              0);
+    // The caption is written as always, with boxed text.
+    EXPECT_GT(std::count_if(calls.begin(), calls.end(),
+                            [](const SurfaceCall& c) { return c.op == SurfaceOp::Text; }),
+              0);
+}
+
 }  // namespace
 }  // namespace astrivo
