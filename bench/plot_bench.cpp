@@ -8,7 +8,9 @@
 // Each benchmark also reports whether both plots gave the same plotted-star
 // list and the same image.
 // Then the default Bright Star plot against the same drawing operations
-// replayed alone from a recording of that plot.
+// replayed alone from a recording of that plot; and the Modern chart style
+// against Classic on the default Bright Star view and on the Tycho-sized
+// store at magnitude 13 in a 90° GeoView.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -336,6 +338,43 @@ BENCHMARK(BM_PlotBrightStarVersusDrawingAlone)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
+
+// The rig's sky plotted in the Modern style and in the Classic style,
+// alternately in every iteration; the rig is left Classic.
+void compareChartStyles(benchmark::State& state, PlotRig& rig) {
+    const auto plotIn = [&rig](ChartStyle style) {
+        rig.state.chartStyle = style;
+        return rig.plot();
+    };
+    const SideBySide total = timeSideBySide(
+        state, "modern", "classic", [&] { return plotIn(ChartStyle::Modern); },
+        [&] { return plotIn(ChartStyle::Classic); });
+    state.counters["ratio"] = total.ours.wall / total.baseline.wall;
+    state.counters["cpu_ratio"] = total.ours.cpu / total.baseline.cpu;
+    state.counters["plotted"] = rig.result.plotted.starCount();
+}
+
+void BM_ModernVersusClassicBrightStarDefaultView(benchmark::State& state) {
+    application();
+    PlotRig rig(600, 500);
+    loadShippedBrightStar(rig);
+    compareChartStyles(state, rig);
+}
+
+void BM_ModernVersusClassicTychoGeoView90(benchmark::State& state) {
+    TychoRig& tycho = tychoRig();
+    tycho.rig->state.viewAngle = 90.0f;
+    compareChartStyles(state, *tycho.rig);
+}
+
+BENCHMARK(BM_ModernVersusClassicBrightStarDefaultView)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+BENCHMARK(BM_ModernVersusClassicTychoGeoView90)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 }  // namespace astrivo

@@ -55,6 +55,10 @@ SkyWindow::~SkyWindow() {
 
 void SkyWindow::applyDisplayPreferences(const DisplayPreferences& preferences) {
     applyPreferences(preferences, state_);
+    checkRadio(
+        state_.chartStyle == ChartStyle::Modern ? cmd::ChartStyleModern : cmd::ChartStyleClassic,
+        {cmd::ChartStyleClassic, cmd::ChartStyleModern});
+    window_.setCheckMark(cmd::Ground, state_.showGround == 1);
 }
 
 void SkyWindow::showSchemeOnWindow() {

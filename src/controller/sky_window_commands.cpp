@@ -172,6 +172,15 @@ bool SkyWindow::handleViewCommand(int id) {
                             cmd::ColourRedOnBlack});
             showSchemeOnWindow();
             break;
+        case cmd::Ground:
+            plainToggle(state_.showGround, id);
+            break;
+        case cmd::ChartStyleClassic:
+        case cmd::ChartStyleModern:
+            state_.chartStyle =
+                id == cmd::ChartStyleModern ? ChartStyle::Modern : ChartStyle::Classic;
+            checkRadio(id, {cmd::ChartStyleClassic, cmd::ChartStyleModern});
+            break;
         default:
             return false;
     }

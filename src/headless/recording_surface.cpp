@@ -18,6 +18,8 @@ SurfaceCall& RecordingSurface::record(SurfaceOp op, int a, int b, int c, int d) 
     call.background = background_;
     call.fontFamily = fontFamily_;
     call.fontPoints = fontPoints_;
+    call.smooth = smooth_;
+    call.penWidth = penWidth_;
     return call;
 }
 
@@ -86,6 +88,38 @@ void RecordingSurface::clearClip() {
     record(SurfaceOp::ClearClip);
 }
 
+void RecordingSurface::setSmooth(bool smooth) {
+    smooth_ = smooth;
+    record(SurfaceOp::SetSmooth);
+}
+
+void RecordingSurface::setPenWidth(double width) {
+    penWidth_ = width;
+    record(SurfaceOp::SetPenWidth).value = width;
+}
+
+void RecordingSurface::drawPolylines(const std::vector<std::vector<SurfacePoint>>& lines) {
+    record(SurfaceOp::Polylines).rings = lines;
+}
+
+void RecordingSurface::fillRegion(const std::vector<std::vector<SurfacePoint>>& rings) {
+    record(SurfaceOp::Region).rings = rings;
+}
+
+void RecordingSurface::fillDisc(int x, int y, float radius, Colour colour) {
+    SurfaceCall& call = record(SurfaceOp::Disc, x, y);
+    call.value = radius;
+    call.ink = colour;
+}
+
+void RecordingSurface::drawPlainText(int x, int y, std::string_view text) {
+    record(SurfaceOp::PlainText, x, y).text = text;
+}
+
+int RecordingSurface::textHeight() const {
+    return static_cast<int>(std::ceil(fontPoints_ * lineHeight_));
+}
+
 int RecordingSurface::textWidth(std::string_view text) const {
     return static_cast<int>(
         std::ceil(static_cast<double>(text.size()) * fontPoints_ * characterWidth_));
@@ -138,6 +172,24 @@ void RecordingSurface::replayOn(DrawingSurface& target) const {
                 break;
             case SurfaceOp::ClearClip:
                 target.clearClip();
+                break;
+            case SurfaceOp::SetSmooth:
+                target.setSmooth(call.smooth);
+                break;
+            case SurfaceOp::SetPenWidth:
+                target.setPenWidth(call.penWidth);
+                break;
+            case SurfaceOp::Polylines:
+                target.drawPolylines(call.rings);
+                break;
+            case SurfaceOp::Region:
+                target.fillRegion(call.rings);
+                break;
+            case SurfaceOp::Disc:
+                target.fillDisc(call.a, call.b, static_cast<float>(call.value), call.ink);
+                break;
+            case SurfaceOp::PlainText:
+                target.drawPlainText(call.a, call.b, call.text);
                 break;
         }
     }

@@ -25,6 +25,12 @@ enum class SurfaceOp {
     SetTranslation,
     SetClip,
     ClearClip,
+    SetSmooth,
+    SetPenWidth,
+    Polylines,
+    Region,
+    Disc,
+    PlainText,
 };
 
 // One recorded operation with its arguments and the drawing state in force
@@ -45,6 +51,12 @@ struct SurfaceCall {
     Colour background;                       // background colour
     std::string fontFamily;                  // font family
     int fontPoints = 0;                      // font size in points
+    // The polylines drawn or the rings of a region.
+    std::vector<std::vector<SurfacePoint>> rings;
+    double value = 0.0;     // the radius of a disc, the width set by setPenWidth
+    Colour ink;             // the colour of a disc
+    bool smooth = false;    // anti-aliasing
+    double penWidth = 1.0;  // pen width of polylines
 };
 
 // A DrawingSurface that draws nothing and keeps the ordered list of calls,
@@ -70,6 +82,15 @@ class RecordingSurface : public DrawingSurface {
     void setTranslation(int dx, int dy) override;
     void setClip(int x, int y, int width, int height) override;
     void clearClip() override;
+    void setSmooth(bool smooth) override;
+    void setPenWidth(double width) override;
+    void drawPolylines(const std::vector<std::vector<SurfacePoint>>& lines) override;
+    void fillRegion(const std::vector<std::vector<SurfacePoint>>& rings) override;
+    void fillDisc(int x, int y, float radius, Colour colour) override;
+    void drawPlainText(int x, int y, std::string_view text) override;
+    // The font's points times the height per point set with setLineHeight
+    // (0 at first), rounded up.
+    int textHeight() const override;
     // The text's characters times the font's points times the width per
     // character and point set with setCharacterWidth (0 at first), rounded up.
     int textWidth(std::string_view text) const override;
@@ -78,6 +99,8 @@ class RecordingSurface : public DrawingSurface {
 
     // Sets the width in pixels that textWidth gives a character per point of font size.
     void setCharacterWidth(double pixelsPerPoint) { characterWidth_ = pixelsPerPoint; }
+    // Sets the height in pixels that textHeight gives a line per point of font size.
+    void setLineHeight(double pixelsPerPoint) { lineHeight_ = pixelsPerPoint; }
 
     // The calls recorded since construction or the last forget(), oldest first.
     const std::vector<SurfaceCall>& calls() const { return calls_; }
@@ -99,6 +122,9 @@ class RecordingSurface : public DrawingSurface {
     std::string fontFamily_;
     int fontPoints_ = 0;
     double characterWidth_ = 0.0;
+    double lineHeight_ = 0.0;
+    bool smooth_ = false;
+    double penWidth_ = 1.0;
     std::vector<SurfaceCall> calls_;
 };
 

@@ -1,10 +1,18 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/colour.h"
 
 namespace astrivo {
+
+// A place on a surface that need not be a whole pixel: (0, 0) is the top-left
+// corner of pixel (0, 0), whose centre is (0.5, 0.5).
+struct SurfacePoint {
+    double x = 0.0;
+    double y = 0.0;
+};
 
 // What the sky drawing needs of a place to draw on: the window, an off-screen
 // image or a printed page. Coordinates are pixels (printer units on a page)
@@ -51,6 +59,29 @@ class DrawingSurface {
     virtual void clearClip() = 0;
     // Width in pixels that drawText covers with the text in the current font.
     virtual int textWidth(std::string_view text) const = 0;
+
+    // ---- Smooth drawing ----
+
+    // Turns the anti-aliasing of polylines, regions, discs and plain texts on
+    // or off; off until first set. The operations above stay hard-edged.
+    virtual void setSmooth(bool smooth) = 0;
+    // Sets the width in pixels of the pen of polylines; 1 until first set.
+    virtual void setPenWidth(double width) = 0;
+    // Draws each open polyline of `lines`, through its points, in the pen
+    // colour and width; many lines in one call draw far faster.
+    virtual void drawPolylines(const std::vector<std::vector<SurfacePoint>>& lines) = 0;
+    // Fills with the brush colour, with no outline, every place that lies
+    // inside an odd number of the closed rings.
+    virtual void fillRegion(const std::vector<std::vector<SurfacePoint>>& rings) = 0;
+    // Fills a disc of `radius` pixels in `colour` around the centre of pixel
+    // (x, y), leaving pen and brush as they are. A radius of 0.5 or more
+    // covers the centre pixel wholly.
+    virtual void fillDisc(int x, int y, float radius, Colour colour) = 0;
+    // Draws text in the pen colour with no box behind it; its bottom edge
+    // lies at y and it starts at x.
+    virtual void drawPlainText(int x, int y, std::string_view text) = 0;
+    // Height in pixels of a line of text in the current font.
+    virtual int textHeight() const = 0;
 
     // Width of the surface in pixels (printer units on a page).
     virtual int width() const = 0;

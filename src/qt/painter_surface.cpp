@@ -3,11 +3,15 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineF>
 #include <QPaintDevice>
+#include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <QString>
 #include <QTransform>
 #include <algorithm>
+#include <vector>
 
 namespace astrivo {
 namespace {
@@ -72,6 +76,8 @@ bool PainterSurface::begin(QPaintDevice* device) {
     dx_ = 0;
     dy_ = 0;
     painter_.setRenderHint(QPainter::Antialiasing, false);
+    smooth_ = false;
+    penWidth_ = 1.0;
     background_ = Qt::black;
     setPen(Colour{});
     setBrush(Colour{});
@@ -98,7 +104,8 @@ void PainterSurface::clear() {
 
 void PainterSurface::setPen(Colour colour) {
     if (!painter_.isActive()) return;
-    painter_.setPen(QPen(toQColor(colour), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    penColour_ = toQColor(colour);
+    painter_.setPen(QPen(penColour_, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     penInk_ = inkOf(colour);
 }
 
@@ -206,6 +213,115 @@ void PainterSurface::clearClip() {
     direct_.top = 0;
     direct_.right = direct_.width;
     direct_.bottom = direct_.height;
+}
+
+void PainterSurface::setSmooth(bool smooth) {
+    if (!painter_.isActive()) return;
+    smooth_ = smooth;
+}
+
+void PainterSurface::beginSmooth() {
+    if (smooth_) painter_.setRenderHint(QPainter::Antialiasing, true);
+}
+
+void PainterSurface::endSmooth() {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void PainterSurface::setPenWidth(double width) {
+    penWidth_ = width;
+}
+
+void PainterSurface::drawPolylines(const std::vector<std::vector<SurfacePoint>>& lines) {
+    if (!painter_.isActive() || lines.empty()) return;
+    const QPen pen = painter_.pen();
+    QPen smoothPen(penColour_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // On a screen or an image lines up to a pixel wide are drawn one pixel
+    // wide, all segments in one call, by Qt's fast smooth-line drawing; on
+    // paper, and wider ones, at their true width with joined corners.
+    const bool thin = penWidth_ <= 1.0 && device_->devType() != QInternal::Printer;
+    if (thin) {
+        smoothPen.setWidthF(1.0);
+        smoothPen.setCosmetic(true);
+    }
+    painter_.setPen(smoothPen);
+    beginSmooth();
+    if (thin) {
+        std::vector<QLineF> segments;
+        for (const std::vector<SurfacePoint>& line : lines) {
+            for (std::size_t i = 1; i < line.size(); ++i) {
+                segments.emplace_back(line[i - 1].x, line[i - 1].y, line[i].x, line[i].y);
+            }
+        }
+        painter_.drawLines(segments.data(), static_cast<int>(segments.size()));
+    } else {
+        for (const std::vector<SurfacePoint>& line : lines) {
+            QPolygonF polyline;
+            polyline.reserve(static_cast<qsizetype>(line.size()));
+            for (const SurfacePoint& p : line) polyline.append(QPointF(p.x, p.y));
+            painter_.drawPolyline(polyline);
+        }
+    }
+    endSmooth();
+    painter_.setPen(pen);
+}
+
+void PainterSurface::fillRegion(const std::vector<std::vector<SurfacePoint>>& rings) {
+    if (!painter_.isActive()) return;
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const std::vector<SurfacePoint>& ring : rings) {
+        if (ring.size() < 3) continue;
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(ring.size()));
+        for (const SurfacePoint& p : ring) polygon.append(QPointF(p.x, p.y));
+        path.addPolygon(polygon);
+        path.closeSubpath();
+    }
+    beginSmooth();
+    painter_.fillPath(path, painter_.brush());
+    endSmooth();
+}
+
+void PainterSurface::fillDisc(int x, int y, float radius, Colour colour) {
+    if (!painter_.isActive() || !(radius > 0.0f)) return;
+    const std::vector<DiscPixel>* stamp =
+        direct_.bits != nullptr ? discs_.forRadius(radius) : nullptr;
+    if (stamp == nullptr) {
+        const QColor ink = toQColor(colour);
+        QPainterPath disc;
+        disc.addEllipse(QPointF(x + 0.5, y + 0.5), radius, radius);
+        beginSmooth();
+        painter_.fillPath(disc, ink);
+        endSmooth();
+        if (radius >= 0.5f) painter_.fillRect(QRect(x, y, 1, 1), ink);
+        return;
+    }
+    for (const DiscPixel& pixel : *stamp) {
+        const int px = x + pixel.dx + dx_;
+        const int py = y + pixel.dy + dy_;
+        if (px < direct_.left || py < direct_.top || px >= direct_.right || py >= direct_.bottom)
+            continue;
+        uint32_t& target = direct_.bits[py * direct_.stride + px];
+        const int a = smooth_ ? pixel.coverage : (pixel.coverage >= 128 ? 255 : 0);
+        if (a == 0) continue;
+        const auto mix = [a](int ink, int under) {
+            return (ink * a + under * (255 - a) + 127) / 255;
+        };
+        target = qRgb(mix(colour.r, qRed(target)), mix(colour.g, qGreen(target)),
+                      mix(colour.b, qBlue(target)));
+    }
+}
+
+void PainterSurface::drawPlainText(int x, int y, std::string_view text) {
+    if (!painter_.isActive() || text.empty()) return;
+    const QFontMetrics metrics(painter_.font(), painter_.device());
+    painter_.drawText(x, y - metrics.descent(), toQString(text));
+}
+
+int PainterSurface::textHeight() const {
+    if (!painter_.isActive()) return 0;
+    return QFontMetrics(painter_.font(), painter_.device()).height();
 }
 
 int PainterSurface::textWidth(std::string_view text) const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/drawing_surface.h"
+#include "qt/disc_stamps.h"
 #include "qt/ellipse_stamps.h"
 
 class QImage;
@@ -13,10 +14,10 @@ class QPaintDevice;
 namespace astrivo {
 
 // A DrawingSurface that paints with a QPainter on any paint device: an
-// image, a widget (inside its paint event) or a printer. Painting is aliased,
-// so that points, lines and box outlines cover whole pixels; text keeps
-// Qt's text antialiasing. Between begin() and end() every operation paints;
-// outside them every operation does nothing. Coordinates are the device's
+// image, a widget (inside its paint event) or a printer. Painting is aliased
+// (but for the smooth operations when smooth drawing is on), so that points, lines and box outlines
+// cover whole pixels; text keeps Qt's text antialiasing. Between begin() and end() every operation
+// paints; outside them every operation does nothing. Coordinates are the device's
 // device-independent pixels: on an image with a device pixel ratio the
 // painter scales every shape to the image's own pixels. On a 32-bit image of
 // ratio 1 mapped by no more than a translation, points and small ellipses
@@ -59,6 +60,16 @@ class PainterSurface : public DrawingSurface {
     void setTranslation(int dx, int dy) override;
     void setClip(int x, int y, int width, int height) override;
     void clearClip() override;
+    void setSmooth(bool smooth) override;
+    void setPenWidth(double width) override;
+    void drawPolylines(const std::vector<std::vector<SurfacePoint>>& lines) override;
+    void fillRegion(const std::vector<std::vector<SurfacePoint>>& rings) override;
+    // Small discs on a directly painted image are blended pixel by pixel
+    // from DiscStamps; others go through the painter.
+    void fillDisc(int x, int y, float radius, Colour colour) override;
+    void drawPlainText(int x, int y, std::string_view text) override;
+    // The line height of the current font, 0 when not painting.
+    int textHeight() const override;
     // The advance of the text in the current font, 0 when not painting.
     int textWidth(std::string_view text) const override;
     // Width of the device in its pixels, 0 when not painting.
@@ -93,11 +104,20 @@ class PainterSurface : public DrawingSurface {
         }
     }
 
+    // Anti-aliasing for one smooth operation when smooth drawing is on; the
+    // other operations always paint aliased.
+    void beginSmooth();
+    void endSmooth();
+
     QPainter painter_;
     QPaintDevice* device_ = nullptr;
     QColor background_{Qt::black};
     DirectPixels direct_;
     EllipseStamps stamps_;
+    DiscStamps discs_;
+    QColor penColour_{Qt::black};
+    double penWidth_ = 1.0;
+    bool smooth_ = false;
     int dx_ = 0;
     int dy_ = 0;
     uint32_t penInk_ = 0xFF000000u;

@@ -51,4 +51,24 @@ void ScreenSurface::copyFrom(const DrawingSurface& source) {
     changed_();
 }
 
+void ScreenSurface::drawPolylines(const std::vector<std::vector<SurfacePoint>>& lines) {
+    QImageSurface::drawPolylines(lines);
+    changed_();
+}
+
+void ScreenSurface::fillRegion(const std::vector<std::vector<SurfacePoint>>& rings) {
+    QImageSurface::fillRegion(rings);
+    changed_();
+}
+
+void ScreenSurface::fillDisc(int x, int y, float radius, Colour colour) {
+    QImageSurface::fillDisc(x, y, radius, colour);
+    changed_();
+}
+
+void ScreenSurface::drawPlainText(int x, int y, std::string_view text) {
+    QImageSurface::drawPlainText(x, y, text);
+    changed_();
+}
+
 }  // namespace astrivo

@@ -27,6 +27,10 @@ class ScreenSurface : public QImageSurface {
     void drawText(int x, int y, std::string_view text) override;
     void drawRubberEllipse(int x, int y, int width, int height) override;
     void copyFrom(const DrawingSurface& source) override;
+    void drawPolylines(const std::vector<std::vector<SurfacePoint>>& lines) override;
+    void fillRegion(const std::vector<std::vector<SurfacePoint>>& rings) override;
+    void fillDisc(int x, int y, float radius, Colour colour) override;
+    void drawPlainText(int x, int y, std::string_view text) override;
 
   private:
     std::function<void()> changed_;

@@ -54,6 +54,7 @@ constexpr MenuItem viewMenu[] = {
      .state = On,
      .submenu = menuList(targetStyleMenu)},
     {.label = "Color", .id = cmd::ColourMenu, .state = On, .submenu = menuList(colourMenu)},
+    {.label = "Ground", .id = cmd::Ground, .state = Checked},
 };
 
 constexpr MenuItem starStyleMenu[] = {
@@ -185,6 +186,11 @@ constexpr MenuItem catMenu[] = {
     {.label = "&Util", .id = cmd::UtilMenu, .state = On, .submenu = menuList(utilMenu)},
 };
 
+constexpr MenuItem chartStyleMenu[] = {
+    {.label = "Classic", .id = cmd::ChartStyleClassic, .state = Checked},
+    {.label = "Modern", .id = cmd::ChartStyleModern, .state = On},
+};
+
 constexpr MenuItem optionsMenu[] = {
     {.label = "Show &Info Box",
      .id = cmd::ShowInfoBox,
@@ -199,6 +205,10 @@ constexpr MenuItem optionsMenu[] = {
     {.label = "Topocentric", .id = cmd::Topocentric, .state = Checked},
     Separator,
     {.label = "Extra", .id = cmd::Extra, .state = On},
+    {.label = "Chart Style",
+     .id = cmd::ChartStyleMenu,
+     .state = On,
+     .submenu = menuList(chartStyleMenu)},
 };
 
 constexpr MenuItem helpMenu[] = {

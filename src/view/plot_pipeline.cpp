@@ -70,6 +70,83 @@ void drawGridLayers(const PlotContext& plot) {
     }
 }
 
+bool isModern(const PlotContext& plot) {
+    return plot.state.chartStyle == ChartStyle::Modern;
+}
+
+// Whether the ground of the Modern style covers the part of the view below the horizon.
+bool showsGround(const PlotContext& plot) {
+    return isModern(plot) && plot.state.viewMode == ViewMode::Geo && plot.state.showGround == 1;
+}
+
+// Whether a sky point lies under the ground, where no label is written.
+bool underGround(const PlotContext& plot, SkyPoint p) {
+    constexpr double kHorizonDistance = 90.0;
+    return showsGround(plot) &&
+           separationAndAngle(plot.state.zenith, p).distance > kHorizonDistance;
+}
+
+// The lines of the Modern style, under the stars: grids, the horizon where
+// no ground edges it, constellation lines.
+void drawModernLines(const PlotContext& plot) {
+    const SkyState& s = plot.state;
+    SkyCanvas& canvas = plot.canvas;
+    if (s.showRaDecGrid == 1) {
+        plot.host.reportStage("Plotting RA Grid");
+        plot.host.processPendingEvents();
+        canvas.setElementColour(Element::EquatorialGrid);
+        canvas.beginLineBatch();
+        canvas.drawEquatorialGrid();
+        canvas.endLineBatch();
+    }
+    if (s.viewMode == ViewMode::Geo) {
+        plot.host.reportStage("Plotting Alt Az Grid");
+        plot.host.processPendingEvents();
+        if (s.showAltAzGrid == 1) {
+            canvas.beginLineBatch();
+            canvas.drawAltAzGrid(s.zenith);
+            canvas.endLineBatch();
+        }
+        if (!showsGround(plot)) canvas.drawHorizon(s.zenith);
+    }
+    if (s.showConLines == 1) {
+        plot.host.reportStage("Plotting Con Lines");
+        plot.host.processPendingEvents();
+        canvas.setElementColour(Element::Constellation);
+        canvas.beginLineBatch();
+        for (int i = 1; i <= plot.catalog.references.constellationLineCount(); ++i) {
+            ConstellationLine line = plot.catalog.references.constellationLine(i);
+            canvas.drawSkyLine({line.ra1, line.dec1, 0.0f}, {line.ra2, line.dec2, 0.0f});
+        }
+        canvas.endLineBatch();
+    }
+}
+
+// What the Modern style draws over the stars and bodies: the ground, the
+// legend, the target, the compass and the body labels.
+void drawModernOverlays(const PlotContext& plot) {
+    const SkyState& s = plot.state;
+    SkyCanvas& canvas = plot.canvas;
+    if (showsGround(plot)) canvas.drawGround(s.zenith);
+    if (s.showLegend == 1) canvas.drawLegend(s.starStyle, legendFaintest(s.magLimit));
+    if (s.showTarget == 1) {
+        canvas.drawTargetCircle(0.0f);
+        if (s.targetStyle == -1.0f) {
+            for (float radius : {2.0f, 1.0f, 0.25f}) canvas.drawTargetCircle(radius);
+        } else {
+            canvas.drawTargetCircle(s.targetStyle / 2.0f);
+        }
+    }
+    if (s.viewMode == ViewMode::Geo) canvas.drawCompass(s.zenith);
+    if (s.showPlanets != 1 || s.showPlanetLabels != 1) return;
+    for (int body = 0; body < kBodyCount; ++body) {
+        if (body == kEarth) continue;
+        const BodyRecord record = plot.bodies.bodyRecord(body);
+        const SkyPoint place{static_cast<float>(record.ra), static_cast<float>(record.dec), 0.0f};
+        if (!underGround(plot, place)) canvas.drawBodyLabel(place, body, record.diameter);
+    }
+}
+
 void drawStars(const PlotContext& plot, PlotResult& result) {
     const int n = plot.catalog.stars.starCount() + 1;
     plot.stars.prepare(plot.catalog.stars);
@@ -105,7 +182,9 @@ void drawBodies(const PlotContext& plot, PlottedObjectList& plotted) {
         BodyRecord record = plot.bodies.bodyRecord(body);
         SkyPoint place{static_cast<float>(record.ra), static_cast<float>(record.dec), 0.0f};
         int x = 0, y = 0;
-        if (plot.canvas.drawBody(place, body, record.diameter, plot.state.showPlanetLabels, x, y)) {
+        // The Modern style writes the labels later, over the ground.
+        const int labelFlag = isModern(plot) ? 0 : plot.state.showPlanetLabels;
+        if (plot.canvas.drawBody(place, body, record.diameter, labelFlag, x, y)) {
             plotted.addBody(body, x, y, place.ra, place.dec);
         }
     }
@@ -116,6 +195,7 @@ void drawNameLayers(const PlotContext& plot) {
     if (plot.state.showConNames == 1) {
         plot.canvas.setElementColour(Element::Constellation);
         for (int i = 1; i <= plot.catalog.references.constellationNameCount(); ++i) {
+            if (underGround(plot, plot.catalog.references.constellationNamePosition(i))) continue;
             plot.canvas.drawSkyLabel(plot.catalog.references.constellationName(name, i),
                                      plot.catalog.references.constellationNamePosition(i), 0, 0,
                                      kLabelFont, Element::Constellation);
@@ -123,6 +203,7 @@ void drawNameLayers(const PlotContext& plot) {
     }
     if (plot.state.showStarNames == 1) {
         for (int i = 1; i <= plot.catalog.references.starNameCount(); ++i) {
+            if (underGround(plot, plot.catalog.references.starNamePosition(i))) continue;
             plot.canvas.drawSkyLabel(plot.catalog.references.starName(name, i),
                                      plot.catalog.references.starNamePosition(i), 0, -6, kLabelFont,
                                      Element::Highlight);
@@ -175,12 +256,18 @@ PlotResult plotSky(const PlotContext& plot, PlotTarget target) {
     canvas.selectSurface(target == PlotTarget::Screen ? SkyCanvas::Surface::Buffer
                                                       : SkyCanvas::Surface::Printer);
     canvas.setView(s.centreRaDegrees(), s.centreDec, s.rotation, s.viewAngle, s.colourScheme);
+    canvas.setChartStyle(s.chartStyle);
     plot.host.reportStage("Plotting");
     canvas.clearCanvas();
-    drawGridLayers(plot);
+    if (isModern(plot)) {
+        drawModernLines(plot);
+    } else {
+        drawGridLayers(plot);
+    }
     PlotResult result;
     drawStars(plot, result);
     if (s.showPlanets == 1) drawBodies(plot, result.plotted);
+    if (isModern(plot)) drawModernOverlays(plot);
     drawNameLayers(plot);
     if (target == PlotTarget::Screen) canvas.showBuffer();
     summarisePlot(plot, result);

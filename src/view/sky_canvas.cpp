@@ -1,5 +1,7 @@
 #include "view/sky_canvas.h"
 
+#include "view/modern_style.h"
+
 namespace astrivo {
 
 SkyCanvas::SkyCanvas(DrawingSurface* screen, DrawingSurface* buffer, DrawingSurface* printer)
@@ -37,6 +39,13 @@ void SkyCanvas::selectSurface(Surface surface) {
 }
 
 void SkyCanvas::clearCanvas() {
+    if (chartStyle_ == ChartStyle::Modern) {
+        surface_->setBackgroundColour(modernColours(colourScheme_).background);
+        surface_->clear();
+        surface_->setSmooth(true);
+        labels_.emplace(view_.width, view_.height);
+        return;
+    }
     surface_->setBackgroundColour(schemeBackground(colourScheme_));
     surface_->clear();
 }
@@ -48,9 +57,16 @@ void SkyCanvas::showBuffer() {
 void SkyCanvas::setInk(Colour colour) {
     surface_->setPen(colour);
     surface_->setBrush(colour);
+    ink_ = colour;
 }
 
 void SkyCanvas::setElementColour(Element element) {
+    if (chartStyle_ == ChartStyle::Modern) {
+        const ModernLine line = modernLine(colourScheme_, element);
+        setInk(line.colour);
+        surface_->setPenWidth(line.width);
+        return;
+    }
     setInk(elementColour(colourScheme_, element));
 }
 

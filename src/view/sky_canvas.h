@@ -2,14 +2,17 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/sky_point.h"
 #include "core/sky_state.h"
 #include "platform/colour.h"
 #include "platform/drawing_surface.h"
 #include "view/canvas_colours.h"
+#include "view/label_placement.h"
 #include "view/projection.h"
 
 namespace astrivo {
@@ -53,14 +56,20 @@ class SkyCanvas {
                  ColourScheme colourScheme);
     // Stores the canvas size in pixels and derives the centre pixel.
     void setSize(int width, int height);
+    // Chooses how later operations draw: Classic (the default) or Modern.
+    void setChartStyle(ChartStyle style) { chartStyle_ = style; }
+    // The chart style in force.
+    ChartStyle chartStyle() const { return chartStyle_; }
     // Makes the screen, the buffer or the printer surface current; other values are ignored.
     void selectSurface(Surface surface);
     // Sets the scheme's background (white for Black on White, else black) and clears the current
-    // surface.
+    // surface. In Modern the background is the scheme's Modern one, smooth drawing is turned
+    // on and every label placed before is forgotten.
     void clearCanvas();
     // Copies the whole off-screen buffer to (0, 0) of the screen surface.
     void showBuffer();
-    // Sets pen and brush of the current surface to the scheme's colour of `element`.
+    // Sets pen and brush of the current surface to the scheme's colour of `element`; in
+    // Modern the element's Modern colour, and the pen width of its lines.
     void setElementColour(Element element);
     // Sets pen and brush of the current surface to a body's Normal colour as the scheme shows it.
     void setBodyColour(Colour normal);
@@ -134,6 +143,35 @@ class SkyCanvas {
     // 10 degrees under it, in the current colour.
     void drawCompass(SkyPoint zenith);
 
+    // ---- The Modern style (sky_canvas_modern.cpp) ----
+
+    // Draws a star's smooth disc, sized by its magnitude for `style`, in
+    // `colour` at a pixel inside the canvas, and remembers the pixel as the
+    // last star's.
+    void drawStarDisc(PixelPoint pixel, StarStyle style, float mag, Colour colour);
+    // Draws the horizon as a smooth curve in the horizon's Modern colour.
+    void drawHorizonCurve(SkyPoint zenith);
+    // Fills the part of the view below the horizon with the ground colour and
+    // draws the horizon curve along its edge.
+    void drawGround(SkyPoint zenith);
+    // Writes the compass points and the azimuth every 10 degrees on the
+    // ground, just under the horizon, where they fit.
+    void drawCompassOnGround(SkyPoint zenith);
+    // Gathers the Modern sky lines drawn from here on into polylines, joined
+    // where one line starts at the end of the last, until endLineBatch draws
+    // them: far fewer smooth strokes for a grid or a figure.
+    void beginLineBatch();
+    // Draws the lines gathered since beginLineBatch and stops gathering.
+    void endLineBatch();
+    // Writes the name of body index 0 to 10 (not 3) of apparent diameter
+    // `diameter` degrees beside its disc in its colour, where it fits.
+    bool drawBodyLabel(SkyPoint place, int body, double diameter);
+    // Writes a label in `colour` beside the object at pixel (x, y), whose
+    // disc reaches `radius` pixels, on the first free side of `sides` where
+    // it is whole on the canvas; returns false when it was left out.
+    bool drawPlacedLabel(std::string_view text, int x, int y, int radius, LabelFont font,
+                         Colour colour, const std::vector<LabelSide>& sides);
+
     // ---- Highlight and drag circle, straight on the screen ----
 
     // Marks an identified star straight on the screen surface, not in the
@@ -160,11 +198,27 @@ class SkyCanvas {
     LineEnd skyLineEnd(SkyPoint p);
     // Draws one disc of the disc symbols.
     void drawDisc(int x, int y, int row);
+    // The Modern symbol of drawSymbol: smooth discs, a smooth highlight cross.
+    void drawModernSymbol(int x, int y, StarStyle style, float value);
+    // The Modern legend of drawLegend.
+    void drawModernLegend(StarStyle style, int faintest);
+    // Radius in pixels of the Modern disc of a body.
+    float modernBodyRadius(int body, double diameter) const;
+    // A Modern circle of `radius` pixels around the centre pixel.
+    void drawModernCircle(double radius);
+    // Sets the font of a label font face on the current surface; returns the
+    // index of the face in the label tables.
+    std::size_t selectLabelFont(LabelFont font);
 
     bool redrawn_ = false;
     ViewGeometry view_;
     PixelPoint lastStar_;
     ColourScheme colourScheme_ = ColourScheme::Normal;
+    ChartStyle chartStyle_ = ChartStyle::Classic;
+    Colour ink_{};                       // pen and brush colour set last by setInk
+    std::optional<LabelPlacer> labels_;  // the labels of the Modern plot so far
+    bool batchingLines_ = false;
+    std::vector<std::vector<SurfacePoint>> lineBatch_;  // polylines gathered
     DrawingSurface* screen_;
     DrawingSurface* buffer_;
     DrawingSurface* printer_;

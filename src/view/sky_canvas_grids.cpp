@@ -65,9 +65,22 @@ constexpr int kAzimuthDy = 16;
 }  // namespace
 
 void SkyCanvas::drawLineBetween(const LineEnd& a, const LineEnd& b) {
-    if (a.nearCentre && b.nearCentre) {
-        surface_->drawLine(a.pixel.x, a.pixel.y, b.pixel.x, b.pixel.y);
+    if (!a.nearCentre || !b.nearCentre) return;
+    if (chartStyle_ == ChartStyle::Modern) {
+        // From the centre of one end pixel to the centre of the other.
+        const SurfacePoint from{a.pixel.x + 0.5, a.pixel.y + 0.5};
+        const SurfacePoint to{b.pixel.x + 0.5, b.pixel.y + 0.5};
+        if (!batchingLines_) {
+            surface_->drawPolylines({{from, to}});
+        } else if (!lineBatch_.empty() && lineBatch_.back().back().x == from.x &&
+                   lineBatch_.back().back().y == from.y) {
+            lineBatch_.back().push_back(to);
+        } else {
+            lineBatch_.push_back({from, to});
+        }
+        return;
     }
+    surface_->drawLine(a.pixel.x, a.pixel.y, b.pixel.x, b.pixel.y);
 }
 
 void SkyCanvas::drawSkyLine(SkyPoint a, SkyPoint b) {
@@ -90,6 +103,17 @@ LineEnd SkyCanvas::skyLineEnd(SkyPoint p) {
     nextRecentEnd_ = (nextRecentEnd_ + 1) % recentEnds_.size();
     slot = RecentEnd{p, view_.lineEnd(p), true};
     return slot.end;
+}
+
+void SkyCanvas::beginLineBatch() {
+    lineBatch_.clear();
+    batchingLines_ = chartStyle_ == ChartStyle::Modern;
+}
+
+void SkyCanvas::endLineBatch() {
+    if (!lineBatch_.empty()) surface_->drawPolylines(lineBatch_);
+    lineBatch_.clear();
+    batchingLines_ = false;
 }
 
 void SkyCanvas::drawEquatorialGrid() {
@@ -126,6 +150,10 @@ void SkyCanvas::drawHorizonLine(SkyPoint zenith, float z1, float az1, float z2, 
 }
 
 void SkyCanvas::drawHorizon(SkyPoint zenith) {
+    if (chartStyle_ == ChartStyle::Modern) {
+        drawHorizonCurve(zenith);
+        return;
+    }
     setElementColour(Element::Horizon);
     for (int a = 0; a < 360; a += kHorizonStep) {
         const float az = static_cast<float>(a);
@@ -191,6 +219,10 @@ void SkyCanvas::drawAltAzGrid(SkyPoint zenith) {
 }
 
 void SkyCanvas::drawCompass(SkyPoint zenith) {
+    if (chartStyle_ == ChartStyle::Modern) {
+        drawCompassOnGround(zenith);
+        return;
+    }
     surface_->setFont(kCompassFamily, kCompassFontPoints);
     for (const CompassPoint& point : kCompassPoints) {
         const PixelPoint p = skyToPixel(horizonPoint(zenith, kTickDistance, point.azimuth));

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "view/canvas_colours.h"
+#include "view/modern_style.h"
 #include "view/sky_canvas.h"
 
 namespace astrivo {
@@ -76,6 +77,10 @@ void SkyCanvas::drawDisc(int x, int y, int row) {
 void SkyCanvas::drawSymbol(int x, int y, StarStyle style, Element colour, float value) {
     if (x < 1 || x >= view_.width || y < 1 || y >= view_.height) return;
     if (colour != Element::Current) setElementColour(colour);
+    if (chartStyle_ == ChartStyle::Modern) {
+        drawModernSymbol(x, y, style, value);
+        return;
+    }
     if (style == StarStyle::Dots) {
         surface_->drawPoint(x, y);
     } else if (style == StarStyle::Ticks) {
@@ -137,6 +142,11 @@ bool SkyCanvas::drawBody(SkyPoint place, int body, double diameter, int labelFla
     if (!pixel.inside || look == nullptr) return false;
     const int n = view_.discPixels(diameter);
     setBodyColour(look->colour);
+    if (chartStyle_ == ChartStyle::Modern) {
+        surface_->fillDisc(x, y, modernBodyRadius(body, diameter), ink_);
+        if (labelFlag == 1) drawBodyLabel(place, body, diameter);
+        return true;
+    }
     if (look->realDiscMinimum > 0 && n >= look->realDiscMinimum) {
         const int r = n / 2;
         surface_->drawEllipse(x - r, y - r, n, n);
@@ -149,15 +159,20 @@ bool SkyCanvas::drawBody(SkyPoint place, int body, double diameter, int labelFla
     return true;
 }
 
-void SkyCanvas::drawLabel(std::string_view text, int x, int y, int dx, int dy, LabelFont font,
-                          Element colour) {
+std::size_t SkyCanvas::selectLabelFont(LabelFont font) {
     // The large font and anything else out of the table: the large font, not shifted.
     const int fontIndex = static_cast<int>(font);
     const std::size_t face = fontIndex >= 0 && fontIndex < kLabelFamilyCount
                                  ? static_cast<std::size_t>(fontIndex)
                                  : static_cast<std::size_t>(kLabelFamilyCount - 1);
-    setElementColour(colour);
     surface_->setFont(kFontFamily, kLabelPoints[face]);
+    return face;
+}
+
+void SkyCanvas::drawLabel(std::string_view text, int x, int y, int dx, int dy, LabelFont font,
+                          Element colour) {
+    setElementColour(colour);
+    const std::size_t face = selectLabelFont(font);
     const int shift = kLabelShiftPerChar[face] * static_cast<int>(text.size());
     surface_->drawText(x + dx - shift, y + dy, text);
 }
@@ -165,10 +180,31 @@ void SkyCanvas::drawLabel(std::string_view text, int x, int y, int dx, int dy, L
 void SkyCanvas::drawSkyLabel(std::string_view text, SkyPoint p, int dx, int dy, LabelFont font,
                              Element colour) {
     const PixelPoint pixel = skyToPixel(p);
-    if (pixel.inside) drawLabel(text, pixel.x, pixel.y, dx, dy, font, colour);
+    if (!pixel.inside) return;
+    if (chartStyle_ == ChartStyle::Modern) {
+        // A name beside its star (given with an offset), a constellation's across its place.
+        const ModernColours& look = modernColours(colourScheme_);
+        const Colour ink = colour == Element::Constellation ? look.constellationName
+                           : colour == Element::Highlight   ? look.starName
+                                                            : look.legend;
+        if (dx != 0 || dy != 0) {
+            drawPlacedLabel(
+                text, pixel.x, pixel.y, 2, font, ink,
+                {LabelSide::Right, LabelSide::Above, LabelSide::Left, LabelSide::Below});
+        } else {
+            drawPlacedLabel(text, pixel.x, pixel.y, 0, font, ink,
+                            {LabelSide::Centre, LabelSide::Above, LabelSide::Below});
+        }
+        return;
+    }
+    drawLabel(text, pixel.x, pixel.y, dx, dy, font, colour);
 }
 
 void SkyCanvas::drawLegend(StarStyle style, int faintest) {
+    if (chartStyle_ == ChartStyle::Modern) {
+        drawModernLegend(style, faintest);
+        return;
+    }
     setElementColour(Element::Star);
     int x = kLegendStep;
     for (int m = kBrightestLegendMagnitude; m <= faintest; ++m, x += kLegendStep) {
@@ -189,6 +225,10 @@ void SkyCanvas::drawTargetCircle(float radius) {
     setElementColour(Element::Constellation);
     const int cx = view_.cx;
     const int cy = view_.cy;
+    if (chartStyle_ == ChartStyle::Modern && radius != 0.0f) {
+        drawModernCircle(view_.circlePixelRadius(radius));
+        return;
+    }
     if (radius == 0.0f) {
         surface_->drawLine(cx - kTargetCrossHalf, cy, cx + kTargetCrossHalf, cy);
         surface_->drawLine(cx, cy - kTargetCrossHalf, cx, cy + kTargetCrossHalf);

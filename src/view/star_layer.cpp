@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "view/sky_geometry.h"
+#include "view/star_colours.h"
 
 namespace astrivo {
 
@@ -36,12 +37,21 @@ constexpr double kSearchMarginPixels = 2.0;
 void StarLayer::draw(const StarStore& store, int32_t from, int32_t end, float magLimit,
                      StarStyle style, Element colour, std::vector<DrawnStar>& drawn) {
     drawn.clear();
+    // The Modern style draws each star in the colour of its colour index.
+    const bool modern = canvas_.chartStyle() == ChartStyle::Modern;
+    const StarColourTable& colours = starColourTable(canvas_.colourScheme());
     // Star by star when asked, and for stars with no prepared vector (short
     // of memory, or a store changed since prepare).
     if (starPath_ == StarPath::PerStar || from < 1 || end - 1 > starVectors_.count()) {
         for (int32_t i = from; i < end; ++i) {
             const SkyPoint star = store.starRecord(i);
-            if (drawable(star, magLimit) && canvas_.drawStar(star, style, colour)) {
+            if (!drawable(star, magLimit)) continue;
+            if (modern) {
+                const PixelPoint pixel = canvas_.skyToPixel(star);
+                if (!pixel.inside) continue;
+                canvas_.drawStarDisc(pixel, style, star.mag, colours[store.colourCode(i)]);
+                drawn.push_back(DrawnStar{i, pixel, star.mag});
+            } else if (canvas_.drawStar(star, style, colour)) {
                 drawn.push_back(DrawnStar{i, canvas_.lastStarPixel(), star.mag});
             }
         }
@@ -57,6 +67,11 @@ void StarLayer::draw(const StarStore& store, int32_t from, int32_t end, float ma
         s.pixel = starProjector_->project(s.star, starVectors_[s.index]);
     for (const BatchStar& s : starBatch_) {
         if (!s.pixel.inside) continue;
+        if (modern) {
+            canvas_.drawStarDisc(s.pixel, style, s.star.mag, colours[store.colourCode(s.index)]);
+            drawn.push_back(DrawnStar{s.index, s.pixel, s.star.mag});
+            continue;
+        }
         // The colour only changes the surface's ink: set it once for the layer.
         if (colour != starInk_) {
             if (colour != Element::Current) canvas_.setElementColour(colour);

@@ -147,6 +147,10 @@ const CommandRow kCommandRows[] = {
      {161}, magLimitsBut(161), true},
     {"Mag13", cmd::MagLimit13, noChange, [](SkyState& s) { s.magLimit = 13.0f; },
      {cmd::MagLimit13}, magLimitsBut(cmd::MagLimit13), true},
+    {"GroundOff", cmd::Ground, noChange, [](SkyState& s) { s.showGround = 0; },
+     {}, {cmd::Ground}, true},
+    {"GroundOn", cmd::Ground, [](SkyState& s) { s.showGround = 0; },
+     [](SkyState& s) { s.showGround = 1; }, {cmd::Ground}, {}, true},
     {"PlanetsOff", cmd::Planets, noChange, [](SkyState& s) { s.showPlanets = 0; },
      {}, {cmd::Planets}, true},
     // Nav
@@ -201,6 +205,12 @@ const CommandRow kCommandRows[] = {
      {cmd::Extra}, {}, false},
     {"ExtraPlainToggleTurnsTwoOff", cmd::Extra, [](SkyState& s) { s.extraInfo = 2; },
      [](SkyState& s) { s.extraInfo = 0; }, {}, {cmd::Extra}, false},
+    {"ChartStyleModern", cmd::ChartStyleModern, noChange,
+     [](SkyState& s) { s.chartStyle = ChartStyle::Modern; },
+     {cmd::ChartStyleModern}, {cmd::ChartStyleClassic}, true},
+    {"ChartStyleClassic", cmd::ChartStyleClassic, [](SkyState& s) { s.chartStyle = ChartStyle::Modern; },
+     [](SkyState& s) { s.chartStyle = ChartStyle::Classic; },
+     {cmd::ChartStyleClassic}, {cmd::ChartStyleModern}, true},
     // Help
     {"GettingStarted", cmd::GettingStarted, noChange, noChange, {}, {}, false},
     {"Catalogs", cmd::Catalogs, noChange, noChange, {}, {}, false},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controller/sky_window.h"
+#include "core/display_preferences.h"
 #include "headless/headless_command_window.h"
 #include "headless/headless_dialog_host.h"
 #include "headless/headless_printer.h"
@@ -44,13 +45,15 @@ class WindowRig {
     }
 
     // Runs the start-up sequence, printing on `otherPrinter` when one is
-    // given and looking for missing data files in `dataFolders`.
+    // given, looking for missing data files in `dataFolders`, with the
+    // desktop's display preferences.
     SkyWindow& start(Printer* otherPrinter = nullptr,
-                     const std::vector<std::string>& dataFolders = {}) {
+                     const std::vector<std::string>& dataFolders = {},
+                     const DisplayPreferences& preferences = {}) {
         Printer* device = otherPrinter != nullptr ? otherPrinter : &printer;
         sky = std::make_unique<SkyWindow>(window, dialogs,
                                           CanvasSurfaces{&screen, &buffer, device, 600, 500},
-                                          "None", dataFolders);
+                                          "None", dataFolders, preferences);
         return *sky;
     }
 

@@ -89,6 +89,13 @@ class CountingSurface : public DrawingSurface {
     void setTranslation(int, int) override {}
     void setClip(int, int, int, int) override {}
     void clearClip() override {}
+    void setSmooth(bool) override {}
+    void setPenWidth(double) override {}
+    void drawPolylines(const std::vector<std::vector<SurfacePoint>>&) override { ++drawn; }
+    void fillRegion(const std::vector<std::vector<SurfacePoint>>&) override { ++drawn; }
+    void fillDisc(int, int, float, Colour) override { ++drawn; }
+    void drawPlainText(int, int, std::string_view) override { ++drawn; }
+    int textHeight() const override { return 0; }
     int textWidth(std::string_view) const override { return 0; }
     int width() const override { return width_; }
     int height() const override { return height_; }

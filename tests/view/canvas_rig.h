@@ -73,4 +73,20 @@ inline std::vector<Quad> quadsOf(const RecordingSurface& surface, SurfaceOp op) 
     return quads;
 }
 
+// Whether a place lies inside an odd number of the rings of a filled region
+// (the even-odd rule of DrawingSurface::fillRegion).
+inline bool insideRegion(const std::vector<std::vector<SurfacePoint>>& rings, SurfacePoint p) {
+    bool inside = false;
+    for (const std::vector<SurfacePoint>& ring : rings) {
+        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            const SurfacePoint& a = ring[i];
+            const SurfacePoint& b = ring[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+                inside = !inside;
+            }
+        }
+    }
+    return inside;
+}
+
 }  // namespace astrivo::testing

@@ -20,6 +20,7 @@
 #include "view/canvas_rig.h"
 #include "view/horizon_frame.h"
 #include "view/plot_pipeline.h"
+#include "view/star_file.h"
 #include "view/star_projection.h"
 #include "view/star_zones.h"
 
@@ -138,25 +139,7 @@ ExactPixel exactPixel(const ViewGeometry& view, SkyPoint p) {
             static_cast<double>(view.cy - std::cos(t) * r)};
 }
 
-// Fills the store from a condensed Hipparcos file of the given stars.
-void loadStars(CatalogSet& store, const std::vector<SkyPoint>& stars) {
-    const fs::path file =
-        fs::temp_directory_path() / ("astrivo_fast_projection_" + std::to_string(::getpid()) + "_" +
-                                     std::to_string(stars.size()) + ".dat");
-    std::FILE* out = std::fopen(file.c_str(), "w");
-    ASSERT_NE(out, nullptr);
-    int id = 0;
-    const CLocaleScope cLocale;  // the condensed files have '.' as decimal point
-    for (const SkyPoint& s : stars) {
-        std::fprintf(out, "%6d %9.6f %9.6f %9.6f     \n", ++id, s.ra, s.dec, s.mag);
-    }
-    std::fclose(out);
-    store.files.setFileName(FileName::HipparcosCondensed, file.string());
-    NoProgress progress;
-    ASSERT_EQ(store.stars.load(Catalogue::Hipparcos, store.files, progress),
-              static_cast<int32_t>(stars.size()));
-    fs::remove(file);
-}
+using testing::loadStars;
 
 // Uniform over the sphere, with a few stars on the poles, on the meridians
 // of common view centres and at the centres themselves.
