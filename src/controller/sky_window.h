@@ -14,9 +14,11 @@
 #include "platform/command_window.h"
 #include "platform/dialog_host.h"
 #include "platform/drawing_surface.h"
+#include "platform/image_target.h"
 #include "platform/printer.h"
 #include "ui/catalog_flows.h"
 #include "ui/find_dialog.h"
+#include "ui/image_size_dialog.h"
 #include "ui/info_box.h"
 #include "ui/location_dialog.h"
 #include "ui/progress_dialog.h"
@@ -32,13 +34,15 @@ namespace astrivo {
 // What the window system gives the sky window for its canvas: the pane's
 // screen surface, the 1600 × 1200 off-screen buffer, the printer (whose page
 // surface is the canvas's printer surface), and the pane's size in pixels at
-// start. None may be null; all outlive the window.
+// start. None may be null but the image maker, without which no image is
+// exported; all outlive the window.
 struct CanvasSurfaces {
     DrawingSurface* screen = nullptr;
     DrawingSurface* buffer = nullptr;
     Printer* printer = nullptr;
     int width = 600;
     int height = 500;
+    ImageMaker* images = nullptr;
 };
 
 // The one main window of the program: it holds the sky state, the star
@@ -90,6 +94,13 @@ class SkyWindow : public CommandSink, private PlotHost {
     void replot();
     // Plots unless a large catalogue with a magnitude limit above 6 is loaded.
     void autoReplot();
+    // Writes the current view to the picture file `path` in the format: the
+    // map plotted at width x height pixels as on the screen, with the print
+    // caption in a band of kImageCaptionHeight pixels below it. The screen
+    // keeps its plot. On failure a notice says so, a file of that name stays
+    // as it was, and false is returned.
+    bool exportImage(const std::string& path, ImageFormat format, int width, int height);
+
     // Shows the sky state in the visible command pane.
     void writeToolbar();
     // Takes the visible command pane's entries into the sky state.
@@ -142,6 +153,9 @@ class SkyWindow : public CommandSink, private PlotHost {
 
     // Printing (sky_window_print.cpp).
     void printSky();
+    // Export Image (sky_window_export.cpp): the file selection, the size
+    // dialog, then exportImage.
+    void exportImageFromMenu();
 
     CommandWindow& window_;
     CatalogSet catalog_;
@@ -155,6 +169,7 @@ class SkyWindow : public CommandSink, private PlotHost {
     SkyCanvas canvas_;
     PointerTracker pointer_{canvas_};
     Printer& printer_;
+    ImageMaker* images_;
     PlotResult lastPlot_;
     std::unique_ptr<InfoBox> infoBox_;
     std::unique_ptr<LocationDialog> locationDialog_;
@@ -163,8 +178,10 @@ class SkyWindow : public CommandSink, private PlotHost {
     std::unique_ptr<CatalogFlows> flows_;
     FindIndex findIndex_{catalog_};
     std::unique_ptr<FindDialog> findDialog_;
+    std::unique_ptr<ImageSizeDialog> imageSizeDialog_;
     int saveSettingsFilter_ = 0;  // filter last chosen when saving settings
     int loadSettingsFilter_ = 0;  // filter last chosen when loading settings
+    int exportFilter_ = 0;        // filter last chosen when exporting an image
 };
 
 }  // namespace astrivo

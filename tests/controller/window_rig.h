@@ -10,6 +10,7 @@
 #include "controller/sky_window.h"
 #include "headless/headless_command_window.h"
 #include "headless/headless_dialog_host.h"
+#include "headless/headless_image_maker.h"
 #include "headless/headless_printer.h"
 #include "headless/recording_surface.h"
 #include "ui/window_tables.h"
@@ -48,9 +49,9 @@ class WindowRig {
     SkyWindow& start(Printer* otherPrinter = nullptr,
                      const std::vector<std::string>& dataFolders = {}) {
         Printer* device = otherPrinter != nullptr ? otherPrinter : &printer;
-        sky = std::make_unique<SkyWindow>(window, dialogs,
-                                          CanvasSurfaces{&screen, &buffer, device, 600, 500},
-                                          "None", dataFolders);
+        sky = std::make_unique<SkyWindow>(
+            window, dialogs, CanvasSurfaces{&screen, &buffer, device, 600, 500, &images}, "None",
+            dataFolders);
         return *sky;
     }
 
@@ -68,6 +69,7 @@ class WindowRig {
     RecordingSurface screen{600, 500};
     RecordingSurface buffer{1600, 1200};
     HeadlessPrinter printer;  // an A4 page of 630 x 891 printer units
+    HeadlessImageMaker images;
     std::unique_ptr<SkyWindow> sky;
 
   private:
