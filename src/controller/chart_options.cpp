@@ -1,5 +1,6 @@
 #include "controller/chart_options.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,7 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "controller/sky_window.h"
 #include "view/page_composition.h"
