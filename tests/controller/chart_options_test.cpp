@@ -10,6 +10,7 @@
 
 #include "controller/chart_maker.h"
 #include "controller/settings_file.h"
+#include "core/c_locale_scope.h"
 #include "view/horizon_frame.h"
 
 namespace astrivo {
@@ -255,6 +256,8 @@ TEST(ChartOptionsTest, BodyListingCsvHoldsTheListingsValues) {
     const std::string table = chartBodyListing(csv.request);
     ASSERT_EQ(table.rfind("body,ra_hours,dec_degrees,altitude_degrees,azimuth_degrees,", 0), 0u);
 
+    // Both texts hold numbers with '.', whatever the locale the test runs in.
+    const CLocaleScope pointNumbers;
     int rows = 0;
     std::size_t line = table.find('\n') + 1;
     while (line < table.size()) {
