@@ -416,6 +416,46 @@ struct GivenOption {
     std::optional<std::string_view> value;
 };
 
+// Applies every option but the settings file, in order, on top of `base`,
+// and checks that the request is whole; the Julian date follows the time.
+ChartParse applyOptions(const std::vector<GivenOption>& given, const SkyState& base) {
+    ChartParse parse;
+    Context c{parse.request, std::nullopt, std::nullopt};
+    c.request.state = base;
+    for (const GivenOption& option : given) {
+        if (const ValueOption* valued = valueOption(option.name)) {
+            if (!valued->apply(*option.value, c)) {
+                return usage("bad value \"" + std::string(*option.value) + "\" for " +
+                             valued->name + " (" + valued->expected + ")");
+            }
+        } else if (!applySwitch(option.name, c)) {
+            return usage("unknown option \"" + std::string(option.name) +
+                         "\" (see astrivo-chart --help)");
+        }
+    }
+
+    ChartRequest& r = c.request;
+    if (c.mode) {
+        r.state.viewMode = *c.mode;
+    } else if (c.implied) {
+        r.state.viewMode = *c.implied;
+    }
+    if (r.action == ChartRequest::Action::Chart) {
+        if (r.output.empty()) return usage("no output file given (-o OUT.png, OUT.svg or OUT.pdf)");
+        const std::optional<ImageFormat> format = formatOf(r.output);
+        if (!format) {
+            return usage("unknown output type \"" + r.output +
+                         "\" (the output must end in .png, .svg or .pdf)");
+        }
+        r.format = *format;
+    }
+    if (r.csv && r.action == ChartRequest::Action::Chart) {
+        return usage("--csv goes with --list-bodies");
+    }
+    r.state.julianDate = calendarJulianDate(r.state, Novas());
+    return parse;
+}
+
 }  // namespace
 
 SkyState chartStartState() {
@@ -451,49 +491,20 @@ ChartParse parseChartOptions(std::span<const std::string_view> arguments, const 
         given.push_back({name, value});
     }
 
-    ChartParse parse;
-    Context c{parse.request, std::nullopt, std::nullopt};
-    c.request.state = start;
+    // A usage error wins over a file that cannot be read: the options are
+    // checked before the settings file is.
+    ChartParse checked = applyOptions(given, start);
+    if (!checked.error.empty()) return checked;
+    SkyState base = start;
     for (const GivenOption& option : given) {
         if (option.name != "--settings") continue;
         const std::string path(*option.value);
-        if (!readSettingsFile(path, c.request.state)) {
+        if (!readSettingsFile(path, base)) {
             return ChartParse{
                 {}, "cannot read the settings file \"" + path + "\"", kChartExitFailed};
         }
     }
-    for (const GivenOption& option : given) {
-        if (const ValueOption* valued = valueOption(option.name)) {
-            if (!valued->apply(*option.value, c)) {
-                return usage("bad value \"" + std::string(*option.value) + "\" for " +
-                             valued->name + " (" + valued->expected + ")");
-            }
-        } else if (!applySwitch(option.name, c)) {
-            return usage("unknown option \"" + std::string(option.name) +
-                         "\" (see astrivo-chart --help)");
-        }
-    }
-
-    ChartRequest& r = c.request;
-    if (c.mode) {
-        r.state.viewMode = *c.mode;
-    } else if (c.implied) {
-        r.state.viewMode = *c.implied;
-    }
-    if (r.action == ChartRequest::Action::Chart) {
-        if (r.output.empty()) return usage("no output file given (-o OUT.png, OUT.svg or OUT.pdf)");
-        const std::optional<ImageFormat> format = formatOf(r.output);
-        if (!format) {
-            return usage("unknown output type \"" + r.output +
-                         "\" (the output must end in .png, .svg or .pdf)");
-        }
-        r.format = *format;
-    }
-    if (r.csv && r.action == ChartRequest::Action::Chart) {
-        return usage("--csv goes with --list-bodies");
-    }
-    r.state.julianDate = calendarJulianDate(r.state, Novas());
-    return parse;
+    return applyOptions(given, base);
 }
 
 }  // namespace astrivo

@@ -234,6 +234,10 @@ TEST(ChartOptionsTest, SettingsFileFirstThenTheOtherOptions) {
     const ChartParse missing = parse("--settings " + file.string() + " -o a.png");
     EXPECT_EQ(missing.status, kChartExitFailed);
     EXPECT_EQ(missing.error, "cannot read the settings file \"" + file.string() + "\"");
+    // A usage error is told first, before any file is read.
+    const ChartParse both = parse("--settings " + file.string() + " --lat 100 -o a.png");
+    EXPECT_EQ(both.status, kChartExitUsage);
+    EXPECT_EQ(both.error.rfind("bad value \"100\" for --lat", 0), 0u);
 }
 
 TEST(ChartOptionsTest, StartStateIsTheWindowsWithTheModernStyleAndTheClock) {
