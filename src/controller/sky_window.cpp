@@ -9,7 +9,7 @@ namespace astrivo {
 
 SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
                      const std::string& name, const std::vector<std::string>& dataFolders,
-                     const DisplayPreferences& preferences)
+                     const DisplayPreferences& preferences, StartUpPlot startUpPlot)
     : window_(window),
       canvas_(surfaces.screen, surfaces.buffer, &surfaces.printer->pageSurface()),
       printer_(*surfaces.printer),
@@ -48,7 +48,7 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
 
     canvas_.selectSurface(SkyCanvas::Surface::Screen);
     canvas_.clearCanvas();
-    autoReplot();
+    if (startUpPlot == StartUpPlot::Draw) autoReplot();
 }
 
 SkyWindow::~SkyWindow() {

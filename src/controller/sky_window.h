@@ -45,6 +45,10 @@ struct CanvasSurfaces {
     ImageMaker* images = nullptr;
 };
 
+// Whether building the sky window ends with its first plot on the screen.
+// A program that only exports the view draws its own plot and skips it.
+enum class StartUpPlot { Draw, Skip };
+
 // The one main window of the program: it holds the sky state, the star
 // store, the astrometry module, the body table, the canvas, the time lapse and the dialogs, and
 // carries out every command the window system delivers. Constructing it is the start-up sequence:
@@ -53,11 +57,13 @@ class SkyWindow : public CommandSink, private PlotHost {
   public:
     // Builds the window on the given window system and surfaces, loads the
     // Bright Star catalogue and the reference files, and plots with the
-    // remembered display preferences. Data files missing from the working
-    // folder are taken from the first of `dataFolders` that has them.
+    // remembered display preferences (unless `startUpPlot` skips it). Data
+    // files missing from the working folder are taken from the first of
+    // `dataFolders` that has them.
     SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
               const std::string& name = "None", const std::vector<std::string>& dataFolders = {},
-              const DisplayPreferences& preferences = {});
+              const DisplayPreferences& preferences = {},
+              StartUpPlot startUpPlot = StartUpPlot::Draw);
     // The shutdown sequence: stops the timer and takes the parts down.
     ~SkyWindow() override;
     SkyWindow(const SkyWindow&) = delete;

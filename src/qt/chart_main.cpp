@@ -16,7 +16,6 @@
 #include "qt/qimage_surface.h"
 #include "qt/qt_image_maker.h"
 #include "ui/window_tables.h"
-#include "view/sky_canvas.h"
 
 namespace astrivo {
 namespace {
@@ -80,12 +79,15 @@ int runChart(int argc, char** argv) {
     HeadlessDialogHost dialogs;
     HeadlessPrinter printer;
     QtImageMaker images;
-    QImageSurface screen(request.width, request.height);
-    QImageSurface buffer(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight);
+    // Nothing is plotted on the screen (the window is built without its
+    // start-up plot and the picture has a surface of its own), so the screen
+    // and the off-screen buffer are stand-ins of one pixel.
+    QImageSurface screen(1, 1);
+    QImageSurface buffer(1, 1);
     SkyWindow sky(
         window, dialogs,
         CanvasSurfaces{&screen, &buffer, &printer, request.width, request.height, &images},
-        kProgram, dataFolders);
+        kProgram, dataFolders, DisplayPreferences{}, StartUpPlot::Skip);
     if (!window.notices().empty()) return kChartExitFailed;
     const int status = makeChart(sky, request);
     return window.notices().empty() ? status : kChartExitFailed;
