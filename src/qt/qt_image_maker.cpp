@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -18,6 +19,12 @@ namespace {
 // Resolution of the vector pictures: the screen's pixels to the inch, so
 // fonts in points take as many pixels as on a plain screen.
 constexpr int kVectorDotsPerInch = 96;
+
+// Qt turns a PNG's quality into zlib's compression level as
+// (100 - quality) * 9 / 91: 85 is level 1, the fastest that still packs.
+// A sky chart's wide dark areas keep its file about one and a half times
+// the default level's size, written in about a third of the time.
+constexpr int kPngQuality = 85;
 
 // Puts the bytes in the file's place; false, the old file whole, when not.
 bool replaceFile(const std::string& path, const QByteArray& bytes) {
@@ -46,8 +53,10 @@ class PngTarget : public ImageTarget {
         surface_.end();
         QByteArray bytes;
         QBuffer buffer(&bytes);
-        return buffer.open(QIODevice::WriteOnly) &&
-               surface_.image()->copy(0, 0, width_, height_).save(&buffer, "PNG") &&
+        if (!buffer.open(QIODevice::WriteOnly)) return false;
+        QImageWriter writer(&buffer, "PNG");
+        writer.setQuality(kPngQuality);
+        return writer.write(surface_.image()->copy(0, 0, width_, height_)) &&
                replaceFile(path_, bytes);
     }
 
