@@ -68,7 +68,7 @@ bool sameView(const ViewGeometry& a, const ViewGeometry& b) {
 
 }  // namespace
 
-StarZones::StarZones() {
+void StarZones::layOutZones() {
     for (int band = 0; band < kBands; ++band) {
         const int sectors = sectorsOf(band);
         bands_.push_back(Band{static_cast<int32_t>(zones_.size()), sectors});
@@ -112,6 +112,7 @@ bool StarZones::refresh(const StarVectors& vectors) {
     built_ = false;
     everyStar_ = true;
     viewMarked_ = false;
+    if (zones_.empty()) layOutZones();
     vectorsGeneration_ = vectors.generation();
     count_ = vectors.count();
     const auto slots = static_cast<std::size_t>(count_) + 1;
