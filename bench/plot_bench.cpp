@@ -29,15 +29,15 @@
 #include "catalog/catalog_set.h"
 #include "core/sky_state.h"
 #include "headless/recording_surface.h"
+#include "offscreen_application.h"
 #include "process_status.h"
 #include "qt/qimage_surface.h"
 #include "stopwatch.h"
+#include "tycho_sized_file.h"
 #include "view/plot_pipeline.h"
 
 namespace astrivo {
 namespace {
-
-constexpr int kTychoStars = 1058332;
 
 class QuietProgress : public ProgressReporter {
   public:
@@ -52,34 +52,12 @@ class QuietHost : public PlotHost {
     void processPendingEvents() override {}
 };
 
-QGuiApplication& application() {
-    static int argc = 1;
-    static char name[] = "astrivo_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
-// Random stars over the whole sphere with a magnitude distribution like the
-// Tycho catalogue's (the count grows about 2.8 times per magnitude), all
-// fainter than -1.5 and brighter than 13, written as a condensed Tycho file.
+// A Tycho-sized condensed file in the temporary folder; its path, or
+// empty when it cannot be written.
 std::string writeTychoSizedFile() {
     const auto path = std::filesystem::temp_directory_path() /
                       ("astrivo_plot_bench_" + std::to_string(::getpid()) + ".dat");
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    if (f == nullptr) return {};
-    std::mt19937 random(2024);
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    for (int i = 1; i <= kTychoStars; ++i) {
-        const double ra = 360.0 * uniform(random);
-        const double dec = std::asin(2.0 * uniform(random) - 1.0) * 180.0 / M_PI;
-        double mag = 12.99 + std::log10(1.0 - uniform(random)) / 0.45;
-        if (mag < -1.5) mag = -1.5;
-        std::fprintf(f, "%10d %12.8f %12.8f %5.2f \n", i, ra, dec, mag);
-    }
-    std::fclose(f);
-    return path.string();
+    return bench::writeTychoSizedFile(path.string()) ? path.string() : std::string();
 }
 
 // Wall and processor seconds of one run.
@@ -238,7 +216,7 @@ void loadShippedBrightStar(PlotRig& rig) {
 }
 
 void BM_PlotBrightStarDefaultView(benchmark::State& state) {
-    application();
+    bench::ensureOffscreenApplication();
     PlotRig rig(600, 500);
     loadShippedBrightStar(rig);
     comparePlots(state, rig);
@@ -254,7 +232,7 @@ struct TychoRig {
 
 TychoRig& tychoRig() {
     static TychoRig tycho = [] {
-        application();
+        bench::ensureOffscreenApplication();
         TychoRig made{std::make_unique<PlotRig>(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight)};
         PlotRig& rig = *made.rig;
         const std::string path = writeTychoSizedFile();
@@ -314,7 +292,7 @@ RecordingSurface recordPlot(PlotRig& rig, int width, int height) {
 // drawing. Also reports whether the replay drew the same image.
 void BM_PlotBrightStarVersusDrawingAlone(benchmark::State& state) {
     constexpr int kWidth = 600, kHeight = 500;
-    application();
+    bench::ensureOffscreenApplication();
     PlotRig rig(kWidth, kHeight);
     loadShippedBrightStar(rig);
     const RecordingSurface recorded = recordPlot(rig, kWidth, kHeight);

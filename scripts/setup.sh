@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
   xvfb xauth openbox xdotool x11-utils imagemagick
   poppler-utils
-  libqt6svg6 appstream desktop-file-utils man-db
+  libqt6svg6 qt6-svg-dev appstream desktop-file-utils man-db
   clang-14 libclang-rt-14-dev
   locales
 )

@@ -9,10 +9,11 @@ namespace astrivo {
 
 SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
                      const std::string& name, const std::vector<std::string>& dataFolders,
-                     const DisplayPreferences& preferences)
+                     const DisplayPreferences& preferences, StartUpPlot startUpPlot)
     : window_(window),
       canvas_(surfaces.screen, surfaces.buffer, &surfaces.printer->pageSurface()),
-      printer_(*surfaces.printer) {
+      printer_(*surfaces.printer),
+      images_(surfaces.images) {
     preferDataFolders(catalog_.files, dataFolders);
     window_.setCommandSink(this);
     pointer_.setCommandSink(this);
@@ -26,6 +27,7 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
     progressDialog_ = std::make_unique<ProgressDialog>(dialogs, window_, name);
     flows_ = std::make_unique<CatalogFlows>(catalog_, window_, *progressDialog_);
     findDialog_ = std::make_unique<FindDialog>(dialogs, findIndex_);
+    imageSizeDialog_ = std::make_unique<ImageSizeDialog>(dialogs, name);
 
     handleCommand(cmd::TimeLapseTick, 0, ProgramCommand);
     window_.showPane(Pane::SkyView, false);
@@ -46,7 +48,7 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
 
     canvas_.selectSurface(SkyCanvas::Surface::Screen);
     canvas_.clearCanvas();
-    autoReplot();
+    if (startUpPlot == StartUpPlot::Draw) autoReplot();
 }
 
 SkyWindow::~SkyWindow() {

@@ -14,9 +14,11 @@
 #include "platform/command_window.h"
 #include "platform/dialog_host.h"
 #include "platform/drawing_surface.h"
+#include "platform/image_target.h"
 #include "platform/printer.h"
 #include "ui/catalog_flows.h"
 #include "ui/find_dialog.h"
+#include "ui/image_size_dialog.h"
 #include "ui/info_box.h"
 #include "ui/location_dialog.h"
 #include "ui/progress_dialog.h"
@@ -32,14 +34,20 @@ namespace astrivo {
 // What the window system gives the sky window for its canvas: the pane's
 // screen surface, the 1600 × 1200 off-screen buffer, the printer (whose page
 // surface is the canvas's printer surface), and the pane's size in pixels at
-// start. None may be null; all outlive the window.
+// start. None may be null but the image maker, without which no image is
+// exported; all outlive the window.
 struct CanvasSurfaces {
     DrawingSurface* screen = nullptr;
     DrawingSurface* buffer = nullptr;
     Printer* printer = nullptr;
     int width = 600;
     int height = 500;
+    ImageMaker* images = nullptr;
 };
+
+// Whether building the sky window ends with its first plot on the screen.
+// A program that only exports the view draws its own plot and skips it.
+enum class StartUpPlot { Draw, Skip };
 
 // The one main window of the program: it holds the sky state, the star
 // store, the astrometry module, the body table, the canvas, the time lapse and the dialogs, and
@@ -49,11 +57,13 @@ class SkyWindow : public CommandSink, private PlotHost {
   public:
     // Builds the window on the given window system and surfaces, loads the
     // Bright Star catalogue and the reference files, and plots with the
-    // remembered display preferences. Data files missing from the working
-    // folder are taken from the first of `dataFolders` that has them.
+    // remembered display preferences (unless `startUpPlot` skips it). Data
+    // files missing from the working folder are taken from the first of
+    // `dataFolders` that has them.
     SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
               const std::string& name = "None", const std::vector<std::string>& dataFolders = {},
-              const DisplayPreferences& preferences = {});
+              const DisplayPreferences& preferences = {},
+              StartUpPlot startUpPlot = StartUpPlot::Draw);
     // The shutdown sequence: stops the timer and takes the parts down.
     ~SkyWindow() override;
     SkyWindow(const SkyWindow&) = delete;
@@ -90,6 +100,13 @@ class SkyWindow : public CommandSink, private PlotHost {
     void replot();
     // Plots unless a large catalogue with a magnitude limit above 6 is loaded.
     void autoReplot();
+    // Writes the current view to the picture file `path` in the format: the
+    // map plotted at width x height pixels as on the screen, with the print
+    // caption in a band of kImageCaptionHeight pixels below it. The screen
+    // keeps its plot. On failure a notice says so, a file of that name stays
+    // as it was, and false is returned.
+    bool exportImage(const std::string& path, ImageFormat format, int width, int height);
+
     // Shows the sky state in the visible command pane.
     void writeToolbar();
     // Takes the visible command pane's entries into the sky state.
@@ -145,6 +162,9 @@ class SkyWindow : public CommandSink, private PlotHost {
 
     // Printing (sky_window_print.cpp).
     void printSky();
+    // Export Image (sky_window_export.cpp): the file selection, the size
+    // dialog, then exportImage.
+    void exportImageFromMenu();
 
     CommandWindow& window_;
     CatalogSet catalog_;
@@ -158,6 +178,7 @@ class SkyWindow : public CommandSink, private PlotHost {
     SkyCanvas canvas_;
     PointerTracker pointer_{canvas_};
     Printer& printer_;
+    ImageMaker* images_;
     PlotResult lastPlot_;
     std::unique_ptr<InfoBox> infoBox_;
     std::unique_ptr<LocationDialog> locationDialog_;
@@ -166,8 +187,10 @@ class SkyWindow : public CommandSink, private PlotHost {
     std::unique_ptr<CatalogFlows> flows_;
     FindIndex findIndex_{catalog_};
     std::unique_ptr<FindDialog> findDialog_;
+    std::unique_ptr<ImageSizeDialog> imageSizeDialog_;
     int saveSettingsFilter_ = 0;  // filter last chosen when saving settings
     int loadSettingsFilter_ = 0;  // filter last chosen when loading settings
+    int exportFilter_ = 0;        // filter last chosen when exporting an image
 };
 
 }  // namespace astrivo

@@ -69,6 +69,9 @@ void SkyWindow::handleCommand(int id, int /*value*/, int /*type*/) {
         case cmd::Print:
             printSky();
             return;
+        case cmd::ExportImage:
+            exportImageFromMenu();
+            return;
         case cmd::Exit:
             window_.exitApplication();
             return;

@@ -12,6 +12,7 @@
 #include "qt/desktop_preferences.h"
 #include "qt/qimage_surface.h"
 #include "qt/qt_canvas_widget.h"
+#include "qt/qt_image_maker.h"
 #include "qt/qt_printer.h"
 #include "qt/sky_app.h"
 #include "view/sky_canvas.h"
@@ -51,6 +52,7 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
     QImageSurface buffer(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight);
     pane->followPixelRatio(&buffer);
     QtPrinter printer(&app.window());
+    QtImageMaker images;
 
     // Open the frame first, so the first plot fills the pane at its real size.
     app.showWindow();
@@ -61,7 +63,7 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
         QSettings settings;
         SkyWindow sky(app.window(), app.dialogHost(),
                       CanvasSurfaces{&pane->screenSurface(), &buffer, &printer, pane->width(),
-                                     pane->height()},
+                                     pane->height(), &images},
                       "None", shippedDataFolders(), loadPreferences(settings));
         std::optional<CommandTrace> trace;
         if (qEnvironmentVariableIsSet("ASTRIVO_TRACE")) {

@@ -19,6 +19,11 @@ constexpr MenuItem fileMenu[] = {
     {.label = "&Open Settings", .id = cmd::OpenSettings, .state = On},
     Separator,
     {.label = "Print", .id = cmd::Print, .state = On},
+    {.label = "Export Image...",
+     .id = cmd::ExportImage,
+     .state = On,
+     .keyLabel = "Ctrl-E",
+     .accelerator = 5},
     Separator,
     {.label = "E&xit", .id = cmd::Exit, .state = On},
 };

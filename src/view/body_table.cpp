@@ -161,6 +161,12 @@ void BodyTable::appendBodyLines(int body) {
     appendText(planetListing_, lines);
 }
 
+std::string_view BodyTable::bodyName(int body) {
+    if (body < 0 || body >= kBodyCount) return {};
+    std::string_view name = kBodyNames[body];
+    return name.substr(0, name.find(' '));
+}
+
 BodyRecord BodyTable::bodyRecord(int body) const {
     if (body < 0 || body >= kBodyCount) return BodyRecord{};
     return bodyTable_[body];

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "solar/body_index.h"
 #include "solar/body_record.h"
@@ -24,6 +25,9 @@ class BodyTable {
                               double longitude, float zenithRa, float zenithDec);
     // Returns the record of body 0..10 from the last pass; a zero record for any other index.
     BodyRecord bodyRecord(int body) const;
+    // The name of body 0..10 as the listing gives it, without the spaces
+    // that align it there; empty for any other index.
+    static std::string_view bodyName(int body);
     // Returns the listing text of the last pass (empty before the first).
     const char* planetListing() const { return planetListing_.data(); }
     // Moon's geocentric ra, dec (degrees, mean equinox of date) and apparent diameter (degrees).

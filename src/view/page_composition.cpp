@@ -2,6 +2,7 @@
 
 #include "core/point_print.h"
 #include "view/angle_text.h"
+#include "view/canvas_colours.h"
 
 namespace astrivo {
 namespace {
@@ -12,6 +13,7 @@ constexpr int kTopMargin = 100;            // page top to map top
 constexpr int kCaptionGap = 15;            // map bottom to the caption's bottom edge
 constexpr int kCaptionPoints = 10;         // the caption's font size when it fits the map's width
 constexpr int kSmallestCaptionPoints = 6;  // below this size a caption is cut short instead
+constexpr int kImageCaptionMargin = 4;     // image caption to the picture's left and bottom edges
 constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kBlack{0, 0, 0};
 
@@ -57,17 +59,17 @@ void drawFrame(DrawingSurface& page, int left, int mapH) {
 }
 
 // Draws the caption with its bottom edge at (left, bottom) and no wider than
-// the map: at kCaptionPoints when it fits, else at the largest smaller size
+// maxWidth: at kCaptionPoints when it fits, else at the largest smaller size
 // that fits, else at kSmallestCaptionPoints cut short with "...".
-void drawCaption(DrawingSurface& page, int left, int bottom, std::string text) {
+void drawCaption(DrawingSurface& page, int left, int bottom, int maxWidth, std::string text) {
     int points = kCaptionPoints;
     page.setFont("Arial", points);
-    while (page.textWidth(text) > kMapWidth && points > kSmallestCaptionPoints) {
+    while (page.textWidth(text) > maxWidth && points > kSmallestCaptionPoints) {
         page.setFont("Arial", --points);
     }
-    if (page.textWidth(text) > kMapWidth) {
+    if (page.textWidth(text) > maxWidth) {
         const std::string ellipsis = "...";
-        while (!text.empty() && page.textWidth(text + ellipsis) > kMapWidth) text.pop_back();
+        while (!text.empty() && page.textWidth(text + ellipsis) > maxWidth) text.pop_back();
         text += ellipsis;
     }
     page.drawText(left, bottom, text);
@@ -90,7 +92,19 @@ void finishPage(DrawingSurface& page, const PageLayout& layout, const std::strin
     blankOutsideMap(page, layout.left, layout.mapHeight);
     drawFrame(page, layout.left, layout.mapHeight);
     page.setTranslation(0, 0);
-    drawCaption(page, layout.left, layout.top + layout.mapHeight + kCaptionGap, caption);
+    drawCaption(page, layout.left, layout.top + layout.mapHeight + kCaptionGap, kMapWidth, caption);
+}
+
+void finishImage(DrawingSurface& image, int mapWidth, int mapHeight, ColourScheme scheme,
+                 const std::string& caption) {
+    image.clearClip();
+    image.setTranslation(0, 0);
+    setInk(image, schemeBackground(scheme));
+    image.drawRectangle(0, mapHeight, mapWidth, kImageCaptionHeight);
+    setInk(image, elementColour(scheme, Element::Star));
+    image.setBackgroundColour(schemeBackground(scheme));
+    drawCaption(image, kImageCaptionMargin, mapHeight + kImageCaptionHeight - kImageCaptionMargin,
+                mapWidth - 2 * kImageCaptionMargin, caption);
 }
 
 std::string pageCaption(const SkyState& s) {

@@ -29,6 +29,17 @@ PageLayout beginPage(DrawingSurface& page, int canvasWidth, int canvasHeight);
 // map in black and writes the caption under it, no wider than the map.
 void finishPage(DrawingSurface& page, const PageLayout& layout, const std::string& caption);
 
+// Height in pixels of the band under the map of an exported image that
+// holds the caption.
+inline constexpr int kImageCaptionHeight = 20;
+
+// Finishes an exported image after the plot of its mapWidth x mapHeight map
+// at the top: the band of kImageCaptionHeight pixels below the map in the
+// scheme's background, and the caption in it in the colour of the stars and
+// the legend, no wider than the map.
+void finishImage(DrawingSurface& image, int mapWidth, int mapHeight, ColourScheme scheme,
+                 const std::string& caption);
+
 // The caption under the map: the view centre the plot used, in GeoView also
 // its altitude and azimuth, and the view angle.
 std::string pageCaption(const SkyState& state);

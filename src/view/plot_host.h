@@ -5,7 +5,7 @@
 namespace astrivo {
 
 // Where a plot lands: the window (through the off-screen buffer) or a page.
-enum class PlotTarget { Screen, Printer };
+enum class PlotTarget { Screen, Printer, Image };
 
 // What the plot needs of the window while it draws: a place for its progress
 // reports and event processing during long work. The plot's outcome comes

@@ -250,11 +250,28 @@ void prepareView(SkyState& s, const StarStore& store, BodyTable& bodies) {
         s.starStyle = chooseStarLevel(store.starCount(), s.viewAngle, s.magLimit);
 }
 
+namespace {
+
+// The canvas surface a plot for the target draws on: the screen's plot on
+// the off-screen buffer, the others on their own page or image.
+SkyCanvas::Surface surfaceFor(PlotTarget target) {
+    switch (target) {
+        case PlotTarget::Printer:
+            return SkyCanvas::Surface::Printer;
+        case PlotTarget::Image:
+            return SkyCanvas::Surface::Image;
+        case PlotTarget::Screen:
+            break;
+    }
+    return SkyCanvas::Surface::Buffer;
+}
+
+}  // namespace
+
 PlotResult plotSky(const PlotContext& plot, PlotTarget target) {
     const SkyState& s = plot.state;
     SkyCanvas& canvas = plot.canvas;
-    canvas.selectSurface(target == PlotTarget::Screen ? SkyCanvas::Surface::Buffer
-                                                      : SkyCanvas::Surface::Printer);
+    canvas.selectSurface(surfaceFor(target));
     canvas.setView(s.centreRaDegrees(), s.centreDec, s.rotation, s.viewAngle, s.colourScheme);
     canvas.setChartStyle(s.chartStyle);
     plot.host.reportStage("Plotting");

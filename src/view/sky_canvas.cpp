@@ -33,6 +33,9 @@ void SkyCanvas::selectSurface(Surface surface) {
         case Surface::Printer:
             surface_ = printer_;
             break;
+        case Surface::Image:
+            if (image_ != nullptr) surface_ = image_;
+            break;
         default:
             break;
     }

@@ -33,7 +33,7 @@ enum class LabelFont : int {
 class SkyCanvas {
   public:
     // The surfaces selectSurface chooses from.
-    enum class Surface : int { Screen = 0, Buffer = 1, Printer = 2 };
+    enum class Surface : int { Screen = 0, Buffer = 1, Printer = 2, Image = 3 };
     // Size in pixels of the off-screen buffer the window system provides.
     static constexpr int kBufferWidth = 1600;
     static constexpr int kBufferHeight = 1200;
@@ -60,8 +60,12 @@ class SkyCanvas {
     void setChartStyle(ChartStyle style) { chartStyle_ = style; }
     // The chart style in force.
     ChartStyle chartStyle() const { return chartStyle_; }
-    // Makes the screen, the buffer or the printer surface current; other values are ignored.
+    // Makes the screen, the buffer, the printer or the image surface current;
+    // other values, and the image surface while none is set, are ignored.
     void selectSurface(Surface surface);
+    // Sets the surface of an exported image (not owned; null for none), the
+    // one Surface::Image selects. Setting it selects nothing.
+    void setImageSurface(DrawingSurface* image) { image_ = image; }
     // Sets the scheme's background (white for Black on White, else black) and clears the current
     // surface. In Modern the background is the scheme's Modern one, smooth drawing is turned
     // on and every label placed before is forgotten.
@@ -222,6 +226,7 @@ class SkyCanvas {
     DrawingSurface* screen_;
     DrawingSurface* buffer_;
     DrawingSurface* printer_;
+    DrawingSurface* image_ = nullptr;
     DrawingSurface* surface_;
 
     // The ends of the last sky lines (consecutive lines of a figure or a grid

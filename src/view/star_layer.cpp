@@ -6,13 +6,23 @@
 #include "view/star_colours.h"
 
 namespace astrivo {
+namespace {
+
+// Below this many stars one pass over the whole catalogue costs less than
+// finding the sky index's zones that reach the view (some ten thousand
+// zones, each tested with a few inverse trigonometric functions), so the
+// index is neither built nor marked.
+constexpr int32_t kIndexedFromStars = 50000;
+
+}  // namespace
 
 void StarLayer::prepare(const StarStore& store) {
     starInk_ = Element::Current;
     starProjector_.emplace(canvas_.view());
     // Short of memory there are no vectors, and draw goes star by star;
     // without the index every star is looked at.
-    if (starVectors_.refresh(store) && starZones_.refresh(starVectors_)) {
+    if (starVectors_.refresh(store) && starVectors_.count() >= kIndexedFromStars &&
+        starZones_.refresh(starVectors_)) {
         starZones_.mark(*starProjector_);
     } else {
         starZones_.markAll();

@@ -46,6 +46,21 @@ int sectorsOf(int band) {
                     static_cast<int>(std::ceil(360.0 * std::cos(edge * kDegree) / kBandDegrees)));
 }
 
+// The farthest, in degrees, that a grid of points over the first sector of
+// a band (right ascension 0 to `width`, declination `low` to a band higher)
+// lies from the sector's centre.
+double zoneRadius(const Vec3& centre, double width, double low) {
+    double radius = 0.0;
+    for (int i = 0; i < kRadiusSamples; ++i) {
+        for (int j = 0; j < kRadiusSamples; ++j) {
+            const double ra = i / (kRadiusSamples - 1.0) * width;
+            const double dec = low + j * kBandDegrees / (kRadiusSamples - 1.0);
+            radius = std::max(radius, degreesBetween(centre, direction(ra, dec)));
+        }
+    }
+    return radius;
+}
+
 bool sameView(const ViewGeometry& a, const ViewGeometry& b) {
     return a.centre.ra == b.centre.ra && a.centre.dec == b.centre.dec && a.rotation == b.rotation &&
            a.halfViewAngle == b.halfViewAngle && a.width == b.width && a.height == b.height;
@@ -53,30 +68,24 @@ bool sameView(const ViewGeometry& a, const ViewGeometry& b) {
 
 }  // namespace
 
-StarZones::StarZones() {
+void StarZones::layOutZones() {
     for (int band = 0; band < kBands; ++band) {
         const int sectors = sectorsOf(band);
         bands_.push_back(Band{static_cast<int32_t>(zones_.size()), sectors});
         const double low = -90.0 + band * kBandDegrees;
         const double width = 360.0 / sectors;
+        // Every sector of a band is the first turned about the poles: one
+        // radius serves them all.
+        const Vec3 firstCentre = sectors == 1 ? Vec3{0.0, 0.0, band == 0 ? -1.0 : 1.0}
+                                              : direction(width / 2.0, low + kBandDegrees / 2.0);
+        const double radius = zoneRadius(firstCentre, width, low) + kRadiusMargin;
         for (int sector = 0; sector < sectors; ++sector) {
             Zone zone{};
-            if (sectors == 1) {
-                zone.centre = Vec3{0.0, 0.0, band == 0 ? -1.0 : 1.0};
-            } else {
-                zone.centre = direction((sector + 0.5) * width, low + kBandDegrees / 2.0);
-            }
-            double radius = 0.0;
-            for (int i = 0; i < kRadiusSamples; ++i) {
-                for (int j = 0; j < kRadiusSamples; ++j) {
-                    const double ra = (sector + i / (kRadiusSamples - 1.0)) * width;
-                    const double dec = low + j * kBandDegrees / (kRadiusSamples - 1.0);
-                    radius = std::max(radius, degreesBetween(zone.centre, direction(ra, dec)));
-                }
-            }
-            zone.radiusDegrees = radius + kRadiusMargin;
-            zone.cosRadius = std::cos(zone.radiusDegrees * kDegree);
-            zone.sinRadius = std::sin(zone.radiusDegrees * kDegree);
+            zone.centre = sector == 0 ? firstCentre
+                                      : direction((sector + 0.5) * width, low + kBandDegrees / 2.0);
+            zone.radiusDegrees = radius;
+            zone.cosRadius = std::cos(radius * kDegree);
+            zone.sinRadius = std::sin(radius * kDegree);
             zones_.push_back(zone);
         }
     }
@@ -103,6 +112,7 @@ bool StarZones::refresh(const StarVectors& vectors) {
     built_ = false;
     everyStar_ = true;
     viewMarked_ = false;
+    if (zones_.empty()) layOutZones();
     vectorsGeneration_ = vectors.generation();
     count_ = vectors.count();
     const auto slots = static_cast<std::size_t>(count_) + 1;

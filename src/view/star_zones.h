@@ -17,8 +17,6 @@ namespace astrivo {
 // keeps are still visited in index order.
 class StarZones {
   public:
-    StarZones();
-
     // Brings the index in line with the vectors (rebuilt when they changed);
     // false, with no index held, when memory is short.
     bool refresh(const StarVectors& vectors);
@@ -51,6 +49,9 @@ class StarZones {
         int32_t sectors;
     };
 
+    // Cuts the sphere into the zones, none holding a star yet; done by the
+    // first refresh, so an index never built costs nothing.
+    void layOutZones();
     // Zone of a unit vector, or the zone of every view for one that is no
     // finite direction.
     int32_t zoneOf(const Vec3& v) const;

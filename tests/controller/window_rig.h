@@ -11,6 +11,7 @@
 #include "core/display_preferences.h"
 #include "headless/headless_command_window.h"
 #include "headless/headless_dialog_host.h"
+#include "headless/headless_image_maker.h"
 #include "headless/headless_printer.h"
 #include "headless/recording_surface.h"
 #include "ui/window_tables.h"
@@ -51,9 +52,9 @@ class WindowRig {
                      const std::vector<std::string>& dataFolders = {},
                      const DisplayPreferences& preferences = {}) {
         Printer* device = otherPrinter != nullptr ? otherPrinter : &printer;
-        sky = std::make_unique<SkyWindow>(window, dialogs,
-                                          CanvasSurfaces{&screen, &buffer, device, 600, 500},
-                                          "None", dataFolders, preferences);
+        sky = std::make_unique<SkyWindow>(
+            window, dialogs, CanvasSurfaces{&screen, &buffer, device, 600, 500, &images}, "None",
+            dataFolders, preferences);
         return *sky;
     }
 
@@ -71,6 +72,7 @@ class WindowRig {
     RecordingSurface screen{600, 500};
     RecordingSurface buffer{1600, 1200};
     HeadlessPrinter printer;  // an A4 page of 630 x 891 printer units
+    HeadlessImageMaker images;
     std::unique_ptr<SkyWindow> sky;
 
   private:

@@ -3,7 +3,7 @@
 # from the build: the desktop entry and the AppStream metainfo pass their
 # validators without a word, both and the icon are named after the desktop
 # id, the metainfo launches that entry and names the built version, and the
-# manual page astrivo(1) formats without warnings.
+# manual pages astrivo(1) and astrivo-chart(1) format without warnings.
 #
 # usage: packaging_test.sh BUILD_DIR DESKTOP_ID VERSION
 set -euo pipefail
@@ -28,7 +28,9 @@ desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 icon="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 manual="$prefix/share/man/man1/astrivo.1"
-for file in "$desktop" "$metainfo" "$icon" "$manual" "$prefix/bin/astrivo"; do
+chart_manual="$prefix/share/man/man1/astrivo-chart.1"
+for file in "$desktop" "$metainfo" "$icon" "$manual" "$chart_manual" "$prefix/bin/astrivo" \
+    "$prefix/bin/astrivo-chart"; do
     [ -f "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done
 
@@ -52,5 +54,12 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >"$scratc
 [ -z "$warnings" ] || fail "the manual page formats with warnings: $warnings"
 grep -q -- "--version" "$scratch/manual.txt" || fail "the manual page does not tell --version"
 grep -q "astrivo $version" "$scratch/manual.txt" || fail "the manual page is not of version $version"
+
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$chart_manual" 2>&1 >"$scratch/chart.txt") ||
+    fail "man: $warnings"
+[ -z "$warnings" ] || fail "the chart maker's manual page formats with warnings: $warnings"
+grep -q -- "--list-bodies" "$scratch/chart.txt" || fail "the chart maker's page does not tell --list-bodies"
+grep -q "astrivo-chart $version" "$scratch/chart.txt" ||
+    fail "the chart maker's page is not of version $version"
 
 echo "packaging: desktop entry, metainfo, icon and manual page installed and valid"

@@ -200,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(EveryChord, QtAcceleratorTest,
                                            AcceleratorCase{Qt::Key_D, CtrlShift, cmd::MinusDay},
                                            AcceleratorCase{Qt::Key_S, Ctrl, cmd::StopTimeLapse},
                                            AcceleratorCase{Qt::Key_B, Ctrl, cmd::ShowInfoBox},
-                                           AcceleratorCase{Qt::Key_F, Ctrl, cmd::Find}),
+                                           AcceleratorCase{Qt::Key_F, Ctrl, cmd::Find},
+                                           AcceleratorCase{Qt::Key_E, Ctrl, cmd::ExportImage}),
                          [](const ::testing::TestParamInfo<AcceleratorCase>& info) {
                              // Test names read as the chord: CtrlShift_H.
                              const bool shift = info.param.modifiers & Qt::ShiftModifier;

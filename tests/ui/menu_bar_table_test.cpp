@@ -30,6 +30,7 @@ const std::vector<ExpectedItem> kMenuBar = {
     {"&File", "&Open Settings", 118, false, "", 0, 0},
     {"&File", "-", Sep, false, "", 0, 0},
     {"&File", "Print", 119, false, "", 0, 0},
+    {"&File", "Export Image...", 245, false, "Ctrl-E", 5, 0},
     {"&File", "-", Sep, false, "", 0, 0},
     {"&File", "E&xit", 32108, false, "", 0, 0},
     {"", "&View", 123, false, "", 0, 0},

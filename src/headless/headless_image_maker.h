@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "headless/recording_surface.h"
+#include "platform/image_target.h"
+
+namespace astrivo {
+
+// An image maker for tests: every picture asked for is kept with its format,
+// size and path, drawn on a RecordingSurface, and "written" with the result
+// the test scripts (success at first).
+class HeadlessImageMaker : public ImageMaker {
+  public:
+    // A picture as it was asked for and drawn.
+    struct Picture {
+        ImageFormat format = ImageFormat::Png;
+        std::string path;
+        RecordingSurface surface{1, 1};
+        bool written = false;  // write() was called and succeeded
+    };
+
+    std::unique_ptr<ImageTarget> createImage(ImageFormat format, int width, int height,
+                                             const std::string& path) override;
+
+    // Sets whether later writes succeed.
+    void setWritable(bool writable) { writable_ = writable; }
+    // Every picture asked for so far, in order.
+    const std::vector<std::unique_ptr<Picture>>& pictures() const { return pictures_; }
+
+  private:
+    std::vector<std::unique_ptr<Picture>> pictures_;
+    bool writable_ = true;
+};
+
+}  // namespace astrivo

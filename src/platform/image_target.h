@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/drawing_surface.h"
+
+namespace astrivo {
+
+// The kinds of picture file the program writes: a PNG image of pixels, and
+// SVG and PDF drawings whose lines, symbols and texts stay vectors.
+enum class ImageFormat : int {
+    Png = 0,
+    Svg = 1,
+    Pdf = 2,
+};
+
+// One picture being drawn for a file: a drawing surface of the size asked
+// for, in pixels from its top-left corner, filled with black at first.
+class ImageTarget {
+  public:
+    virtual ~ImageTarget() = default;
+    // The surface the picture is drawn on.
+    virtual DrawingSurface& surface() = 0;
+    // Ends the drawing and puts the picture in the file's place, written
+    // beside it and renamed over it. False when it cannot be written whole;
+    // a file of that name then stays as it was.
+    virtual bool write() = 0;
+};
+
+// Makes pictures for files; the window system's part of image export.
+class ImageMaker {
+  public:
+    virtual ~ImageMaker() = default;
+    // A picture of width x height pixels in the format, to be written to
+    // `path`; null when the window system cannot draw one of that size.
+    virtual std::unique_ptr<ImageTarget> createImage(ImageFormat format, int width, int height,
+                                                     const std::string& path) = 0;
+};
+
+}  // namespace astrivo

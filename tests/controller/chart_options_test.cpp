@@ -1,0 +1,298 @@
+#include "controller/chart_options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controller/chart_maker.h"
+#include "controller/settings_file.h"
+#include "core/c_locale_scope.h"
+#include "view/horizon_frame.h"
+
+namespace astrivo {
+namespace {
+
+// Splits a command line at spaces (no argument of the tables holds one).
+std::vector<std::string_view> split(std::string_view line) {
+    std::vector<std::string_view> words;
+    while (!line.empty()) {
+        const std::size_t space = line.find(' ');
+        words.push_back(line.substr(0, space));
+        if (space == std::string_view::npos) break;
+        line.remove_prefix(space + 1);
+    }
+    return words;
+}
+
+ChartParse parse(std::string_view line, const SkyState& start = SkyState{}) {
+    const std::vector<std::string_view> words = split(line);
+    return parseChartOptions(words, start);
+}
+
+// A start state unlike the defaults, so that a line changing nothing shows.
+SkyState startState() {
+    SkyState s;
+    s.year = 2020;
+    s.month = 6;
+    s.day = 15;
+    s.hour = 12.0;
+    s.minute = 30.0;
+    s.chartStyle = ChartStyle::Modern;
+    return s;
+}
+
+struct GoodLine {
+    const char* line;
+    std::function<void(const ChartRequest&)> expect;
+};
+
+TEST(ChartOptionsTest, ArgumentLinesGiveTheirView) {
+    const GoodLine lines[] = {
+        {"-o a.png",
+         [](const ChartRequest& r) {
+             EXPECT_EQ(r.action, ChartRequest::Action::Chart);
+             EXPECT_EQ(r.output, "a.png");
+             EXPECT_EQ(r.format, ImageFormat::Png);
+             EXPECT_EQ(r.width, 600);
+             EXPECT_EQ(r.height, 500);
+             EXPECT_EQ(r.catalogue, Catalogue::BrightStar);
+             EXPECT_EQ(r.state.year, 2020);  // the start state stays
+             EXPECT_EQ(r.state.chartStyle, ChartStyle::Modern);
+             EXPECT_EQ(r.state.viewMode, ViewMode::Geo);
+             EXPECT_FLOAT_EQ(r.state.viewAngle, 90.0f);
+         }},
+        {"--time 1999-11-01T00:00:01Z -o geo.PNG",
+         [](const ChartRequest& r) {
+             EXPECT_EQ(r.state.year, 1999);
+             EXPECT_EQ(r.state.month, 11);
+             EXPECT_EQ(r.state.day, 1);
+             EXPECT_DOUBLE_EQ(r.state.hour, 0.0);
+             EXPECT_DOUBLE_EQ(r.state.minute, 1.0 / 60.0);
+             EXPECT_NEAR(r.state.julianDate, 2451483.5 + 1.0 / 86400.0, 1e-8);
+             EXPECT_EQ(r.format, ImageFormat::Png);
+         }},
+        {"--time=2000-02-29T23:59 --output=x.svg",
+         [](const ChartRequest& r) {
+             EXPECT_EQ(r.state.month, 2);
+             EXPECT_EQ(r.state.day, 29);
+             EXPECT_DOUBLE_EQ(r.state.hour, 23.0);
+             EXPECT_DOUBLE_EQ(r.state.minute, 59.0);
+             EXPECT_EQ(r.format, ImageFormat::Svg);
+         }},
+        {"--lat -33.5 --lon 151.25 --geo --alt 30 --az 90 --fov 60 -o c.pdf",
+         [](const ChartRequest& r) {
+             EXPECT_FLOAT_EQ(r.state.latitude, -33.5f);
+             EXPECT_FLOAT_EQ(r.state.longitude, 151.25f);
+             EXPECT_DOUBLE_EQ(r.state.centreAlt, 30.0);
+             EXPECT_DOUBLE_EQ(r.state.centreAz, 90.0);
+             EXPECT_FLOAT_EQ(r.state.viewAngle, 60.0f);
+             EXPECT_EQ(r.format, ImageFormat::Pdf);
+         }},
+        {"--sky --ra 5h35m --dec -5 --rot 15 -o o.png",
+         [](const ChartRequest& r) {
+             EXPECT_EQ(r.state.viewMode, ViewMode::Sky);
+             EXPECT_FLOAT_EQ(r.state.centreRaHours, 5.0f);
+             EXPECT_FLOAT_EQ(r.state.centreRaMinutes, 35.0f);
+             EXPECT_FLOAT_EQ(r.state.centreDec, -5.0f);
+             EXPECT_FLOAT_EQ(r.state.rotation, 15.0f);
+         }},
+        {"--ra 5h35m30s --dec -5:30 -o o.png",  // the centre implies SkyView
+         [](const ChartRequest& r) {
+             EXPECT_EQ(r.state.viewMode, ViewMode::Sky);
+             EXPECT_FLOAT_EQ(r.state.centreRaMinutes, 35.5f);
+             EXPECT_FLOAT_EQ(r.state.centreDec, -5.5f);
+         }},
+        {"--geo --ra 18.5 -o o.png",  // an explicit mode wins
+         [](const ChartRequest& r) {
+             EXPECT_EQ(r.state.viewMode, ViewMode::Geo);
+             EXPECT_FLOAT_EQ(r.state.centreRaHours, 18.0f);
+             EXPECT_FLOAT_EQ(r.state.centreRaMinutes, 30.0f);
+         }},
+        {"--size 1600x1200 --catalog tycho --mag-limit 13 -o t.png",
+         [](const ChartRequest& r) {
+             EXPECT_EQ(r.width, 1600);
+             EXPECT_EQ(r.height, 1200);
+             EXPECT_EQ(r.catalogue, Catalogue::Tycho);
+             EXPECT_FLOAT_EQ(r.state.magLimit, 13.0f);
+         }},
+        {"--style classic --scheme black --catalog hipparcos -o s.png",
+         [](const ChartRequest& r) {
+             EXPECT_EQ(r.state.chartStyle, ChartStyle::Classic);
+             EXPECT_EQ(r.state.colourScheme, ColourScheme::BlackOnWhite);
+             EXPECT_EQ(r.catalogue, Catalogue::Hipparcos);
+         }},
+        {"--scheme red --radec-grid --no-altaz-grid --no-lines --legend --no-planets -o s.png",
+         [](const ChartRequest& r) {
+             EXPECT_EQ(r.state.colourScheme, ColourScheme::RedOnBlack);
+             EXPECT_EQ(r.state.showRaDecGrid, 1);
+             EXPECT_EQ(r.state.showAltAzGrid, 0);
+             EXPECT_EQ(r.state.showConLines, 0);
+             EXPECT_EQ(r.state.showLegend, 1);
+             EXPECT_EQ(r.state.showPlanets, 0);
+         }},
+        {"--con-names --star-names --radec-grid --no-grid --no-names --no-ground -o s.png",
+         [](const ChartRequest& r) {
+             EXPECT_EQ(r.state.showConNames, 0);
+             EXPECT_EQ(r.state.showStarNames, 0);
+             EXPECT_EQ(r.state.showPlanetLabels, 0);
+             EXPECT_EQ(r.state.showRaDecGrid, 0);
+             EXPECT_EQ(r.state.showAltAzGrid, 0);
+             EXPECT_EQ(r.state.showGround, 0);
+         }},
+        {"--list-bodies --csv --time 2001-01-01",
+         [](const ChartRequest& r) {
+             EXPECT_EQ(r.action, ChartRequest::Action::ListBodies);
+             EXPECT_TRUE(r.csv);
+             EXPECT_DOUBLE_EQ(r.state.hour, 0.0);
+         }},
+        {"--version",
+         [](const ChartRequest& r) { EXPECT_EQ(r.action, ChartRequest::Action::Version); }},
+        {"-o x.png --help",
+         [](const ChartRequest& r) { EXPECT_EQ(r.action, ChartRequest::Action::Help); }},
+    };
+    for (const GoodLine& good : lines) {
+        SCOPED_TRACE(good.line);
+        const ChartParse result = parse(good.line, startState());
+        ASSERT_EQ(result.error, "");
+        ASSERT_EQ(result.status, kChartExitDone);
+        good.expect(result.request);
+    }
+}
+
+TEST(ChartOptionsTest, BadLinesNameWhatIsWrongInOneLineWithStatusTwo) {
+    struct BadLine {
+        const char* line;
+        const char* message;
+    };
+    const BadLine lines[] = {
+        {"--lat", "option --lat needs a value (a latitude in degrees, -90 to 90)"},
+        {"--lat 91 -o a.png", "bad value \"91\" for --lat (a latitude in degrees, -90 to 90)"},
+        {"--lon east -o a.png", "bad value \"east\" for --lon"},
+        {"--time 1999-02-29T00:00Z -o a.png", "bad value \"1999-02-29T00:00Z\" for --time"},
+        {"--time 1999-11-01T24:00 -o a.png", "bad value \"1999-11-01T24:00\" for --time"},
+        {"--ra 24h -o a.png", "bad value \"24h\" for --ra"},
+        {"--ra 5m -o a.png", "bad value \"5m\" for --ra"},
+        {"--dec 5:60 -o a.png", "bad value \"5:60\" for --dec"},
+        {"--fov 0 -o a.png", "bad value \"0\" for --fov"},
+        {"--size 99x500 -o a.png", "bad value \"99x500\" for --size (WIDTHxHEIGHT in pixels"},
+        {"--size 600x8001 -o a.png", "bad value \"600x8001\" for --size"},
+        {"--size 600 -o a.png", "bad value \"600\" for --size"},
+        {"--catalog ppm -o a.png", "bad value \"ppm\" for --catalog (bright, hipparcos or tycho)"},
+        {"--style fancy -o a.png", "bad value \"fancy\" for --style (modern or classic)"},
+        {"--scheme green -o a.png", "bad value \"green\" for --scheme"},
+        {"--mag-limit 21 -o a.png", "bad value \"21\" for --mag-limit"},
+        {"--version --frobnicate", "unknown option \"--frobnicate\""},
+        {"--frobnicate -o a.png", "unknown option \"--frobnicate\" (see astrivo-chart --help)"},
+        {"geo.png", "unknown argument \"geo.png\" (see astrivo-chart --help)"},
+        {"--geo=1 -o a.png", "unknown argument \"--geo=1\""},
+        {"-o geo.jpg",
+         "unknown output type \"geo.jpg\" (the output must end in .png, .svg or .pdf)"},
+        {"-o png", "unknown output type \"png\""},
+        {"--fov 30", "no output file given (-o OUT.png, OUT.svg or OUT.pdf)"},
+        {"--csv -o a.png", "--csv goes with --list-bodies"},
+    };
+    for (const BadLine& bad : lines) {
+        SCOPED_TRACE(bad.line);
+        const ChartParse result = parse(bad.line);
+        EXPECT_EQ(result.status, kChartExitUsage);
+        EXPECT_EQ(result.error.find('\n'), std::string::npos);
+        EXPECT_EQ(result.error.rfind(bad.message, 0), 0u) << result.error;
+    }
+}
+
+// A settings file gives every view value; the other options override it
+// wherever they stand, and one that cannot be read ends with status 1.
+TEST(ChartOptionsTest, SettingsFileFirstThenTheOtherOptions) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("chart_options_" + std::to_string(::getpid()) + ".sky");
+    SkyState saved;
+    saved.viewMode = ViewMode::Sky;
+    saved.viewAngle = 33.0f;
+    saved.magLimit = 5.0f;
+    saved.year = 1987;
+    saved.colourScheme = ColourScheme::WhiteOnBlack;
+    ASSERT_TRUE(writeSettingsFile(file.string(), saved, {}));
+
+    const ChartParse result =
+        parse("--fov 12 --settings " + file.string() + " --scheme black -o a.png", startState());
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.request.state.viewMode, ViewMode::Sky);
+    EXPECT_FLOAT_EQ(result.request.state.magLimit, 5.0f);
+    EXPECT_EQ(result.request.state.year, 1987);
+    EXPECT_FLOAT_EQ(result.request.state.viewAngle, 12.0f);
+    EXPECT_EQ(result.request.state.colourScheme, ColourScheme::BlackOnWhite);
+    // What settings files do not hold comes from the start.
+    EXPECT_EQ(result.request.state.chartStyle, ChartStyle::Modern);
+    EXPECT_DOUBLE_EQ(result.request.state.julianDate,
+                     calendarJulianDate(result.request.state, Novas()));
+    std::filesystem::remove(file);
+
+    const ChartParse missing = parse("--settings " + file.string() + " -o a.png");
+    EXPECT_EQ(missing.status, kChartExitFailed);
+    EXPECT_EQ(missing.error, "cannot read the settings file \"" + file.string() + "\"");
+    // A usage error is told first, before any file is read.
+    const ChartParse both = parse("--settings " + file.string() + " --lat 100 -o a.png");
+    EXPECT_EQ(both.status, kChartExitUsage);
+    EXPECT_EQ(both.error.rfind("bad value \"100\" for --lat", 0), 0u);
+}
+
+TEST(ChartOptionsTest, StartStateIsTheWindowsWithTheModernStyleAndTheClock) {
+    const SkyState start = chartStartState();
+    SkyState window;
+    EXPECT_EQ(start.chartStyle, ChartStyle::Modern);
+    EXPECT_EQ(start.viewMode, window.viewMode);
+    EXPECT_FLOAT_EQ(start.viewAngle, window.viewAngle);
+    EXPECT_FLOAT_EQ(start.latitude, window.latitude);
+    EXPECT_GE(start.year, 2024);
+}
+
+// Each CSV line holds the values the listing shows for its body.
+TEST(ChartOptionsTest, BodyListingCsvHoldsTheListingsValues) {
+    const ChartParse text = parse("--list-bodies --time 2003-08-27T10:00Z", startState());
+    const ChartParse csv = parse("--list-bodies --csv --time 2003-08-27T10:00Z", startState());
+    ASSERT_EQ(text.error, "");
+    ASSERT_EQ(csv.error, "");
+    const std::string listing = chartBodyListing(text.request);
+    const std::string table = chartBodyListing(csv.request);
+    ASSERT_EQ(table.rfind("body,ra_hours,dec_degrees,altitude_degrees,azimuth_degrees,", 0), 0u);
+
+    // Both texts hold numbers with '.', whatever the locale the test runs in.
+    const CLocaleScope pointNumbers;
+    int rows = 0;
+    std::size_t line = table.find('\n') + 1;
+    while (line < table.size()) {
+        const std::size_t end = table.find('\n', line);
+        const std::string row = table.substr(line, end - line);
+        line = end + 1;
+        char name[32] = {};
+        double ra, dec, alt, az, l, b, r;
+        ASSERT_EQ(std::sscanf(row.c_str(), "%31[^,],%lf,%lf,%lf,%lf,%lf,%lf,%lf", name, &ra, &dec,
+                              &alt, &az, &l, &b, &r),
+                  8)
+            << row;
+        // The listing's line of this body: "<Name> ...RA=... Alt=%-6.2f Az=%-6.2f\n L=.. B=.. R=.."
+        const std::size_t at = listing.find(std::string(name) + " ");
+        ASSERT_NE(at, std::string::npos) << name;
+        double listedAlt, listedAz, listedL, listedB, listedR;
+        ASSERT_EQ(std::sscanf(listing.c_str() + listing.find("Alt=", at),
+                              "Alt=%lf Az=%lf L=%lf B=%lf R=%lf", &listedAlt, &listedAz, &listedL,
+                              &listedB, &listedR),
+                  5);
+        EXPECT_NEAR(alt, listedAlt, 0.0051) << name;
+        EXPECT_NEAR(az, listedAz, 0.0051) << name;
+        EXPECT_NEAR(l, listedL, 0.0051) << name;
+        EXPECT_NEAR(b, listedB, 0.0051) << name;
+        EXPECT_NEAR(r, listedR, 0.000051) << name;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 11);
+    EXPECT_NE(table.find("\nMars,"), std::string::npos);
+    EXPECT_NE(table.find("\nMoon,"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace astrivo

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QFile>
+#include <QImage>
+#include <QSvgRenderer>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "controller/run_unprivileged.h"
+#include "controller/sky_window.h"
+#include "headless/headless_command_window.h"
+#include "headless/headless_dialog_host.h"
+#include "headless/headless_printer.h"
+#include "qt/qimage_surface.h"
+#include "qt/qt_image_maker.h"
+#include "qt_application.h"
+#include "ui/window_tables.h"
+#include "view/page_composition.h"
+
+namespace astrivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a run of the chart maker left: its exit status and its two streams.
+struct ChartRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int lineCount(const std::string& text) {
+    int lines = 0;
+    for (char c : text) lines += c == '\n';
+    return lines;
+}
+
+// A scratch folder below /tmp that every user can enter; the chart maker
+// runs in it without a display.
+class ChartMakerTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { testing::ensureQtApplication(); }
+
+    ChartRun chart(const std::string& arguments) const {
+        const std::string command = "cd '" + folder_.path().string() +
+                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY " ASTRIVO_CHART_PROGRAM
+                                    " " +
+                                    arguments + " >out.txt 2>err.txt";
+        ChartRun run;
+        const int status = std::system(command.c_str());
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = readFile(folder_.path() / "out.txt");
+        run.err = readFile(folder_.path() / "err.txt");
+        return run;
+    }
+    fs::path file(const std::string& name) const { return folder_.path() / name; }
+
+    testing::FolderOpenToAll folder_{"astrivo_chart_maker"};
+};
+
+// The sky window's plot of the chart maker's default view at an instant, at
+// that size and in the Classic style, through the window's own path.
+QImage windowPlot(int width, int height) {
+    HeadlessCommandWindow window(skyWindowLayout(), "None");
+    HeadlessDialogHost dialogs;
+    HeadlessPrinter printer;
+    QImageSurface screen(width, height);
+    QImageSurface buffer(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight);
+    SkyWindow sky(window, dialogs, CanvasSurfaces{&screen, &buffer, &printer, width, height},
+                  "None", {ASTRIVO_DATADIR}, DisplayPreferences{.chartStyle = ChartStyle::Classic});
+    SkyState& s = sky.state();
+    s.year = 1999;
+    s.month = 11;
+    s.day = 1;
+    s.hour = 0.0;
+    s.minute = 1.0 / 60.0;
+    sky.replot();
+    return screen.image()->copy();
+}
+
+TEST_F(ChartMakerTest, ThePngIsTheWindowsPlotPixelForPixelWithTheCaptionBelow) {
+    const ChartRun run =
+        chart("--time 1999-11-01T00:00:01Z --style classic --size 480x360 -o geo.png");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const QImage picture(QString::fromStdString(file("geo.png").string()));
+    ASSERT_EQ(picture.width(), 480);
+    ASSERT_EQ(picture.height(), 360 + kImageCaptionHeight);
+    const QImage plot = windowPlot(480, 360);
+    int differing = 0;
+    std::string where;
+    for (int y = 0; y < 360; ++y) {
+        for (int x = 0; x < 480; ++x) {
+            if (picture.pixel(x, y) == plot.pixel(x, y)) continue;
+            if (++differing <= 5) {
+                where += " (" + std::to_string(x) + "," + std::to_string(y) + ") " +
+                         std::to_string(picture.pixel(x, y)) + "/" +
+                         std::to_string(plot.pixel(x, y));
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << where;
+    int captionInk = 0;
+    for (int y = 360; y < picture.height(); ++y) {
+        for (int x = 0; x < 480; ++x) captionInk += picture.pixel(x, y) != qRgb(0, 0, 0);
+    }
+    EXPECT_GT(captionInk, 100);
+}
+
+// Export Image's three formats from the window on Qt: a PNG of the size,
+// an SVG that parses and holds the labels and the caption as text, with
+// the lines as vectors, and a PDF of one page.
+TEST_F(ChartMakerTest, ExportImageWritesAllThreeFormatsFromTheWindow) {
+    HeadlessCommandWindow window(skyWindowLayout(), "None");
+    HeadlessDialogHost dialogs;
+    HeadlessPrinter printer;
+    QtImageMaker images;
+    QImageSurface screen(600, 500);
+    QImageSurface buffer(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight);
+    SkyWindow sky(window, dialogs, CanvasSurfaces{&screen, &buffer, &printer, 600, 500, &images},
+                  "None", {ASTRIVO_DATADIR});
+    sky.state().showConNames = 1;
+    sky.replot();
+    ASSERT_TRUE(sky.exportImage(file("a.png").string(), ImageFormat::Png, 300, 250));
+    ASSERT_TRUE(sky.exportImage(file("a.svg").string(), ImageFormat::Svg, 300, 250));
+    ASSERT_TRUE(sky.exportImage(file("a.pdf").string(), ImageFormat::Pdf, 300, 250));
+    EXPECT_TRUE(window.notices().empty());
+
+    const QImage png(QString::fromStdString(file("a.png").string()));
+    EXPECT_EQ(png.size(), QSize(300, 250 + kImageCaptionHeight));
+
+    QSvgRenderer svg(QString::fromStdString(file("a.svg").string()));
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, 300, 250 + kImageCaptionHeight));
+    const std::string svgText = readFile(file("a.svg"));
+    EXPECT_NE(svgText.find(">S<"), std::string::npos);  // the compass's south
+    EXPECT_NE(svgText.find("View Center:RA="), std::string::npos);
+    EXPECT_NE(svgText.find("<polyline"), std::string::npos);  // lines stay vectors
+    EXPECT_EQ(svgText.find("<image"), std::string::npos);
+
+    const std::string pdf = readFile(file("a.pdf"));
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    const std::string info =
+        "pdfinfo '" + file("a.pdf").string() + "' > '" + file("info.txt").string() + "' 2>&1";
+    ASSERT_EQ(std::system(info.c_str()), 0);
+    const std::string pdfInfo = readFile(file("info.txt"));
+    int pages = 0;
+    ASSERT_NE(pdfInfo.find("\nPages:"), std::string::npos) << pdfInfo;
+    EXPECT_EQ(std::sscanf(pdfInfo.c_str() + pdfInfo.find("\nPages:"), "\nPages: %d", &pages), 1);
+    EXPECT_EQ(pages, 1);
+}
+
+// A folder that takes no new file: the chart maker ends with status 1 and
+// the old picture stays as it was, nothing beside it.
+TEST_F(ChartMakerTest, AnUnwritableOutputLeavesTheOldFileWhole) {
+    const fs::path old = file("old.png");
+    std::ofstream(old) << "the old picture";
+    fs::permissions(old, fs::perms(0666));
+    fs::permissions(folder_.path(), fs::perms(0555));
+    const std::string command = "cd '" + folder_.path().string() +
+                                "' && env -u DISPLAY HOME=/tmp " ASTRIVO_CHART_PROGRAM
+                                " --time 1999-11-01T00:00:01Z -o old.png 2>/dev/null";
+    const int result = testing::runUnprivileged([&] {
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+    });
+    fs::permissions(folder_.path(), fs::perms(0755));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readFile(old), "the old picture");
+    int entries = 0;
+    for (const auto& entry : fs::directory_iterator(folder_.path())) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(ChartMakerTest, UsageErrorsTakeOneLineAndStatusTwoFailuresStatusOne) {
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"--lat 100 -o a.png", 2, "astrivo-chart: bad value \"100\" for --lat"},
+        {"--fov", 2, "astrivo-chart: option --fov needs a value"},
+        {"--bogus -o a.png", 2, "astrivo-chart: unknown option \"--bogus\""},
+        {"-o a.gif", 2, "astrivo-chart: unknown output type \"a.gif\""},
+        {"--catalog tycho -o a.png", 1, "cannot open the data file \"/tmp/astrivo_chart_maker"},
+        {"--catalog tycho -o a.png", 1, "/tyc_main_cond.dat\"\n"},
+        {"--settings none.sky -o a.png", 1,
+         "astrivo-chart: cannot read the settings file \"none.sky\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const ChartRun run = chart(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(lineCount(run.err), 1) << run.err;
+        EXPECT_EQ(run.err.rfind("astrivo-chart: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(fs::exists(file("a.png")));
+    }
+    const ChartRun version = chart("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "astrivo-chart " ASTRIVO_VERSION "\n");
+    const ChartRun help = chart("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--list-bodies"), std::string::npos);
+    const ChartRun bodies = chart("--list-bodies --time 1999-11-01T00:00:01Z");
+    EXPECT_EQ(bodies.status, 0);
+    EXPECT_EQ(bodies.out.rfind("Topocentric Planet Positions:\n", 0), 0u);
+}
+
+}  // namespace
+}  // namespace astrivo
