@@ -55,6 +55,7 @@ SkyWindow::~SkyWindow() {
 
 void SkyWindow::applyDisplayPreferences(const DisplayPreferences& preferences) {
     applyPreferences(preferences, state_);
+    window_.setCheckMark(cmd::PrecisePositions, state_.precisePositions == 1);
 }
 
 void SkyWindow::plot(PlotTarget target) {

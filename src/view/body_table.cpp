@@ -8,6 +8,7 @@
 
 #include "core/point_print.h"
 #include "view/angle_text.h"
+#include "view/precise_bodies.h"
 #include "view/sky_geometry.h"
 
 namespace astrivo {
@@ -88,10 +89,7 @@ void BodyTable::computeBodyPositions(double julianDate, int equinoxFrame, int st
                                      float zenithDec) {
     const bool topocentric = standpoint == 1;
     const bool ofDate = equinoxFrame == 0;
-    planetListing_[0] = '\0';
-    appendText(planetListing_,
-               topocentric ? "Topocentric Planet Positions:\n" : " Geocentric Planet Positions:\n");
-    appendText(planetListing_, ofDate ? "Equinox of Date\n" : "Equinox J2000\n");
+    startListing(equinoxFrame, standpoint);
 
     const double t = julianCenturies(julianDate);
     const int mode = ofDate ? kApparent : kAstrometric;
@@ -145,6 +143,20 @@ void BodyTable::computeBodyPositions(double julianDate, int equinoxFrame, int st
                           record.azimuth);
         appendBodyLines(body);
     }
+}
+
+void BodyTable::computePreciseBodyPositions(const ApparentFrame& frame, int equinoxFrame,
+                                            int standpoint) {
+    computePreciseBodies(frame, equinoxFrame, standpoint, bodyTable_);
+    startListing(equinoxFrame, standpoint);
+    for (int body = 0; body < kBodyCount; ++body) appendBodyLines(body);
+}
+
+void BodyTable::startListing(int equinoxFrame, int standpoint) {
+    planetListing_[0] = '\0';
+    appendText(planetListing_, standpoint == 1 ? "Topocentric Planet Positions:\n"
+                                               : " Geocentric Planet Positions:\n");
+    appendText(planetListing_, equinoxFrame == 0 ? "Equinox of Date\n" : "Equinox J2000\n");
 }
 
 void BodyTable::appendBodyLines(int body) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "astrometry/apparent_frame.h"
 #include "solar/body_index.h"
 #include "solar/body_record.h"
 #include "solar/spherical_astro.h"
@@ -22,6 +23,9 @@ class BodyTable {
     // given the observer's latitude and longitude and the zenith's ra, dec (degrees).
     void computeBodyPositions(double julianDate, int equinoxFrame, int standpoint, double latitude,
                               double longitude, float zenithRa, float zenithDec);
+    // The same table and listing from the precise positions for the instant
+    // and site of `frame` (see computePreciseBodies).
+    void computePreciseBodyPositions(const ApparentFrame& frame, int equinoxFrame, int standpoint);
     // Returns the record of body 0..10 from the last pass; a zero record for any other index.
     BodyRecord bodyRecord(int body) const;
     // Returns the listing text of the last pass (empty before the first).
@@ -32,6 +36,7 @@ class BodyTable {
     SphericalAstro& sphericalAstro() { return sphericalAstro_; }
 
   private:
+    void startListing(int equinoxFrame, int standpoint);
     void appendBodyLines(int body);
 
     SphericalAstro sphericalAstro_;

@@ -6,16 +6,41 @@
 
 namespace astrivo {
 
-void StarLayer::prepare(const StarStore& store) {
+void StarLayer::prepare(const StarStore& store, const MapFrame& map) {
     starInk_ = Element::Current;
+    map_ = map;
     starProjector_.emplace(canvas_.view());
     // Short of memory there are no vectors, and draw goes star by star;
     // without the index every star is looked at.
     if (starVectors_.refresh(store) && starZones_.refresh(starVectors_)) {
-        starZones_.mark(*starProjector_);
+        if (!map_.ofDate()) {
+            starZones_.mark(*starProjector_);
+            return;
+        }
+        // The index holds catalogue places: it is marked for the view carried
+        // back to the catalogue frame and widened by what the carrying moves.
+        ViewGeometry wide = canvas_.view();
+        const Vec3 centre = map_.toCatalogueRoughly(skyToVector(wide.centre.ra, wide.centre.dec));
+        double ra, dec;
+        vectorToSky(centre.x, centre.y, centre.z, ra, dec);
+        wide.centre = SkyPoint{static_cast<float>(ra), static_cast<float>(dec), 0.0f};
+        const double shift = map_.largestShiftDegrees();
+        wide.halfViewAngle =
+            static_cast<float>(wide.halfViewAngle * (1.0 + 3.0 * shift * kD2r) + 2.0 * shift);
+        starZones_.mark(StarProjector(wide));
     } else {
         starZones_.markAll();
     }
+}
+
+PixelPoint StarLayer::projectStar(SkyPoint& star, int32_t index) const {
+    if (!map_.ofDate()) return starProjector_->project(star, starVectors_[index]);
+    const Vec3 v = map_.toMap(starVectors_[index]);
+    double ra, dec;
+    vectorToSky(v.x, v.y, v.z, ra, dec);
+    star.ra = static_cast<float>(ra);
+    star.dec = static_cast<float>(dec);
+    return starProjector_->project(star, v);
 }
 
 namespace {
@@ -40,7 +65,7 @@ void StarLayer::draw(const StarStore& store, int32_t from, int32_t end, float ma
     // of memory, or a store changed since prepare).
     if (starPath_ == StarPath::PerStar || from < 1 || end - 1 > starVectors_.count()) {
         for (int32_t i = from; i < end; ++i) {
-            const SkyPoint star = store.starRecord(i);
+            const SkyPoint star = map_.toMap(store.starRecord(i));
             if (drawable(star, magLimit) && canvas_.drawStar(star, style, colour)) {
                 drawn.push_back(DrawnStar{i, canvas_.lastStarPixel(), star.mag});
             }
@@ -53,8 +78,7 @@ void StarLayer::draw(const StarStore& store, int32_t from, int32_t end, float ma
         const SkyPoint star = store.starRecord(i);
         if (drawable(star, magLimit)) starBatch_.push_back(BatchStar{i, star, PixelPoint{}});
     }
-    for (BatchStar& s : starBatch_)
-        s.pixel = starProjector_->project(s.star, starVectors_[s.index]);
+    for (BatchStar& s : starBatch_) s.pixel = projectStar(s.star, s.index);
     for (const BatchStar& s : starBatch_) {
         if (!s.pixel.inside) continue;
         // The colour only changes the surface's ink: set it once for the layer.
@@ -78,17 +102,18 @@ std::optional<StarLayer::NearStar> StarLayer::nearestDrawnStar(const StarStore& 
     if (!starProjector_ || !starVectors_.isCurrentFor(store)) return std::nullopt;
     const ViewGeometry& view = starProjector_->view();
     const SkyPoint under = view.pixelToSky(x, y);
-    const Vec3 at = skyToVector(under.ra, under.dec);
-    const double capDegrees = (radius + kSearchMarginPixels) / std::fabs(view.scale());
+    const Vec3 at = map_.toCatalogueRoughly(skyToVector(under.ra, under.dec));
+    const double capDegrees =
+        (radius + kSearchMarginPixels) / std::fabs(view.scale()) + map_.roughnessDegrees();
     const double cosCap = capDegrees < 180.0 ? std::cos(capDegrees * kD2r) : -2.0;
     std::optional<NearStar> best;
     const int32_t end = starVectors_.count() + 1;
     for (int32_t i = starZones_.nextMayReach(1, end); i < end;
          i = starZones_.nextMayReach(i + 1, end)) {
         if (dot(starVectors_[i], at) < cosCap) continue;
-        const SkyPoint star = store.starRecord(i);
+        SkyPoint star = store.starRecord(i);
         if (!drawable(star, magLimit)) continue;
-        const PixelPoint pixel = starProjector_->project(star, starVectors_[i]);
+        const PixelPoint pixel = projectStar(star, i);
         if (!pixel.inside) continue;
         const float d = pixelDistance(x, y, pixel.x, pixel.y);
         if (d < radius && (!best || d < best->distance)) best = NearStar{i, d};
