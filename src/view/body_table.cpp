@@ -89,6 +89,7 @@ void BodyTable::computeBodyPositions(double julianDate, int equinoxFrame, int st
                                      float zenithDec) {
     const bool topocentric = standpoint == 1;
     const bool ofDate = equinoxFrame == 0;
+    lastPrecise_.reset();
     startListing(equinoxFrame, standpoint);
 
     const double t = julianCenturies(julianDate);
@@ -147,6 +148,10 @@ void BodyTable::computeBodyPositions(double julianDate, int equinoxFrame, int st
 
 void BodyTable::computePreciseBodyPositions(const ApparentFrame& frame, int equinoxFrame,
                                             int standpoint) {
+    const PreciseInputs inputs{frame.utJulianDate,  frame.ttJulianDate, frame.latitude,
+                               frame.localSidereal, equinoxFrame,       standpoint};
+    if (lastPrecise_ == inputs) return;
+    lastPrecise_ = inputs;
     computePreciseBodies(frame, equinoxFrame, standpoint, bodyTable_);
     startListing(equinoxFrame, standpoint);
     for (int body = 0; body < kBodyCount; ++body) appendBodyLines(body);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "astrometry/apparent_frame.h"
 #include "solar/body_index.h"
@@ -24,7 +25,8 @@ class BodyTable {
     void computeBodyPositions(double julianDate, int equinoxFrame, int standpoint, double latitude,
                               double longitude, float zenithRa, float zenithDec);
     // The same table and listing from the precise positions for the instant
-    // and site of `frame` (see computePreciseBodies).
+    // and site of `frame` (see computePreciseBodies); nothing is computed
+    // again when the last pass was one for the same instant, site and codes.
     void computePreciseBodyPositions(const ApparentFrame& frame, int equinoxFrame, int standpoint);
     // Returns the record of body 0..10 from the last pass; a zero record for any other index.
     BodyRecord bodyRecord(int body) const;
@@ -38,6 +40,14 @@ class BodyTable {
   private:
     void startListing(int equinoxFrame, int standpoint);
     void appendBodyLines(int body);
+
+    // What the last precise pass was for; none after a series pass.
+    struct PreciseInputs {
+        double utJulianDate, ttJulianDate, latitude, localSidereal;
+        int equinoxFrame, standpoint;
+        bool operator==(const PreciseInputs&) const = default;
+    };
+    std::optional<PreciseInputs> lastPrecise_;
 
     SphericalAstro sphericalAstro_;
     std::array<BodyRecord, kBodyCount> bodyTable_{};

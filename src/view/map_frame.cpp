@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "view/sky_geometry.h"
 
@@ -13,6 +14,16 @@ MapFrame::MapFrame(const ApparentFrame& frame)
     const double trace = toDate_[0][0] + toDate_[1][1] + toDate_[2][2];
     const double angle = std::acos(std::clamp((trace - 1.0) / 2.0, -1.0, 1.0)) * kR2d;
     largestShift_ = angle + kAberrationBound;
+    betaOfDate_ = rotate(toDate_, beta_);
+}
+
+Vec3 MapFrame::toMapDirection(const Vec3& c) const {
+    if (!ofDate_) return c;
+    // Aberration to first order, v (1 - v.beta) + beta, after the rotation.
+    const double keep = 1.0 - (c.x * beta_[0] + c.y * beta_[1] + c.z * beta_[2]);
+    const Vector3 r = rotate(toDate_, {c.x, c.y, c.z});
+    return {r[0] * keep + betaOfDate_[0], r[1] * keep + betaOfDate_[1],
+            r[2] * keep + betaOfDate_[2]};
 }
 
 Vec3 MapFrame::toMap(const Vec3& catalogue) const {
@@ -39,7 +50,24 @@ Vec3 MapFrame::toCatalogueRoughly(const Vec3& map) const {
 }
 
 ApparentFrame apparentFrameOf(const SkyState& state) {
-    return apparentFrameAt(state.julianDate, GeodeticSite{state.latitude, state.longitude, 0.0});
+    // A plot asks several times for the frame of one instant and site: the
+    // last one is kept.
+    struct Kept {
+        double julianDate = 0.0;
+        float latitude = 0.0f;
+        float longitude = 0.0f;
+        std::optional<ApparentFrame> frame;
+    };
+    thread_local Kept kept;
+    if (!kept.frame || kept.julianDate != state.julianDate || kept.latitude != state.latitude ||
+        kept.longitude != state.longitude) {
+        kept.julianDate = state.julianDate;
+        kept.latitude = state.latitude;
+        kept.longitude = state.longitude;
+        kept.frame =
+            apparentFrameAt(state.julianDate, GeodeticSite{state.latitude, state.longitude, 0.0});
+    }
+    return *kept.frame;
 }
 
 MapFrame mapFrameOf(const SkyState& state) {

@@ -23,6 +23,9 @@ class MapFrame {
     // A catalogue unit vector, and a catalogue place, on the map.
     Vec3 toMap(const Vec3& catalogue) const;
     SkyPoint toMap(SkyPoint catalogue) const;
+    // The direction of toMap, not of unit length (off it by some 1e-8): the
+    // few operations a star's projection needs.
+    Vec3 toMapDirection(const Vec3& catalogue) const;
     // A map place carried back to the catalogue frame (rotation only; the
     // aberration, at most 21", is left in).
     Vec3 toCatalogueRoughly(const Vec3& map) const;
@@ -37,6 +40,7 @@ class MapFrame {
     bool ofDate_ = false;
     Rotation3 toDate_{};
     Vector3 beta_{};
+    Vector3 betaOfDate_{};
     double largestShift_ = 0.0;
 };
 

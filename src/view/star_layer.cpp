@@ -33,14 +33,9 @@ void StarLayer::prepare(const StarStore& store, const MapFrame& map) {
     }
 }
 
-PixelPoint StarLayer::projectStar(SkyPoint& star, int32_t index) const {
+PixelPoint StarLayer::projectStar(SkyPoint star, int32_t index) const {
     if (!map_.ofDate()) return starProjector_->project(star, starVectors_[index]);
-    const Vec3 v = map_.toMap(starVectors_[index]);
-    double ra, dec;
-    vectorToSky(v.x, v.y, v.z, ra, dec);
-    star.ra = static_cast<float>(ra);
-    star.dec = static_cast<float>(dec);
-    return starProjector_->project(star, v);
+    return starProjector_->projectDirection(map_.toMapDirection(starVectors_[index]));
 }
 
 namespace {
@@ -111,7 +106,7 @@ std::optional<StarLayer::NearStar> StarLayer::nearestDrawnStar(const StarStore& 
     for (int32_t i = starZones_.nextMayReach(1, end); i < end;
          i = starZones_.nextMayReach(i + 1, end)) {
         if (dot(starVectors_[i], at) < cosCap) continue;
-        SkyPoint star = store.starRecord(i);
+        const SkyPoint star = store.starRecord(i);
         if (!drawable(star, magLimit)) continue;
         const PixelPoint pixel = projectStar(star, i);
         if (!pixel.inside) continue;

@@ -68,8 +68,8 @@ class StarLayer {
                                              float radius) const;
 
   private:
-    // Star `index` of place `star` (as stored) on the map, and its pixel.
-    PixelPoint projectStar(SkyPoint& star, int32_t index) const;
+    // The pixel of star `index`, of place `star` as stored, on the map.
+    PixelPoint projectStar(SkyPoint star, int32_t index) const;
 
     SkyCanvas& canvas_;
     MapFrame map_;
