@@ -113,8 +113,9 @@ TEST(PreciseBodiesTest, ApparentGeocentricPlacesAndDistancesAgreeWithPyEphem) {
             EXPECT_NEAR(r.distance, erfa, 1.0e-6) << "at " << g.jdTt;
             largestDistance[kSun] = std::fmax(largestDistance[kSun], std::fabs(r.distance - erfa));
         } else if (g.body != kMoon && g.body != kPluto) {
-            // PyEphem's own planetary series are cut short: its distances
-            // wander from the full theory by up to 2.4e-5 AU (Neptune).
+            // PyEphem's distances (single precision, its own planetary
+            // series) wander from the full theory's by up to 2.4e-5 AU
+            // (Neptune); the Sun's shows the theory itself far closer.
             EXPECT_NEAR(r.distance, g.distance, 3.0e-5) << bodyName(g.body) << " at " << g.jdTt;
             largestDistance[g.body] =
                 std::fmax(largestDistance[g.body], std::fabs(r.distance - g.distance));
