@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kKilometresPerAu = 149597870.7;
 constexpr double kR2d = 57.29577951308232;
-constexpr double kMoonTermCut = 1.0e-8;
+constexpr double kMoonTermCut = 1.0e-7;
 
 using HelioFunction = void (*)(double, ln_helio_posn*);
 
@@ -62,8 +62,8 @@ EclipticPlace heliocentricPlace(int body, double ttJulianDate) {
 }
 
 EclipticPlace moonGeocentricPlace(double ttJulianDate) {
-    // Terms below 1e-8 of the series' unit are left out: that moves the Moon
-    // by less than 0.1" and takes a tenth of the time of the whole series.
+    // Terms below 1e-7 of the series' unit are left out: that moves the Moon
+    // by less than 0.8" and takes a thirtieth of the time of the whole series.
     ln_rect_posn km{};
     ln_get_lunar_geo_posn(ttJulianDate, &km, kMoonTermCut);
     const double radius = std::sqrt(km.X * km.X + km.Y * km.Y + km.Z * km.Z);

@@ -16,7 +16,7 @@ struct EclipticPlace {
 EclipticPlace heliocentricPlace(int body, double ttJulianDate);
 
 // The Moon's geocentric place from ELP 2000-82B (terms that move it by less
-// than 0.1" in all left out).
+// than 0.8" in all left out).
 EclipticPlace moonGeocentricPlace(double ttJulianDate);
 
 }  // namespace astrivo

@@ -40,40 +40,13 @@ double julianCenturies(double julianDate) {
 // origin and the Earth stands opposite the Sun's geocentric place (ls, bs, rs).
 void heliocentricPlace(SphericalAstro& astro, int body, double t, double ls, double bs, double rs,
                        double& l, double& b, double& r) {
-    l = b = r = 0.0;
-    switch (body) {
-        case kMercury:
-            astro.mercuryPosition(t, l, b, r);
-            break;
-        case kVenus:
-            astro.venusPosition(t, l, b, r);
-            break;
-        case kEarth:
-            l = ls + 180.0;
-            b = -bs;
-            r = rs;
-            break;
-        case kMars:
-            astro.marsPosition(t, l, b, r);
-            break;
-        case kJupiter:
-            astro.jupiterPosition(t, l, b, r);
-            break;
-        case kSaturn:
-            astro.saturnPosition(t, l, b, r);
-            break;
-        case kUranus:
-            astro.uranusPosition(t, l, b, r);
-            break;
-        case kNeptune:
-            astro.neptunePosition(t, l, b, r);
-            break;
-        case kPluto:
-            astro.plutoPosition(t, l, b, r);
-            break;
-        default:
-            break;  // the Sun
+    if (body == kEarth) {
+        l = ls + 180.0;
+        b = -bs;
+        r = rs;
+        return;
     }
+    astro.planetPosition(body, t, l, b, r);
 }
 
 // Appends text to the zero-terminated listing, cutting it at the buffer's end.
@@ -152,7 +125,7 @@ void BodyTable::computePreciseBodyPositions(const ApparentFrame& frame, int equi
                                frame.localSidereal, equinoxFrame,       standpoint};
     if (lastPrecise_ == inputs) return;
     lastPrecise_ = inputs;
-    computePreciseBodies(frame, equinoxFrame, standpoint, bodyTable_);
+    computePreciseBodies(frame, equinoxFrame, standpoint, sphericalAstro_, bodyTable_);
     startListing(equinoxFrame, standpoint);
     for (int body = 0; body < kBodyCount; ++body) appendBodyLines(body);
 }

@@ -46,11 +46,31 @@ void toRaDec(const Vector3& v, double& ra, double& dec) {
     dec = std::atan2(v[2], std::hypot(v[0], v[1])) / kD2rPrecise;
 }
 
+// The motion of a planet over the last `days` before the TT instant, in the
+// GCRS: from the short series, whose own errors change far too slowly to
+// matter over hours, carried from the ecliptic of date to that of J2000.
+Vector3 motionOver(const ApparentFrame& frame, SphericalAstro& series, int body, double days) {
+    const double t = (frame.ttJulianDate - 2451545.0) / 36525.0;
+    const auto cartesian = [&](double when) {
+        double l, b, r;
+        series.planetPosition(body, when, l, b, r);
+        l *= kD2rPrecise;
+        b *= kD2rPrecise;
+        return Vector3{r * std::cos(b) * std::cos(l), r * std::cos(b) * std::sin(l),
+                       r * std::sin(b)};
+    };
+    const Vector3 now = cartesian(t);
+    const Vector3 before = cartesian(t - days / 36525.0);
+    double x = now[0] - before[0], y = now[1] - before[1], z = now[2] - before[2];
+    SphericalAstro::applyMatrix(SphericalAstro::eclipticPrecessionMatrix(t, 0.0), x, y, z);
+    return rotate(frame.eclipticJ2000ToGcrs, {x, y, z});
+}
+
 // Geocentric GCRS vector (AU) of a body as seen at the frame's instant,
 // light time allowed for, its geometric distance and, for a planet, its
 // heliocentric place at that instant.
-Vector3 geocentricWithLightTime(const ApparentFrame& frame, int body, const Vector3& earth,
-                                double& distance, EclipticPlace& helio) {
+Vector3 geocentricWithLightTime(const ApparentFrame& frame, SphericalAstro& series, int body,
+                                const Vector3& earth, double& distance, EclipticPlace& helio) {
     const double tt = frame.ttJulianDate;
     if (body == kMoon) {
         // The light time of the mean distance: the Moon's 0.1 s of spread
@@ -70,13 +90,13 @@ Vector3 geocentricWithLightTime(const ApparentFrame& frame, int body, const Vect
     helio = heliocentricPlace(body, tt);
     const Vector3 now = minus(gcrsOf(frame, helio), earth);
     distance = length(now);
-    return minus(gcrsOf(frame, heliocentricPlace(body, tt - distance * kLightDaysPerAu)), earth);
+    return minus(now, motionOver(frame, series, body, distance * kLightDaysPerAu));
 }
 
 }  // namespace
 
 void computePreciseBodies(const ApparentFrame& frame, int equinoxFrame, int standpoint,
-                          std::array<BodyRecord, kBodyCount>& records) {
+                          SphericalAstro& series, std::array<BodyRecord, kBodyCount>& records) {
     const bool topocentric = standpoint == 1;
     const EclipticPlace earthPlace = heliocentricPlace(kEarth, frame.ttJulianDate);
     const Vector3 earth = gcrsOf(frame, earthPlace);
@@ -87,7 +107,7 @@ void computePreciseBodies(const ApparentFrame& frame, int equinoxFrame, int stan
         BodyRecord& record = records[body];
         record = BodyRecord{};
         EclipticPlace helio = earthPlace;
-        Vector3 v = geocentricWithLightTime(frame, body, earth, record.distance, helio);
+        Vector3 v = geocentricWithLightTime(frame, series, body, earth, record.distance, helio);
         if (topocentric) v = minus(v, frame.sitePosition);
         const Vector3 astrometric = unit(v);
         // The Moon goes round the Sun with the Earth: its light time taken

@@ -5,6 +5,7 @@
 #include "astrometry/apparent_frame.h"
 #include "solar/body_index.h"
 #include "solar/body_record.h"
+#include "solar/spherical_astro.h"
 
 namespace astrivo {
 
@@ -17,6 +18,6 @@ namespace astrivo {
 // date, without refraction. The equinox frame and standpoint codes are
 // those of BodyTable::computeBodyPositions.
 void computePreciseBodies(const ApparentFrame& frame, int equinoxFrame, int standpoint,
-                          std::array<BodyRecord, kBodyCount>& records);
+                          SphericalAstro& series, std::array<BodyRecord, kBodyCount>& records);
 
 }  // namespace astrivo

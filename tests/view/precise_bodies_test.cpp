@@ -89,12 +89,14 @@ TEST(PreciseBodiesTest, ApparentGeocentricPlacesAndDistancesAgreeWithPyEphem) {
     EXPECT_GE(golden.back().jdTt, 2488069.5);   // 2100
 
     std::array<BodyRecord, kBodyCount> records{};
+    SphericalAstro series;
     std::array<double, kBodyCount> largest{}, largestDistance{};
     double lastJd = -1.0;
     for (const GoldenPlace& g : golden) {
         if (g.jdTt != lastJd) {
             // UT = TT only turns the Earth: geocentric places do not depend on it.
-            computePreciseBodies(apparentFrameFor(g.jdTt, g.jdTt, GeodeticSite{}), 0, 0, records);
+            computePreciseBodies(apparentFrameFor(g.jdTt, g.jdTt, GeodeticSite{}), 0, 0, series,
+                                 records);
             lastJd = g.jdTt;
         }
         const BodyRecord& r = records[g.body];
