@@ -5,35 +5,24 @@
 namespace astrivo {
 
 void SphericalAstro::planetPosition(int body, double t, double& l, double& b, double& r) {
+    using Series = void (SphericalAstro::*)(double, double&, double&, double&);
+    // By body index; none for the Sun, the Earth and the Moon.
+    static constexpr Series kSeries[kBodyCount] = {
+        nullptr,
+        &SphericalAstro::mercuryPosition,
+        &SphericalAstro::venusPosition,
+        nullptr,
+        &SphericalAstro::marsPosition,
+        &SphericalAstro::jupiterPosition,
+        &SphericalAstro::saturnPosition,
+        &SphericalAstro::uranusPosition,
+        &SphericalAstro::neptunePosition,
+        &SphericalAstro::plutoPosition,
+        nullptr,
+    };
     l = b = r = 0.0;
-    switch (body) {
-        case kMercury:
-            mercuryPosition(t, l, b, r);
-            break;
-        case kVenus:
-            venusPosition(t, l, b, r);
-            break;
-        case kMars:
-            marsPosition(t, l, b, r);
-            break;
-        case kJupiter:
-            jupiterPosition(t, l, b, r);
-            break;
-        case kSaturn:
-            saturnPosition(t, l, b, r);
-            break;
-        case kUranus:
-            uranusPosition(t, l, b, r);
-            break;
-        case kNeptune:
-            neptunePosition(t, l, b, r);
-            break;
-        case kPluto:
-            plutoPosition(t, l, b, r);
-            break;
-        default:
-            break;  // the Sun, the Earth, the Moon
-    }
+    if (body < 0 || body >= kBodyCount || kSeries[body] == nullptr) return;
+    (this->*kSeries[body])(t, l, b, r);
 }
 
 }  // namespace astrivo
