@@ -1,4 +1,6 @@
 // The planet series chosen by body index.
+#include <cstddef>
+
 #include "solar/body_index.h"
 #include "solar/spherical_astro.h"
 
@@ -21,8 +23,9 @@ void SphericalAstro::planetPosition(int body, double t, double& l, double& b, do
         nullptr,
     };
     l = b = r = 0.0;
-    if (body < 0 || body >= kBodyCount || kSeries[body] == nullptr) return;
-    (this->*kSeries[body])(t, l, b, r);
+    if (body < 0 || body >= kBodyCount) return;
+    const Series series = kSeries[static_cast<std::size_t>(body)];
+    if (series != nullptr) (this->*series)(t, l, b, r);
 }
 
 }  // namespace astrivo
