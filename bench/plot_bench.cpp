@@ -270,6 +270,38 @@ BENCHMARK(BM_PlotTychoGeoView)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// The Tycho-sized 90° GeoView plot of today with precise positions (the
+// stars carried to their apparent places of date, the horizon frame and the
+// bodies of date) against the same plot without, alternately.
+void BM_PlotTychoGeoViewPrecise(benchmark::State& state) {
+    TychoRig& tycho = tychoRig();
+    SkyState& s = tycho.rig->state;
+    const SkyState kept = s;
+    s.viewAngle = 90.0f;
+    s.year = 2026;
+    s.month = 12;
+    s.day = 16;
+    s.hour = 21.0;
+    const SideBySide total = timeSideBySide(
+        state, "precise", "series",
+        [&] {
+            s.precisePositions = 1;
+            return tycho.rig->plot();
+        },
+        [&] {
+            s.precisePositions = 0;
+            return tycho.rig->plot();
+        });
+    state.counters["ratio"] = total.ours.wall / total.baseline.wall;
+    state.counters["cpu_ratio"] = total.ours.cpu / total.baseline.cpu;
+    s = kept;
+}
+
+BENCHMARK(BM_PlotTychoGeoViewPrecise)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+
 // The drawing operations one plot of the rig's sky makes in the buffer,
 // recorded by plotting the rig's state, store and body table on a canvas of the
 // same size whose buffer keeps them.

@@ -3,9 +3,14 @@
 // multiple angle taken from its own sine and cosine; and the nine series alone.
 // Every iteration takes a new date, so nothing computed for one date (the
 // nutation of the horizon conversion included) serves the next call.
+// Then the precise positions for a new date (delta T, precession-nutation,
+// sidereal time, the full theories with light time) against that series
+// pass, alternately in every iteration, with their ratio.
 #include <benchmark/benchmark.h>
 
+#include "stopwatch.h"
 #include "view/body_table.h"
+#include "view/precise_bodies.h"
 
 namespace astrivo {
 namespace {
@@ -54,6 +59,35 @@ BENCHMARK_CAPTURE(bodyPositionsPass, angleAddition, SphericalAstro::MultipleAngl
 BENCHMARK_CAPTURE(bodyPositionsPass, naiveDirectTrig, SphericalAstro::MultipleAngles::DirectTrig);
 BENCHMARK_CAPTURE(nineSeries, angleAddition, SphericalAstro::MultipleAngles::AngleAddition);
 BENCHMARK_CAPTURE(nineSeries, naiveDirectTrig, SphericalAstro::MultipleAngles::DirectTrig);
+
+// The precise body table of a new date, its apparent frame (nutation,
+// sidereal time, the Earth's velocity) included, against the series pass of
+// the same date; processor times, as the machine may be shared.
+void preciseBodyPositionsVersusSeries(benchmark::State& state) {
+    BodyTable series;
+    BodyTable precise;
+    const GeodeticSite site{42.33, -83.0492, 0.0};
+    double jd = 2451545.0;
+    double preciseCpu = 0.0, seriesCpu = 0.0;
+    for (auto _ : state) {
+        const bench::Stopwatch a;
+        precise.computePreciseBodyPositions(apparentFrameAt(jd, site), 0, 1);
+        benchmark::DoNotOptimize(precise.bodyRecord(kMoon));
+        preciseCpu += a.cpuSeconds();
+        const bench::Stopwatch b;
+        series.computeBodyPositions(jd, 0, 1, 42.33, -83.0492, 101.25f, 42.33f);
+        benchmark::DoNotOptimize(series.bodyRecord(kMoon));
+        seriesCpu += b.cpuSeconds();
+        jd += kStepDays;
+        if (jd > kLastJd) jd = kFirstJd;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["precise_cpu_ms"] = 1000.0 * preciseCpu / n;
+    state.counters["series_cpu_ms"] = 1000.0 * seriesCpu / n;
+    state.counters["ratio"] = preciseCpu / seriesCpu;
+}
+
+BENCHMARK(preciseBodyPositionsVersusSeries)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace astrivo

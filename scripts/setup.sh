@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config python3
   qt6-base-dev libgl-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
+  libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev libnova-dev
   xvfb xauth openbox xdotool x11-utils imagemagick
   poppler-utils
   libqt6svg6 qt6-svg-dev appstream desktop-file-utils man-db

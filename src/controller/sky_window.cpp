@@ -61,6 +61,7 @@ void SkyWindow::applyDisplayPreferences(const DisplayPreferences& preferences) {
         state_.chartStyle == ChartStyle::Modern ? cmd::ChartStyleModern : cmd::ChartStyleClassic,
         {cmd::ChartStyleClassic, cmd::ChartStyleModern});
     window_.setCheckMark(cmd::Ground, state_.showGround == 1);
+    window_.setCheckMark(cmd::PrecisePositions, state_.precisePositions == 1);
 }
 
 void SkyWindow::showSchemeOnWindow() {

@@ -428,6 +428,10 @@ bool SkyWindow::handleOptionsCommand(int id) {
         case cmd::Extra:
             plainToggle(state_.extraInfo, id);
             return true;
+        case cmd::PrecisePositions:
+            plainToggle(state_.precisePositions, id);
+            autoReplot();
+            return true;
         default:
             return false;
     }

@@ -1,5 +1,6 @@
 #include "controller/sky_window.h"
 #include "view/identification_text.h"
+#include "view/map_frame.h"
 #include "view/sky_geometry.h"
 #include "view/view_navigation.h"
 
@@ -30,6 +31,9 @@ void SkyWindow::showFound(const FoundObject& found) {
         place = {static_cast<float>(record.ra), static_cast<float>(record.dec), 0.0f};
         centreOnBody(state_, bodies_, found.body);
     } else {
+        // A catalogue place, carried onto the map (of date with precise
+        // positions in GeoView).
+        place = mapFrameOf(state_).toMap(place);
         centreStateOn(state_, place);
     }
     replot();

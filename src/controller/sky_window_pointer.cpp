@@ -1,5 +1,6 @@
 #include "controller/sky_window.h"
 #include "view/identification_text.h"
+#include "view/map_frame.h"
 #include "view/nearest_plotted.h"
 #include "view/sky_geometry.h"
 #include "view/view_navigation.h"
@@ -61,7 +62,7 @@ void SkyWindow::identify(const PointerGesture& gesture) {
 // heading, its identification text with the pointer's place.
 void SkyWindow::identifyStar(int index, SkyPoint pointer, std::string_view heading) {
     const SkyPoint star = catalog_.stars.starRecord(index);
-    canvas_.highlightStar(star, state_.starStyle);
+    canvas_.highlightStar(mapFrameOf(state_).toMap(star), state_.starStyle);
     if (state_.recordMode == RecordMode::FormattedRecord ||
         state_.recordMode == RecordMode::RawRecord) {
         showStarRecord(index);

@@ -11,6 +11,7 @@ struct BodyRecord {
     double altitude = 0.0;        // degrees
     double azimuth = 0.0;         // degrees, from north through east
     double helioLongitude = 0.0;  // heliocentric ecliptic L, degrees, mean equinox of date
+                                  // (of J2000 with precise positions)
     double helioLatitude = 0.0;   // heliocentric ecliptic B, degrees
     double helioRadius = 0.0;     // heliocentric R, AU
 };

@@ -75,6 +75,10 @@ class SphericalAstro {
     // Heliocentric L (deg), B (deg), R (AU) of Pluto, brought from B1950 to the equinox of date.
     void plutoPosition(double t, double& l, double& b, double& r);
 
+    // The heliocentric place of planet `body` (Mercury 1 to Pluto 9, the Earth
+    // left out) by the series above; L = B = R = 0 for any other index.
+    void planetPosition(int body, double t, double& l, double& b, double& r);
+
     // Geocentric right ascension (hours, 0..24) and declination (deg) of the Moon, mean equator
     // and equinox of date; T in Julian centuries from J2000.
     static void moonPosition(double t, double& raHours, double& decDeg);

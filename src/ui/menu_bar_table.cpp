@@ -208,6 +208,7 @@ constexpr MenuItem optionsMenu[] = {
     {.label = "Equinox J2000", .id = cmd::EquinoxJ2000, .state = Checked},
     {.label = "Geocentric", .id = cmd::Geocentric, .state = On},
     {.label = "Topocentric", .id = cmd::Topocentric, .state = Checked},
+    {.label = "Precise Positions", .id = cmd::PrecisePositions, .state = On},
     Separator,
     {.label = "Extra", .id = cmd::Extra, .state = On},
     {.label = "Chart Style",

@@ -8,6 +8,7 @@
 
 #include "core/point_print.h"
 #include "view/angle_text.h"
+#include "view/precise_bodies.h"
 #include "view/sky_geometry.h"
 
 namespace astrivo {
@@ -39,40 +40,13 @@ double julianCenturies(double julianDate) {
 // origin and the Earth stands opposite the Sun's geocentric place (ls, bs, rs).
 void heliocentricPlace(SphericalAstro& astro, int body, double t, double ls, double bs, double rs,
                        double& l, double& b, double& r) {
-    l = b = r = 0.0;
-    switch (body) {
-        case kMercury:
-            astro.mercuryPosition(t, l, b, r);
-            break;
-        case kVenus:
-            astro.venusPosition(t, l, b, r);
-            break;
-        case kEarth:
-            l = ls + 180.0;
-            b = -bs;
-            r = rs;
-            break;
-        case kMars:
-            astro.marsPosition(t, l, b, r);
-            break;
-        case kJupiter:
-            astro.jupiterPosition(t, l, b, r);
-            break;
-        case kSaturn:
-            astro.saturnPosition(t, l, b, r);
-            break;
-        case kUranus:
-            astro.uranusPosition(t, l, b, r);
-            break;
-        case kNeptune:
-            astro.neptunePosition(t, l, b, r);
-            break;
-        case kPluto:
-            astro.plutoPosition(t, l, b, r);
-            break;
-        default:
-            break;  // the Sun
+    if (body == kEarth) {
+        l = ls + 180.0;
+        b = -bs;
+        r = rs;
+        return;
     }
+    astro.planetPosition(body, t, l, b, r);
 }
 
 // Appends text to the zero-terminated listing, cutting it at the buffer's end.
@@ -88,10 +62,8 @@ void BodyTable::computeBodyPositions(double julianDate, int equinoxFrame, int st
                                      float zenithDec) {
     const bool topocentric = standpoint == 1;
     const bool ofDate = equinoxFrame == 0;
-    planetListing_[0] = '\0';
-    appendText(planetListing_,
-               topocentric ? "Topocentric Planet Positions:\n" : " Geocentric Planet Positions:\n");
-    appendText(planetListing_, ofDate ? "Equinox of Date\n" : "Equinox J2000\n");
+    lastPrecise_.reset();
+    startListing(equinoxFrame, standpoint);
 
     const double t = julianCenturies(julianDate);
     const int mode = ofDate ? kApparent : kAstrometric;
@@ -145,6 +117,24 @@ void BodyTable::computeBodyPositions(double julianDate, int equinoxFrame, int st
                           record.azimuth);
         appendBodyLines(body);
     }
+}
+
+void BodyTable::computePreciseBodyPositions(const ApparentFrame& frame, int equinoxFrame,
+                                            int standpoint) {
+    const PreciseInputs inputs{frame.utJulianDate,  frame.ttJulianDate, frame.latitude,
+                               frame.localSidereal, equinoxFrame,       standpoint};
+    if (lastPrecise_ == inputs) return;
+    lastPrecise_ = inputs;
+    computePreciseBodies(frame, equinoxFrame, standpoint, sphericalAstro_, bodyTable_);
+    startListing(equinoxFrame, standpoint);
+    for (int body = 0; body < kBodyCount; ++body) appendBodyLines(body);
+}
+
+void BodyTable::startListing(int equinoxFrame, int standpoint) {
+    planetListing_[0] = '\0';
+    appendText(planetListing_, standpoint == 1 ? "Topocentric Planet Positions:\n"
+                                               : " Geocentric Planet Positions:\n");
+    appendText(planetListing_, equinoxFrame == 0 ? "Equinox of Date\n" : "Equinox J2000\n");
 }
 
 void BodyTable::appendBodyLines(int body) {

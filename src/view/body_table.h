@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
+#include "astrometry/apparent_frame.h"
 #include "solar/body_index.h"
 #include "solar/body_record.h"
 #include "solar/spherical_astro.h"
@@ -23,6 +25,10 @@ class BodyTable {
     // given the observer's latitude and longitude and the zenith's ra, dec (degrees).
     void computeBodyPositions(double julianDate, int equinoxFrame, int standpoint, double latitude,
                               double longitude, float zenithRa, float zenithDec);
+    // The same table and listing from the precise positions for the instant
+    // and site of `frame` (see computePreciseBodies); nothing is computed
+    // again when the last pass was one for the same instant, site and codes.
+    void computePreciseBodyPositions(const ApparentFrame& frame, int equinoxFrame, int standpoint);
     // Returns the record of body 0..10 from the last pass; a zero record for any other index.
     BodyRecord bodyRecord(int body) const;
     // The name of body 0..10 as the listing gives it, without the spaces
@@ -36,7 +42,16 @@ class BodyTable {
     SphericalAstro& sphericalAstro() { return sphericalAstro_; }
 
   private:
+    void startListing(int equinoxFrame, int standpoint);
     void appendBodyLines(int body);
+
+    // What the last precise pass was for; none after a series pass.
+    struct PreciseInputs {
+        double utJulianDate, ttJulianDate, latitude, localSidereal;
+        int equinoxFrame, standpoint;
+        bool operator==(const PreciseInputs&) const = default;
+    };
+    std::optional<PreciseInputs> lastPrecise_;
 
     SphericalAstro sphericalAstro_;
     std::array<BodyRecord, kBodyCount> bodyTable_{};

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "view/map_frame.h"
 #include "view/sky_geometry.h"
 
 namespace astrivo {
@@ -48,14 +49,22 @@ void updateHorizonFrame(SkyState& state) {
     static const Novas novas;  // holds nothing but its constant block
     state.julianDate = calendarJulianDate(state, novas);
 
-    double poleAlt, poleAz, equinoxAlt, equinoxAz;
-    equatorialToAltAz(state.latitude, state.longitude, state.julianDate, 0.0, 90.0, poleAlt,
-                      poleAz);
-    equatorialToAltAz(state.latitude, state.longitude, state.julianDate, 0.0, 0.0, equinoxAlt,
-                      equinoxAz);
-    const Vec3 p = horizonToVector(poleAlt, poleAz);
-    const Vec3 e = horizonToVector(equinoxAlt, equinoxAz);
-    state.zenith = zenithFromPoleAndEquinox(p, e);
+    if (state.precisePositions == 1) {
+        // The apparent frame of date: the zenith is at the local apparent
+        // sidereal time and the geodetic latitude.
+        double ra, dec;
+        zenithOfDate(apparentFrameOf(state), ra, dec);
+        state.zenith = {static_cast<float>(ra), static_cast<float>(dec), 0.0f};
+    } else {
+        double poleAlt, poleAz, equinoxAlt, equinoxAz;
+        equatorialToAltAz(state.latitude, state.longitude, state.julianDate, 0.0, 90.0, poleAlt,
+                          poleAz);
+        equatorialToAltAz(state.latitude, state.longitude, state.julianDate, 0.0, 0.0, equinoxAlt,
+                          equinoxAz);
+        const Vec3 p = horizonToVector(poleAlt, poleAz);
+        const Vec3 e = horizonToVector(equinoxAlt, equinoxAz);
+        state.zenith = zenithFromPoleAndEquinox(p, e);
+    }
 
     const float zenithDistance = static_cast<float>(90.0 - state.centreAlt);
     const float azimuth = static_cast<float>(state.centreAz);

@@ -6,6 +6,7 @@
 #include "core/point_print.h"
 #include "solar/body_index.h"
 #include "view/angle_text.h"
+#include "view/map_frame.h"
 #include "view/sky_geometry.h"
 
 namespace astrivo {
@@ -30,9 +31,20 @@ void appendPlace(std::string& out, double ra, double dec) {
     out += "Dec=" + formatDegrees(dec) + "\n";
 }
 
-void appendAltAz(std::string& out, const SkyState& s, double ra, double dec) {
+// Where a place stands in the sky state's frame: a catalogue place or one
+// of the map (the pointer's, a body's).
+enum class PlaceFrame { Catalogue, Map };
+
+void appendAltAz(std::string& out, const SkyState& s, double ra, double dec, PlaceFrame from) {
     double altitude = 0.0, azimuth = 0.0;
-    equatorialToAltAz(s.latitude, s.longitude, s.julianDate, ra, dec, altitude, azimuth);
+    if (s.precisePositions == 1 && s.viewMode == ViewMode::Geo) {
+        const ApparentFrame frame = apparentFrameOf(s);
+        Vec3 v = skyToVector(ra, dec);
+        if (from == PlaceFrame::Catalogue) v = MapFrame(frame).toMap(v);
+        horizonOfDate(frame, {v.x, v.y, v.z}, altitude, azimuth);
+    } else {
+        equatorialToAltAz(s.latitude, s.longitude, s.julianDate, ra, dec, altitude, azimuth);
+    }
     appendf(out, "Alt=%-6.2f\nAz=%-6.2f\n", altitude, azimuth);
 }
 
@@ -51,7 +63,8 @@ std::string starIdentificationText(const SkyState& state, int32_t starId, SkyPoi
     appendf(text, "Star id=%d\n", static_cast<int>(starId));
     appendPlace(text, star.ra, star.dec);
     appendf(text, "Mag=%-6.2f\n", static_cast<double>(star.mag));
-    if (state.viewMode == ViewMode::Geo) appendAltAz(text, state, star.ra, star.dec);
+    if (state.viewMode == ViewMode::Geo)
+        appendAltAz(text, state, star.ra, star.dec, PlaceFrame::Catalogue);
     appendPointerDegrees(text, state, pointer);
     return text;
 }
@@ -59,7 +72,7 @@ std::string starIdentificationText(const SkyState& state, int32_t starId, SkyPoi
 std::string bodyIdentificationText(const SkyState& state, int body, const BodyRecord& record) {
     std::string text = body >= 0 && body < kBodyCount ? kBodyNames[body] : "\n";
     appendPlace(text, record.ra, record.dec);
-    appendAltAz(text, state, record.ra, record.dec);
+    appendAltAz(text, state, record.ra, record.dec, PlaceFrame::Map);
     appendf(text, "\nDist=%6.3f AU\n", record.distance);
     appendf(text, "Dia=%6.3f Deg\n", record.diameter);
     if (state.extraInfo == 1) {
@@ -78,7 +91,8 @@ std::string namedPlaceText(const SkyState& state, std::string_view name, SkyPoin
     std::string text(name);
     text += '\n';
     appendPlace(text, place.ra, place.dec);
-    if (state.viewMode == ViewMode::Geo) appendAltAz(text, state, place.ra, place.dec);
+    if (state.viewMode == ViewMode::Geo)
+        appendAltAz(text, state, place.ra, place.dec, PlaceFrame::Map);
     appendPointerDegrees(text, state, place);
     return text;
 }

@@ -10,6 +10,7 @@
 #include "solar/body_index.h"
 #include "view/angle_text.h"
 #include "view/horizon_frame.h"
+#include "view/map_frame.h"
 #include "view/sky_geometry.h"
 
 namespace astrivo {
@@ -18,6 +19,9 @@ namespace {
 constexpr int kStarProgressInterval = 1000;
 
 constexpr LabelFont kLabelFont = LabelFont::Medium;
+
+// Ends the status text of a plot made with precise positions.
+constexpr const char* kPreciseStatusText = "   Precise Positions";
 
 void appendf(std::string& out, const char* format, double value) {
     char buffer[64];
@@ -34,7 +38,7 @@ int legendFaintest(float magLimit) {
     return static_cast<int>(std::fmax(-kBound, std::fmin(kBound, magLimit)));
 }
 
-void drawGridLayers(const PlotContext& plot) {
+void drawGridLayers(const PlotContext& plot, const MapFrame& map) {
     const SkyState& s = plot.state;
     SkyCanvas& canvas = plot.canvas;
     if (s.showRaDecGrid == 1) {
@@ -56,7 +60,8 @@ void drawGridLayers(const PlotContext& plot) {
         canvas.setElementColour(Element::Constellation);
         for (int i = 1; i <= plot.catalog.references.constellationLineCount(); ++i) {
             ConstellationLine line = plot.catalog.references.constellationLine(i);
-            canvas.drawSkyLine({line.ra1, line.dec1, 0.0f}, {line.ra2, line.dec2, 0.0f});
+            canvas.drawSkyLine(map.toMap(SkyPoint{line.ra1, line.dec1, 0.0f}),
+                               map.toMap(SkyPoint{line.ra2, line.dec2, 0.0f}));
         }
     }
     if (s.showLegend == 1) canvas.drawLegend(s.starStyle, legendFaintest(s.magLimit));
@@ -79,7 +84,7 @@ bool showsGround(const PlotContext& plot) {
     return isModern(plot) && plot.state.viewMode == ViewMode::Geo && plot.state.showGround == 1;
 }
 
-// Whether a sky point lies under the ground, where no label is written.
+// Whether a point of the map lies under the ground, where no label is written.
 bool underGround(const PlotContext& plot, SkyPoint p) {
     constexpr double kHorizonDistance = 90.0;
     return showsGround(plot) &&
@@ -88,7 +93,7 @@ bool underGround(const PlotContext& plot, SkyPoint p) {
 
 // The lines of the Modern style, under the stars: grids, the horizon where
 // no ground edges it, constellation lines.
-void drawModernLines(const PlotContext& plot) {
+void drawModernLines(const PlotContext& plot, const MapFrame& map) {
     const SkyState& s = plot.state;
     SkyCanvas& canvas = plot.canvas;
     if (s.showRaDecGrid == 1) {
@@ -116,7 +121,8 @@ void drawModernLines(const PlotContext& plot) {
         canvas.beginLineBatch();
         for (int i = 1; i <= plot.catalog.references.constellationLineCount(); ++i) {
             ConstellationLine line = plot.catalog.references.constellationLine(i);
-            canvas.drawSkyLine({line.ra1, line.dec1, 0.0f}, {line.ra2, line.dec2, 0.0f});
+            canvas.drawSkyLine(map.toMap(SkyPoint{line.ra1, line.dec1, 0.0f}),
+                               map.toMap(SkyPoint{line.ra2, line.dec2, 0.0f}));
         }
         canvas.endLineBatch();
     }
@@ -147,9 +153,9 @@ void drawModernOverlays(const PlotContext& plot) {
     }
 }
 
-void drawStars(const PlotContext& plot, PlotResult& result) {
+void drawStars(const PlotContext& plot, const MapFrame& map, PlotResult& result) {
     const int n = plot.catalog.stars.starCount() + 1;
-    plot.stars.prepare(plot.catalog.stars);
+    plot.stars.prepare(plot.catalog.stars, map);
     result.starMagLimit = plot.state.magLimit;
     std::vector<StarLayer::DrawnStar> drawn;
     for (int i = 1; i <= n - 1;) {
@@ -159,7 +165,7 @@ void drawStars(const PlotContext& plot, PlotResult& result) {
             plot.host.reportStarProgress(text);
             plot.host.processPendingEvents();
             // A command run meanwhile may have changed the view or the store.
-            plot.stars.prepare(plot.catalog.stars);
+            plot.stars.prepare(plot.catalog.stars, map);
         }
         // The stars up to the next report, drawn together.
         const int end = std::min(n, (i / kStarProgressInterval + 1) * kStarProgressInterval);
@@ -190,23 +196,23 @@ void drawBodies(const PlotContext& plot, PlottedObjectList& plotted) {
     }
 }
 
-void drawNameLayers(const PlotContext& plot) {
+void drawNameLayers(const PlotContext& plot, const MapFrame& map) {
     char name[32];
     if (plot.state.showConNames == 1) {
         plot.canvas.setElementColour(Element::Constellation);
         for (int i = 1; i <= plot.catalog.references.constellationNameCount(); ++i) {
-            if (underGround(plot, plot.catalog.references.constellationNamePosition(i))) continue;
-            plot.canvas.drawSkyLabel(plot.catalog.references.constellationName(name, i),
-                                     plot.catalog.references.constellationNamePosition(i), 0, 0,
-                                     kLabelFont, Element::Constellation);
+            const SkyPoint place = map.toMap(plot.catalog.references.constellationNamePosition(i));
+            if (underGround(plot, place)) continue;
+            plot.canvas.drawSkyLabel(plot.catalog.references.constellationName(name, i), place, 0,
+                                     0, kLabelFont, Element::Constellation);
         }
     }
     if (plot.state.showStarNames == 1) {
         for (int i = 1; i <= plot.catalog.references.starNameCount(); ++i) {
-            if (underGround(plot, plot.catalog.references.starNamePosition(i))) continue;
-            plot.canvas.drawSkyLabel(plot.catalog.references.starName(name, i),
-                                     plot.catalog.references.starNamePosition(i), 0, -6, kLabelFont,
-                                     Element::Highlight);
+            const SkyPoint place = map.toMap(plot.catalog.references.starNamePosition(i));
+            if (underGround(plot, place)) continue;
+            plot.canvas.drawSkyLabel(plot.catalog.references.starName(name, i), place, 0, -6,
+                                     kLabelFont, Element::Highlight);
         }
     }
 }
@@ -219,6 +225,7 @@ void summarisePlot(const PlotContext& plot, PlotResult& result) {
     char count[48];
     std::snprintf(count, sizeof count, "Stars Plotted:%d", result.starsDrawn);
     result.statusText = std::string(count) + "   View Center:" + "RA=" + ra + " Dec=" + dec;
+    if (s.precisePositions == 1) result.statusText += kPreciseStatusText;
 
     std::snprintf(count, sizeof count, "Stars Plotted=%d\n", result.starsDrawn);
     std::string& info = result.infoText;
@@ -276,16 +283,17 @@ PlotResult plotSky(const PlotContext& plot, PlotTarget target) {
     canvas.setChartStyle(s.chartStyle);
     plot.host.reportStage("Plotting");
     canvas.clearCanvas();
+    const MapFrame map = mapFrameOf(s);
     if (isModern(plot)) {
-        drawModernLines(plot);
+        drawModernLines(plot, map);
     } else {
-        drawGridLayers(plot);
+        drawGridLayers(plot, map);
     }
     PlotResult result;
-    drawStars(plot, result);
+    drawStars(plot, map, result);
     if (s.showPlanets == 1) drawBodies(plot, result.plotted);
     if (isModern(plot)) drawModernOverlays(plot);
-    drawNameLayers(plot);
+    drawNameLayers(plot, map);
     if (target == PlotTarget::Screen) canvas.showBuffer();
     summarisePlot(plot, result);
     return result;
@@ -296,6 +304,12 @@ bool waitsForPlotButton(const StarStore& store, const SkyState& state) {
 }
 
 void computeBodies(const SkyState& s, BodyTable& bodies) {
+    if (s.precisePositions == 1) {
+        // GeoView draws in the apparent frame of date whatever the equinox.
+        const int frame = s.viewMode == ViewMode::Geo ? 0 : s.equinoxMode;
+        bodies.computePreciseBodyPositions(apparentFrameOf(s), frame, s.topocentric);
+        return;
+    }
     bodies.computeBodyPositions(s.julianDate, s.equinoxMode, s.topocentric, s.latitude, s.longitude,
                                 s.zenith.ra, s.zenith.dec);
 }
@@ -305,6 +319,9 @@ void centreOnBody(SkyState& state, const BodyTable& bodies, int body) {
     if (state.viewMode == ViewMode::Sky) {
         state.centreDec = static_cast<float>(record.dec);
         state.setCentreRa(static_cast<float>(record.ra));
+    } else if (state.precisePositions == 1) {
+        state.centreAlt = record.altitude;
+        state.centreAz = record.azimuth;
     } else {
         equatorialToAltAz(state.latitude, state.longitude, state.julianDate, record.ra, record.dec,
                           state.centreAlt, state.centreAz);

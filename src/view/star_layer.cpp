@@ -16,17 +16,37 @@ constexpr int32_t kIndexedFromStars = 50000;
 
 }  // namespace
 
-void StarLayer::prepare(const StarStore& store) {
+void StarLayer::prepare(const StarStore& store, const MapFrame& map) {
     starInk_ = Element::Current;
+    map_ = map;
     starProjector_.emplace(canvas_.view());
     // Short of memory there are no vectors, and draw goes star by star;
     // without the index every star is looked at.
     if (starVectors_.refresh(store) && starVectors_.count() >= kIndexedFromStars &&
         starZones_.refresh(starVectors_)) {
-        starZones_.mark(*starProjector_);
+        if (!map_.ofDate()) {
+            starZones_.mark(*starProjector_);
+            return;
+        }
+        // The index holds catalogue places: it is marked for the view carried
+        // back to the catalogue frame and widened by what the carrying moves.
+        ViewGeometry wide = canvas_.view();
+        const Vec3 centre = map_.toCatalogueRoughly(skyToVector(wide.centre.ra, wide.centre.dec));
+        double ra, dec;
+        vectorToSky(centre.x, centre.y, centre.z, ra, dec);
+        wide.centre = SkyPoint{static_cast<float>(ra), static_cast<float>(dec), 0.0f};
+        const double shift = map_.largestShiftDegrees();
+        wide.halfViewAngle =
+            static_cast<float>(wide.halfViewAngle * (1.0 + 3.0 * shift * kD2r) + 2.0 * shift);
+        starZones_.mark(StarProjector(wide));
     } else {
         starZones_.markAll();
     }
+}
+
+PixelPoint StarLayer::projectStar(SkyPoint star, int32_t index) const {
+    if (!map_.ofDate()) return starProjector_->project(star, starVectors_[index]);
+    return starProjector_->projectDirection(map_.toMapDirection(starVectors_[index]));
 }
 
 namespace {
@@ -54,7 +74,7 @@ void StarLayer::draw(const StarStore& store, int32_t from, int32_t end, float ma
     // of memory, or a store changed since prepare).
     if (starPath_ == StarPath::PerStar || from < 1 || end - 1 > starVectors_.count()) {
         for (int32_t i = from; i < end; ++i) {
-            const SkyPoint star = store.starRecord(i);
+            const SkyPoint star = map_.toMap(store.starRecord(i));
             if (!drawable(star, magLimit)) continue;
             if (modern) {
                 const PixelPoint pixel = canvas_.skyToPixel(star);
@@ -73,8 +93,7 @@ void StarLayer::draw(const StarStore& store, int32_t from, int32_t end, float ma
         const SkyPoint star = store.starRecord(i);
         if (drawable(star, magLimit)) starBatch_.push_back(BatchStar{i, star, PixelPoint{}});
     }
-    for (BatchStar& s : starBatch_)
-        s.pixel = starProjector_->project(s.star, starVectors_[s.index]);
+    for (BatchStar& s : starBatch_) s.pixel = projectStar(s.star, s.index);
     for (const BatchStar& s : starBatch_) {
         if (!s.pixel.inside) continue;
         if (modern) {
@@ -103,8 +122,9 @@ std::optional<StarLayer::NearStar> StarLayer::nearestDrawnStar(const StarStore& 
     if (!starProjector_ || !starVectors_.isCurrentFor(store)) return std::nullopt;
     const ViewGeometry& view = starProjector_->view();
     const SkyPoint under = view.pixelToSky(x, y);
-    const Vec3 at = skyToVector(under.ra, under.dec);
-    const double capDegrees = (radius + kSearchMarginPixels) / std::fabs(view.scale());
+    const Vec3 at = map_.toCatalogueRoughly(skyToVector(under.ra, under.dec));
+    const double capDegrees =
+        (radius + kSearchMarginPixels) / std::fabs(view.scale()) + map_.roughnessDegrees();
     const double cosCap = capDegrees < 180.0 ? std::cos(capDegrees * kD2r) : -2.0;
     std::optional<NearStar> best;
     const int32_t end = starVectors_.count() + 1;
@@ -113,7 +133,7 @@ std::optional<StarLayer::NearStar> StarLayer::nearestDrawnStar(const StarStore& 
         if (dot(starVectors_[i], at) < cosCap) continue;
         const SkyPoint star = store.starRecord(i);
         if (!drawable(star, magLimit)) continue;
-        const PixelPoint pixel = starProjector_->project(star, starVectors_[i]);
+        const PixelPoint pixel = projectStar(star, i);
         if (!pixel.inside) continue;
         const float d = pixelDistance(x, y, pixel.x, pixel.y);
         if (d < radius && (!best || d < best->distance)) best = NearStar{i, d};

@@ -7,6 +7,7 @@
 #include "catalog/star_store.h"
 #include "core/sky_point.h"
 #include "view/geometry_types.h"
+#include "view/map_frame.h"
 #include "view/sky_canvas.h"
 #include "view/star_projection.h"
 #include "view/star_zones.h"
@@ -43,7 +44,8 @@ class StarLayer {
     // view's frame and marks the sky index. Call it again whenever the view,
     // the surface, the colours or the store may have changed (after pending
     // events were processed).
-    void prepare(const StarStore& store);
+    // `map` carries the catalogue's places onto the map (see MapFrame).
+    void prepare(const StarStore& store, const MapFrame& map = MapFrame{});
     // Draws, in index order, the stars `from` to `end` - 1 of the prepared
     // store whose values are finite numbers, whose magnitude is below
     // `magLimit` and that land inside the canvas, each as drawStar would
@@ -66,7 +68,11 @@ class StarLayer {
                                              float radius) const;
 
   private:
+    // The pixel of star `index`, of place `star` as stored, on the map.
+    PixelPoint projectStar(SkyPoint star, int32_t index) const;
+
     SkyCanvas& canvas_;
+    MapFrame map_;
     // The stars' vectors, the prepared frame and the element colour last set
     // on the surface by draw (Current for none since the last prepare).
     StarPath starPath_ = StarPath::Prepared;

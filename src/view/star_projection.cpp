@@ -126,11 +126,7 @@ bool StarProjector::settledByRule(SkyPoint p) const {
     return delta == 0.0 || std::fabs(delta) >= 360.0 * kD2r;
 }
 
-PixelPoint StarProjector::project(SkyPoint p, const Vec3& v) const {
-    const double cosine = dot(centre_, v);
-    if (!(cosine >= rejectBelow_)) return PixelPoint{-1, -1, false};
-    if (settledByRule(p)) return view_.skyToPixel(p);
-
+std::optional<PixelPoint> StarProjector::preparedPixel(const Vec3& v, double cosine) const {
     const double distance =
         std::acos(clampCosine(cosine / (centreLength_ * std::sqrt(dot(v, v))))) * kR2d;
     const double n = dot(north_, v);
@@ -139,7 +135,7 @@ PixelPoint StarProjector::project(SkyPoint p, const Vec3& v) const {
     // Opposite to the centre there is no direction: north, as separationAndAngle takes it.
     const double cosAngle = rho > 0.0 ? n / rho : 1.0;
     const double sinAngle = rho > 0.0 ? e / rho : 0.0;
-    if (std::fabs(sinAngle) < kMeridianBand) return view_.skyToPixel(p);
+    if (std::fabs(sinAngle) < kMeridianBand) return std::nullopt;
     // The screen angle is the rotation plus the position angle.
     const double sinR = e < 0.0 ? sinWestRotation_ : sinRotation_;
     const double cosR = e < 0.0 ? cosWestRotation_ : cosRotation_;
@@ -147,6 +143,23 @@ PixelPoint StarProjector::project(SkyPoint p, const Vec3& v) const {
     const double cosT = cosR * cosAngle - sinR * sinAngle;
     const double r = scale_ * distance;
     return view_.pixelAt(view_.cx - sinT * r, view_.cy - cosT * r);
+}
+
+PixelPoint StarProjector::project(SkyPoint p, const Vec3& v) const {
+    const double cosine = dot(centre_, v);
+    if (!(cosine >= rejectBelow_)) return PixelPoint{-1, -1, false};
+    if (settledByRule(p)) return view_.skyToPixel(p);
+    if (const std::optional<PixelPoint> pixel = preparedPixel(v, cosine)) return *pixel;
+    return view_.skyToPixel(p);
+}
+
+PixelPoint StarProjector::projectDirection(const Vec3& v) const {
+    const double cosine = dot(centre_, v);
+    if (!(cosine >= rejectBelow_)) return PixelPoint{-1, -1, false};
+    if (const std::optional<PixelPoint> pixel = preparedPixel(v, cosine)) return *pixel;
+    double ra, dec;
+    vectorToSky(v.x, v.y, v.z, ra, dec);
+    return view_.skyToPixel(SkyPoint{static_cast<float>(ra), static_cast<float>(dec), 0.0f});
 }
 
 }  // namespace astrivo

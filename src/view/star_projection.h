@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "catalog/large_array.h"
 #include "catalog/star_store.h"
@@ -53,6 +54,10 @@ class StarProjector {
     // Pixel of star p whose unit vector (from skyToVector) is v; a rejected
     // star is outside with pixel (-1, -1).
     PixelPoint project(SkyPoint p, const Vec3& v) const;
+    // Pixel of the place in direction v (of any length) that has no stored
+    // angles: the same as project of the angles of v, found from them only
+    // where project itself goes through skyToPixel.
+    PixelPoint projectDirection(const Vec3& v) const;
     // Unit vector of the view's centre.
     const Vec3& centre() const { return unitCentre_; }
     // Distance in degrees beyond which a star is rejected; 180 or more when
@@ -69,6 +74,10 @@ class StarProjector {
     // True for the cases that separationAndAngle settles by its own rules:
     // p within 0.0001 degree of the centre in both angles, or on its meridian.
     bool settledByRule(SkyPoint p) const;
+    // The pixel of v by the prepared frame, whose cosine with the centre is
+    // `cosine`; none where v lies so near the centre's meridian that it
+    // must go through skyToPixel.
+    std::optional<PixelPoint> preparedPixel(const Vec3& v, double cosine) const;
 
     ViewGeometry view_;
     Vec3 centre_;

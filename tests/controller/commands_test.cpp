@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -538,6 +539,61 @@ TEST_F(CommandTest, AboutNamesTheProgramAndVersionFirstThenThreeLines) {
     EXPECT_EQ(text.rfind("astrivo 0.93\n", 0), 0u);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
     EXPECT_NE(text.back(), '\n');
+}
+
+// Mean pixel distance of the stars drawn by two plots, star by star.
+double meanStarShift(const PlottedObjectList& a, const PlottedObjectList& b) {
+    double sum = 0.0;
+    int count = 0;
+    for (int32_t i = 1; i <= a.starCount(); ++i) {
+        for (int32_t j = 1; j <= b.starCount(); ++j) {
+            if (b.star(j).starIndex != a.star(i).starIndex) continue;
+            sum += std::hypot(a.star(i).x - b.star(j).x, a.star(i).y - b.star(j).y);
+            ++count;
+        }
+    }
+    return count > 0 ? sum / count : -1.0;
+}
+
+// Precise positions: the check mark, a replot, the mode named at the end of
+// the plot's status text, the same zenith of date, and the stars carried from
+// their J2000 places to those of date (in 2026 about 0.36 degree, 2 to 3
+// pixels at 90 degrees); turned off, everything is as before.
+TEST(PrecisePositionsCommand, TogglesItsMarkReplotsAndNamesTheModeInTheStatusBar) {
+    WindowRig rig;
+    rig.start();
+    plotAt(rig, 2026, 12, 16, 21.0, 30.0);
+    const SkyState before = rig.sky->state();
+    const std::string statusBefore = rig.window.statusText();
+    const PlottedObjectList plottedBefore = rig.sky->plotted();
+    EXPECT_EQ(statusBefore.find("Precise"), std::string::npos);
+    EXPECT_FALSE(rig.window.isChecked(cmd::PrecisePositions));
+
+    const int plots = rig.screenPlots();
+    rig.window.issueCommand(cmd::PrecisePositions);
+    const SkyState& precise = rig.sky->state();
+    EXPECT_EQ(precise.precisePositions, 1);
+    EXPECT_TRUE(rig.window.isChecked(cmd::PrecisePositions));
+    EXPECT_EQ(rig.screenPlots(), plots + 1);
+    const std::string suffix = "   Precise Positions";
+    const std::string status = rig.window.statusText();
+    ASSERT_GE(status.size(), suffix.size());
+    EXPECT_EQ(status.substr(status.size() - suffix.size()), suffix);
+    EXPECT_EQ(status.rfind("Stars Plotted:", 0), 0u);
+    EXPECT_NEAR(precise.zenith.ra, before.zenith.ra, 0.001);
+    EXPECT_NEAR(precise.zenith.dec, before.zenith.dec, 0.001);
+    const double shift = meanStarShift(plottedBefore, rig.sky->plotted());
+    EXPECT_GT(shift, 1.5);
+    EXPECT_LT(shift, 5.0);
+
+    rig.window.issueCommand(cmd::PrecisePositions);
+    EXPECT_EQ(rig.sky->state().precisePositions, 0);
+    EXPECT_FALSE(rig.window.isChecked(cmd::PrecisePositions));
+    EXPECT_EQ(rig.screenPlots(), plots + 2);
+    EXPECT_EQ(rig.window.statusText(), statusBefore);
+    EXPECT_EQ(rig.sky->state().zenith.ra, before.zenith.ra);
+    EXPECT_EQ(rig.sky->state().zenith.dec, before.zenith.dec);
+    EXPECT_EQ(meanStarShift(plottedBefore, rig.sky->plotted()), 0.0);
 }
 
 }  // namespace

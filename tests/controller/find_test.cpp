@@ -15,6 +15,7 @@
 #include "ui/find_dialog.h"
 #include "view/find_index.h"
 #include "view/identification_text.h"
+#include "view/map_frame.h"
 #include "view/sky_geometry.h"
 #include "window_rig.h"
 
@@ -245,6 +246,40 @@ TEST_F(FindTest, AnObjectBelowTheHorizonIsCentredAndSaidSo) {
     rig.window.issueCommand(cmd::SkyView);
     ASSERT_TRUE(sky().findObject("Canopus"));
     EXPECT_EQ(rig.window.statusText().find("below the horizon"), std::string::npos);
+}
+
+// With precise positions GeoView is drawn in the frame of date: Find centres
+// a star's place of date, and the highlight goes where the star is drawn
+// (in 2026 some 0.3 degree, 40 pixels at 5 degrees, from its J2000 place).
+TEST_F(FindTest, WithPrecisePositionsAStarIsCentredAndMarkedWhereItIsDrawn) {
+    plotAt(rig, 2026, 12, 16, 6.0, 0.0);
+    state().viewAngle = 5.0f;
+    rig.window.issueCommand(cmd::PrecisePositions);
+    ASSERT_TRUE(sky().findObject("Sirius"));
+    const FoundObject found = FindIndex(sky().catalog()).find("Sirius");
+    const SkyPoint catalogue = found.place;
+    const SkyPoint ofDate = mapFrameOf(state()).toMap(catalogue);
+    const SkyPoint centre{state().centreRaDegrees(), state().centreDec, 0.0f};
+    EXPECT_LT(separationAndAngle(centre, ofDate).distance, 0.01);
+    EXPECT_GT(separationAndAngle(centre, catalogue).distance, 0.2);
+
+    PixelPoint drawn{};
+    for (int i = 1; i <= sky().plotted().starCount(); ++i) {
+        const PlottedStar star = sky().plotted().star(i);
+        if (star.starIndex == found.starIndex) drawn = {star.x, star.y, true};
+    }
+    ASSERT_TRUE(drawn.inside);
+    double x = 0.0, y = 0.0;
+    int ends = 0;
+    for (const SurfaceCall& call : rig.screen.calls()) {
+        if (call.op != SurfaceOp::Line || call.pen != kYellow) continue;
+        x += call.a + call.c;
+        y += call.b + call.d;
+        ends += 2;
+    }
+    ASSERT_GT(ends, 0);
+    EXPECT_NEAR(x / ends, drawn.x, 3.0);
+    EXPECT_NEAR(y / ends, drawn.y, 3.0);
 }
 
 TEST_F(FindTest, UnknownTextChangesNothing) {

@@ -138,6 +138,7 @@ const std::vector<ExpectedItem> kMenuBar = {
     {"&Options", "Equinox J2000", 210, true, "", 0, 0},
     {"&Options", "Geocentric", 211, false, "", 0, 0},
     {"&Options", "Topocentric", 212, true, "", 0, 0},
+    {"&Options", "Precise Positions", 246, false, "", 0, 0},
     {"&Options", "-", Sep, false, "", 0, 0},
     {"&Options", "Extra", 213, false, "", 0, 0},
     {"&Options", "Chart Style", 241, false, "", 0, 0},

@@ -386,12 +386,15 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
         ViewMode mode;
         float viewAngle;
         std::size_t plotted;  // at least this many stars are plotted
+        int precise = 0;      // precise positions (in 2026: stars carried 0.36 degree)
     };
     for (const LayerCase& c :
          {LayerCase{ViewMode::Sky, 60.0f, 3000}, LayerCase{ViewMode::Geo, 60.0f, 3000},
-          LayerCase{ViewMode::Sky, 8.0f, 50}, LayerCase{ViewMode::Geo, 8.0f, 50}}) {
+          LayerCase{ViewMode::Sky, 8.0f, 50}, LayerCase{ViewMode::Geo, 8.0f, 50},
+          LayerCase{ViewMode::Geo, 60.0f, 3000, 1}, LayerCase{ViewMode::Geo, 8.0f, 50, 1}}) {
         const ViewMode mode = c.mode;
-        SCOPED_TRACE(std::to_string(static_cast<int>(mode)) + " " + std::to_string(c.viewAngle));
+        SCOPED_TRACE(std::to_string(static_cast<int>(mode)) + " " + std::to_string(c.viewAngle) +
+                     " " + std::to_string(c.precise));
         testing::CanvasRig rig(800, 600);
         CatalogSet store;
         loadStars(store, randomStars());
@@ -401,6 +404,8 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
         state.viewAngle = c.viewAngle;
         state.showConLines = 0;
         state.showPlanets = 0;
+        state.precisePositions = c.precise;
+        if (c.precise == 1) state.year = 2026;
         BodyTable bodies;
         QuietHost host;
         PlotContext plot{state, store, bodies, rig.canvas, rig.stars, host};
@@ -419,17 +424,26 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
         const auto fast = plotBy(StarLayer::StarPath::Prepared);
         ASSERT_GE(plain.first.size(), c.plotted);
         ASSERT_EQ(fast.first.size(), plain.first.size());
+        // With precise positions the per-star path draws the place of date
+        // rounded to single precision, as places are stored, and the prepared
+        // path the exact one: a star within that rounding of a pixel's edge
+        // may land one pixel over. A handful at most.
+        const int slack = c.precise;
+        int overs = 0;
         for (std::size_t i = 0; i < plain.first.size(); ++i) {
             EXPECT_EQ(fast.first[i].starIndex, plain.first[i].starIndex) << i;
-            EXPECT_EQ(fast.first[i].x, plain.first[i].x) << i;
-            EXPECT_EQ(fast.first[i].y, plain.first[i].y) << i;
+            EXPECT_LE(std::abs(fast.first[i].x - plain.first[i].x), slack) << i;
+            EXPECT_LE(std::abs(fast.first[i].y - plain.first[i].y), slack) << i;
+            overs += fast.first[i].x != plain.first[i].x || fast.first[i].y != plain.first[i].y;
         }
+        EXPECT_LE(overs, 5);
         ASSERT_EQ(fast.second.size(), plain.second.size());
         for (std::size_t i = 0; i < plain.second.size(); ++i) {
             const SurfaceCall& a = fast.second[i];
             const SurfaceCall& b = plain.second[i];
-            EXPECT_TRUE(a.op == b.op && a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d &&
-                        a.pen == b.pen && a.brush == b.brush)
+            EXPECT_TRUE(a.op == b.op && std::abs(a.a - b.a) <= slack &&
+                        std::abs(a.b - b.b) <= slack && std::abs(a.c - b.c) <= slack &&
+                        std::abs(a.d - b.d) <= slack && a.pen == b.pen && a.brush == b.brush)
                 << "call " << i << ": op " << static_cast<int>(a.op) << "/"
                 << static_cast<int>(b.op) << " at " << a.a << "," << a.b << "/" << b.a << "," << b.b
                 << " pen " << int(a.pen.r) << "," << int(a.pen.g) << "," << int(a.pen.b) << "/"
