@@ -365,7 +365,7 @@ void compareChartStyles(benchmark::State& state, PlotRig& rig) {
 }
 
 void BM_ModernVersusClassicBrightStarDefaultView(benchmark::State& state) {
-    application();
+    bench::ensureOffscreenApplication();
     PlotRig rig(600, 500);
     loadShippedBrightStar(rig);
     compareChartStyles(state, rig);

@@ -44,6 +44,8 @@ const char* const kChartHelpText =
     "  --con-names, --star-names, --planet-labels, --no-names (all three off)\n"
     "  --planets, --no-planets, --legend, --no-legend, --target, --no-target\n"
     "  --ground, --no-ground     the ground below the horizon (modern style)\n"
+    "  --precise                 precise positions: delta T, the full theories of\n"
+    "                            the Sun, Moon and planets, apparent places of date\n"
     "  -o, --output FILE         the picture; its type by its ending\n"
     "  --list-bodies             print the Sun, Moon and planet listing and exit\n"
     "  --csv                     the listing as CSV with a header line\n"
@@ -350,6 +352,7 @@ constexpr FlagOption kFlagOptions[] = {
     // The display preferences the desktop remembers and settings files do not hold.
     {"--ground", &SkyState::showGround, 1},
     {"--no-ground", &SkyState::showGround, 0},
+    {"--precise", &SkyState::precisePositions, 1},
 };
 
 const ValueOption* valueOption(std::string_view name) {

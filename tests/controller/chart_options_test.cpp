@@ -143,6 +143,11 @@ TEST(ChartOptionsTest, ArgumentLinesGiveTheirView) {
              EXPECT_EQ(r.state.showAltAzGrid, 0);
              EXPECT_EQ(r.state.showGround, 0);
          }},
+        {"--precise --sky -o s.png",
+         [](const ChartRequest& r) {
+             EXPECT_EQ(r.state.precisePositions, 1);
+             EXPECT_EQ(r.state.viewMode, ViewMode::Sky);
+         }},
         {"--list-bodies --csv --time 2001-01-01",
          [](const ChartRequest& r) {
              EXPECT_EQ(r.action, ChartRequest::Action::ListBodies);
