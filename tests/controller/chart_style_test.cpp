@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/command_ids.h"
@@ -118,6 +120,43 @@ TEST(ChartStyle, AModernPrintHasDarkStarsAndGreyLinesOnWhite) {
     EXPECT_GT(std::count_if(calls.begin(), calls.end(),
                             [](const SurfaceCall& c) { return c.op == SurfaceOp::Text; }),
               0);
+}
+
+// From the shipped data alone, a Modern map of Orion draws Betelgeuse
+// (B−V +1.85) orange-red and Rigel (B−V −0.03) blue-white: the published
+// catalogue beside the condensed one gives each its colour on the map.
+TEST(ChartStyle, ShippedBetelgeuseIsDrawnOrangeRedAndRigelBlueWhite) {
+    WindowRig rig(std::vector<std::string>{});
+    rig.start(nullptr, {ASTRIVO_DATADIR}, DisplayPreferences{ChartStyle::Modern, true, false});
+    rig.window.issueCommand(cmd::SkyView);
+    SkyState& s = rig.sky->state();
+    s.setCentreRa(83.8f);  // Orion's belt
+    s.centreDec = 0.0f;
+    s.viewAngle = 30.0f;
+    rig.buffer.forget();
+    plotAt(rig, 2000, 1, 1, 0.0, 0.0);
+
+    constexpr int kBetelgeuseHr = 2061;
+    constexpr int kRigelHr = 1713;
+    const auto inkAt = [&rig](int hr) {
+        const PlottedObjectList& plotted = rig.sky->plotted();
+        for (int entry = 1; entry <= plotted.starCount(); ++entry) {
+            const PlottedStar star = plotted.star(entry);
+            if (rig.sky->catalog().stars.starId(star.starIndex) != hr) continue;
+            for (const SurfaceCall& call : rig.buffer.calls()) {
+                if (call.op == SurfaceOp::Disc && call.a == star.x && call.b == star.y) {
+                    return std::optional<Colour>(call.ink);
+                }
+            }
+        }
+        return std::optional<Colour>();
+    };
+    const std::optional<Colour> betelgeuse = inkAt(kBetelgeuseHr);
+    const std::optional<Colour> rigel = inkAt(kRigelHr);
+    ASSERT_TRUE(betelgeuse.has_value()) << "Betelgeuse drawn as a disc";
+    ASSERT_TRUE(rigel.has_value()) << "Rigel drawn as a disc";
+    EXPECT_GT(betelgeuse->r - betelgeuse->b, 120) << "orange-red";
+    EXPECT_GT(rigel->b, rigel->r) << "blue-white";
 }
 
 }  // namespace
