@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QImage>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "controller/run_unprivileged.h"
 #include "controller/sky_window.h"
@@ -163,15 +165,35 @@ TEST_F(ChartMakerTest, ExportImageWritesAllThreeFormatsFromTheWindow) {
 }
 
 // A folder that takes no new file: the chart maker ends with status 1 and
-// the old picture stays as it was, nothing beside it.
+// the old picture stays as it was, nothing new beside it. The user "nobody"
+// may not reach the build tree (a clone in a folder closed to others), so a
+// copy of the program runs, and the data files it reads lie in the folder.
 TEST_F(ChartMakerTest, AnUnwritableOutputLeavesTheOldFileWhole) {
+    testing::FolderOpenToAll programFolder{"astrivo_chart_program"};
+    const fs::path program = programFolder.path() / "astrivo-chart";
+    fs::copy_file(ASTRIVO_CHART_PROGRAM, program);
+    fs::permissions(program, fs::perms(0755));
+    for (const char* name : {"BS_catalog_cond.dat", "BS_catalog.dat", "ConLines.dat",
+                             "ConNames.dat", "StarNames.dat"}) {
+        fs::copy_file(fs::path(ASTRIVO_DATADIR) / name, file(name));
+        fs::permissions(file(name), fs::perms(0644));
+    }
     const fs::path old = file("old.png");
     std::ofstream(old) << "the old picture";
     fs::permissions(old, fs::perms(0666));
+    const auto entries = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_.path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = entries();
     fs::permissions(folder_.path(), fs::perms(0555));
     const std::string command = "cd '" + folder_.path().string() +
-                                "' && env -u DISPLAY HOME=/tmp " ASTRIVO_CHART_PROGRAM
-                                " --time 1999-11-01T00:00:01Z -o old.png 2>/dev/null";
+                                "' && env -u DISPLAY HOME=/tmp '" + program.string() +
+                                "' --time 1999-11-01T00:00:01Z -o old.png 2>/dev/null";
     const int result = testing::runUnprivileged([&] {
         const int status = std::system(command.c_str());
         return WIFEXITED(status) && WEXITSTATUS(status) == 1;
@@ -179,12 +201,7 @@ TEST_F(ChartMakerTest, AnUnwritableOutputLeavesTheOldFileWhole) {
     fs::permissions(folder_.path(), fs::perms(0755));
     EXPECT_EQ(result, 0);
     EXPECT_EQ(readFile(old), "the old picture");
-    int entries = 0;
-    for (const auto& entry : fs::directory_iterator(folder_.path())) {
-        (void)entry;
-        ++entries;
-    }
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(entries(), before);
 }
 
 TEST_F(ChartMakerTest, UsageErrorsTakeOneLineAndStatusTwoFailuresStatusOne) {
