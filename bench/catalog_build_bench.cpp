@@ -23,16 +23,13 @@
 #include "catalog/catalog_builders.h"
 #include "catalog/catalog_set.h"
 #include "process_status.h"
+#include "quiet_reporters.h"
 #include "stopwatch.h"
 
 namespace astrivo {
 namespace {
 
-class QuietProgress : public ProgressReporter {
-  public:
-    void setProgress(int) override {}
-    int isRunning() override { return 1; }
-};
+using bench::QuietProgress;
 
 // Raw catalogues generated once into a temporary folder for the whole run.
 class RawFiles {

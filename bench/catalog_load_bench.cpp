@@ -14,20 +14,17 @@
 #include <string>
 
 #include "catalog/catalog_set.h"
+#include "quiet_reporters.h"
 #include "stopwatch.h"
 
 namespace astrivo {
 namespace {
 
+using bench::QuietProgress;
+
 // The sizes of the published main catalogues.
 constexpr int kTychoLines = 1058332;
 constexpr int kHipparcosLines = 118218;
-
-class QuietProgress : public ProgressReporter {
-  public:
-    void setProgress(int) override {}
-    int isRunning() override { return 1; }
-};
 
 // Condensed files written once into a temporary folder for the whole run.
 class BenchFiles {

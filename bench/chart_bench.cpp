@@ -20,6 +20,7 @@
 #include "offscreen_application.h"
 #include "process_launch.h"
 #include "qt/qimage_surface.h"
+#include "quiet_reporters.h"
 #include "stopwatch.h"
 #include "tycho_sized_file.h"
 #include "view/plot_pipeline.h"
@@ -27,22 +28,12 @@
 namespace astrivo {
 namespace {
 
+using bench::QuietHost;
+using bench::QuietProgress;
+
 using bench::Launch;
 
 constexpr const char* kInstant = "1999-11-01T00:00:01Z";
-
-class QuietProgress : public ProgressReporter {
-  public:
-    void setProgress(int) override {}
-    int isRunning() override { return 1; }
-};
-
-class QuietHost : public PlotHost {
-  public:
-    void reportStage(std::string_view) override {}
-    void reportStarProgress(std::string_view) override {}
-    void processPendingEvents() override {}
-};
 
 // Whether the PNG reads as an image of that size.
 bool writtenAtSize(const std::string& path, int width, int height) {

@@ -12,18 +12,15 @@
 #include "catalog/condensed_lines.h"
 #include "catalog/data_folders.h"
 #include "core/point_print.h"
+#include "quiet_reporters.h"
 #include "view/find_index.h"
 
 namespace astrivo {
 namespace {
 
-constexpr int kHipparcosLines = 118218;
+using bench::QuietProgress;
 
-class QuietProgress : public ProgressReporter {
-  public:
-    void setProgress(int) override {}
-    int isRunning() override { return 1; }
-};
+constexpr int kHipparcosLines = 118218;
 
 // The shipped names and a Hipparcos-sized catalogue, loaded once.
 class FindCatalogue {

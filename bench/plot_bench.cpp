@@ -32,6 +32,7 @@
 #include "offscreen_application.h"
 #include "process_status.h"
 #include "qt/qimage_surface.h"
+#include "quiet_reporters.h"
 #include "stopwatch.h"
 #include "tycho_sized_file.h"
 #include "view/plot_pipeline.h"
@@ -39,18 +40,8 @@
 namespace astrivo {
 namespace {
 
-class QuietProgress : public ProgressReporter {
-  public:
-    void setProgress(int) override {}
-    int isRunning() override { return 1; }
-};
-
-class QuietHost : public PlotHost {
-  public:
-    void reportStage(std::string_view) override {}
-    void reportStarProgress(std::string_view) override {}
-    void processPendingEvents() override {}
-};
+using bench::QuietHost;
+using bench::QuietProgress;
 
 // A Tycho-sized condensed file in the temporary folder; its path, or
 // empty when it cannot be written.

@@ -14,16 +14,13 @@
 #include "catalog/catalog_builders.h"
 #include "catalog/catalog_set.h"
 #include "process_status.h"
+#include "quiet_reporters.h"
 #include "stopwatch.h"
 
 namespace astrivo {
 namespace {
 
-class QuietProgress : public ProgressReporter {
-  public:
-    void setProgress(int) override {}
-    int isRunning() override { return 1; }
-};
+using bench::QuietProgress;
 
 // A published Tycho file of the published size (synthetic records in the
 // published layout, B−V included) and the condensed file our builder makes

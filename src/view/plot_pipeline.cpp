@@ -38,6 +38,31 @@ int legendFaintest(float magLimit) {
     return static_cast<int>(std::fmax(-kBound, std::fmin(kBound, magLimit)));
 }
 
+// The magnitude legend and the target marker, as the view asks for them.
+void drawLegendAndTarget(const PlotContext& plot) {
+    const SkyState& s = plot.state;
+    SkyCanvas& canvas = plot.canvas;
+    if (s.showLegend == 1) canvas.drawLegend(s.starStyle, legendFaintest(s.magLimit));
+    if (s.showTarget == 1) {
+        canvas.drawTargetCircle(0.0f);
+        if (s.targetStyle == -1.0f) {
+            for (float radius : {2.0f, 1.0f, 0.25f}) canvas.drawTargetCircle(radius);
+        } else {
+            canvas.drawTargetCircle(s.targetStyle / 2.0f);
+        }
+    }
+}
+
+// The constellation figures, each segment's ends carried onto the map.
+void drawConstellationLines(const PlotContext& plot, const MapFrame& map) {
+    SkyCanvas& canvas = plot.canvas;
+    for (int i = 1; i <= plot.catalog.references.constellationLineCount(); ++i) {
+        ConstellationLine line = plot.catalog.references.constellationLine(i);
+        canvas.drawSkyLine(map.toMap(SkyPoint{line.ra1, line.dec1, 0.0f}),
+                           map.toMap(SkyPoint{line.ra2, line.dec2, 0.0f}));
+    }
+}
+
 void drawGridLayers(const PlotContext& plot, const MapFrame& map) {
     const SkyState& s = plot.state;
     SkyCanvas& canvas = plot.canvas;
@@ -58,21 +83,9 @@ void drawGridLayers(const PlotContext& plot, const MapFrame& map) {
         plot.host.reportStage("Plotting Con Lines");
         plot.host.processPendingEvents();
         canvas.setElementColour(Element::Constellation);
-        for (int i = 1; i <= plot.catalog.references.constellationLineCount(); ++i) {
-            ConstellationLine line = plot.catalog.references.constellationLine(i);
-            canvas.drawSkyLine(map.toMap(SkyPoint{line.ra1, line.dec1, 0.0f}),
-                               map.toMap(SkyPoint{line.ra2, line.dec2, 0.0f}));
-        }
+        drawConstellationLines(plot, map);
     }
-    if (s.showLegend == 1) canvas.drawLegend(s.starStyle, legendFaintest(s.magLimit));
-    if (s.showTarget == 1) {
-        canvas.drawTargetCircle(0.0f);
-        if (s.targetStyle == -1.0f) {
-            for (float radius : {2.0f, 1.0f, 0.25f}) canvas.drawTargetCircle(radius);
-        } else {
-            canvas.drawTargetCircle(s.targetStyle / 2.0f);
-        }
-    }
+    drawLegendAndTarget(plot);
 }
 
 bool isModern(const PlotContext& plot) {
@@ -119,11 +132,7 @@ void drawModernLines(const PlotContext& plot, const MapFrame& map) {
         plot.host.processPendingEvents();
         canvas.setElementColour(Element::Constellation);
         canvas.beginLineBatch();
-        for (int i = 1; i <= plot.catalog.references.constellationLineCount(); ++i) {
-            ConstellationLine line = plot.catalog.references.constellationLine(i);
-            canvas.drawSkyLine(map.toMap(SkyPoint{line.ra1, line.dec1, 0.0f}),
-                               map.toMap(SkyPoint{line.ra2, line.dec2, 0.0f}));
-        }
+        drawConstellationLines(plot, map);
         canvas.endLineBatch();
     }
 }
@@ -134,15 +143,7 @@ void drawModernOverlays(const PlotContext& plot) {
     const SkyState& s = plot.state;
     SkyCanvas& canvas = plot.canvas;
     if (showsGround(plot)) canvas.drawGround(s.zenith);
-    if (s.showLegend == 1) canvas.drawLegend(s.starStyle, legendFaintest(s.magLimit));
-    if (s.showTarget == 1) {
-        canvas.drawTargetCircle(0.0f);
-        if (s.targetStyle == -1.0f) {
-            for (float radius : {2.0f, 1.0f, 0.25f}) canvas.drawTargetCircle(radius);
-        } else {
-            canvas.drawTargetCircle(s.targetStyle / 2.0f);
-        }
-    }
+    drawLegendAndTarget(plot);
     if (s.viewMode == ViewMode::Geo) canvas.drawCompass(s.zenith);
     if (s.showPlanets != 1 || s.showPlanetLabels != 1) return;
     for (int body = 0; body < kBodyCount; ++body) {
