@@ -4,6 +4,7 @@
 #include <erfa.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace astrivo {
 
@@ -24,8 +25,9 @@ double parabola(double julianDate) {
     return -20.0 + 32.0 * u * u;
 }
 
-// 32.184 s + TAI - UTC; ERFA answers -1 outside its table and 1 for a date
-// beyond the years it vouches for.
+// 32.184 s + TAI - UTC for a date the table vouches for. ERFA answers -1
+// outside its table and +1 for a year beyond those it vouches for (a few
+// years past its release): both are refused, so no guess of ERFA's is used.
 bool tableValue(double julianDate, double& seconds) {
     int year, month, day;
     double fraction, taiMinusUtc;
@@ -35,13 +37,35 @@ bool tableValue(double julianDate, double& seconds) {
     return true;
 }
 
-// The first day of the years ERFA no longer vouches for, found once.
+// The first midnight (UT) of the years ERFA no longer vouches for, found once
+// by whole days from the table's first day, so that every instant before it
+// is vouched for.
 double findTableEnd() {
+    constexpr double kYearStep = 365.0;
     double seconds;
     double day = kTableStart;
-    while (tableValue(day + kDaysPerYear, seconds)) day += kDaysPerYear;
+    while (tableValue(day + kYearStep, seconds)) day += kYearStep;
     while (tableValue(day + 1.0, seconds)) day += 1.0;
     return day + 1.0;
+}
+
+// Where the table meets the parabola: the table's first instant, and the end
+// of its last vouched day, with the table's value there.
+struct Join {
+    double julianDate;
+    double seconds;
+};
+
+Join joinAtStart() {
+    Join join{kTableStart, 0.0};
+    tableValue(kTableStart, join.seconds);
+    return join;
+}
+
+Join joinAtEnd() {
+    Join join{deltaTTableEnd(), 0.0};
+    tableValue(join.julianDate - 1.0, join.seconds);  // the start of the last vouched day
+    return join;
 }
 
 }  // namespace
@@ -56,18 +80,18 @@ double deltaTTableEnd() {
 }
 
 double deltaTSeconds(double utJulianDate) {
-    const double start = deltaTTableStart();
-    const double end = deltaTTableEnd();
+    static const Join start = joinAtStart();
+    static const Join end = joinAtEnd();
     double seconds;
-    if (utJulianDate >= start && utJulianDate < end && tableValue(utJulianDate, seconds)) {
+    if (utJulianDate >= start.julianDate && utJulianDate < end.julianDate &&
+        tableValue(utJulianDate, seconds)) {
         return seconds;
     }
-    // The join: the table's value at its nearest end less the parabola's there.
-    const double join = utJulianDate < start ? start : end;
-    double atJoin = 0.0;
-    tableValue(utJulianDate < start ? start : end - 1.0e-6, atJoin);
-    const double offset = atJoin - parabola(join);
-    const double years = std::abs(yearOf(utJulianDate) - yearOf(join));
+    // The parabola moved by the table's offset from it at the nearest end,
+    // the offset fading linearly over a century.
+    const Join& join = utJulianDate < start.julianDate ? start : end;
+    const double offset = join.seconds - parabola(join.julianDate);
+    const double years = std::abs(yearOf(utJulianDate) - yearOf(join.julianDate));
     const double weight = std::max(0.0, 1.0 - years / kEaseYears);
     return parabola(utJulianDate) + offset * weight;
 }

@@ -10,7 +10,8 @@ namespace astrivo {
 // never jumps.
 double deltaTSeconds(double utJulianDate);
 
-// The Julian dates (UT) where the table begins and where it ends.
+// The Julian dates (UT) where the table begins and where it ends: the first
+// midnight of the years ERFA no longer vouches for.
 double deltaTTableStart();
 double deltaTTableEnd();
 
