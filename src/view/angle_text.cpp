@@ -1,6 +1,7 @@
-// Sexagesimal text of right ascensions and signed angles. Hours and minutes
-// are truncated, seconds rounded by the print format with no carry, so a
-// value just short of a whole minute shows 60 seconds.
+// Sexagesimal text of right ascensions and signed angles: the value is
+// rounded to the last printed place first and split afterwards
+// (core/sexagesimal.h), so a value just short of a whole minute carries into
+// it and a right ascension just short of 24 h reads 0 h.
 
 #include "view/angle_text.h"
 
@@ -9,10 +10,15 @@
 #include <cstring>
 
 #include "core/point_print.h"
+#include "core/sexagesimal.h"
 
 namespace astrivo {
 
 namespace {
+
+constexpr int kHoursDecimals = 2;    // seconds of time to the hundredth
+constexpr int kDegreesDecimals = 1;  // seconds of arc to the tenth
+constexpr int kHoursPerDay = 24;
 
 // Appends `piece` to the text in `text` (capacity `size`), truncating to fit.
 void appendText(char* text, std::size_t size, const char* piece) {
@@ -27,6 +33,26 @@ std::string formatToString(Format format) {
     char text[kAngleTextSize + 16] = {};
     format(text, sizeof text);
     return text;
+}
+
+// Writes "[-]%2d:%02d:%d" and the seconds' `decimals` places after a point:
+// " 5:34:9.00". A value that does not split (not
+// finite, or absurdly large) is written as printf writes the number.
+void appendSexagesimal(char* text, std::size_t size, double value, int decimals, int wrap) {
+    char piece[48];
+    const std::optional<SexagesimalParts> parts = splitSexagesimal(value, decimals, wrap);
+    if (!parts) {
+        pointSnprintf(piece, sizeof piece, "%g", value);
+        appendText(text, size, piece);
+        return;
+    }
+    if (parts->negative) appendText(text, size, "-");
+    std::snprintf(piece, sizeof piece, "%2d:%02d:%d", parts->whole, parts->minutes, parts->seconds);
+    appendText(text, size, piece);
+    if (decimals == 0) return;
+    std::snprintf(piece, sizeof piece, ".%0*lld", decimals,
+                  static_cast<long long>(parts->fraction));
+    appendText(text, size, piece);
 }
 
 }  // namespace
@@ -54,11 +80,9 @@ void degreesToDms(double degrees, float& deg, float& minutes, float& seconds) {
 void formatHours(double degrees, char* text, std::size_t size) {
     if (text == nullptr || size == 0) return;
     text[0] = '\0';
-    float h, m, s;
-    degreesToHms(degrees, h, m, s);
-    char piece[20];
-    pointSnprintf(piece, sizeof piece, "%2.0f:%02.0f:%04.2f", h, m, s);
-    appendText(text, size, piece);
+    double turn = std::fmod(degrees, 360.0);
+    if (turn < 0.0) turn += 360.0;
+    appendSexagesimal(text, size, turn / 15.0, kHoursDecimals, kHoursPerDay);
 }
 
 std::string formatHours(double degrees) {
@@ -68,15 +92,7 @@ std::string formatHours(double degrees) {
 void formatDegrees(double degrees, char* text, std::size_t size) {
     if (text == nullptr || size == 0) return;
     text[0] = '\0';
-    if (degrees < 0.0) {
-        degrees = -degrees;
-        appendText(text, size, "-");
-    }
-    float d, m, s;
-    degreesToDms(degrees, d, m, s);
-    char piece[20];
-    pointSnprintf(piece, sizeof piece, "%2.0f:%02.0f:%03.1f", d, m, s);
-    appendText(text, size, piece);
+    appendSexagesimal(text, size, degrees, kDegreesDecimals, 0);
 }
 
 std::string formatDegrees(double degrees) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/point_print.h"
+#include "core/sexagesimal.h"
 
 namespace astrivo::rawgen {
 
@@ -113,13 +114,11 @@ struct Sexagesimal {
 
 inline Sexagesimal toSexagesimal(double value, int decimals, int wrap) {
     const int64_t scale = std::llround(std::pow(10.0, decimals));
-    const char sign = value < 0.0 ? '-' : '+';
-    auto steps = static_cast<int64_t>(std::llround(std::fabs(value) * 3600.0 * scale));
-    const int64_t perWhole = 3600 * scale;
-    if (wrap > 0) steps %= wrap * perWhole;
-    const int64_t rest = steps % perWhole;
-    return {sign, static_cast<int>(steps / perWhole), static_cast<int>(rest / (60 * scale)),
-            static_cast<double>(rest % (60 * scale)) / static_cast<double>(scale)};
+    const SexagesimalParts parts =
+        splitSexagesimal(value, decimals, wrap).value_or(SexagesimalParts{});
+    return {
+        value < 0.0 ? '-' : '+', parts.whole, parts.minutes,
+        static_cast<double>(parts.seconds * scale + parts.fraction) / static_cast<double>(scale)};
 }
 
 // Right ascension (degrees) as hours, minutes, seconds of time.

@@ -32,20 +32,24 @@ TEST_P(FormatDegrees, WritesTheExactText) {
     EXPECT_EQ(formatDegrees(GetParam().degrees), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, FormatHours,
-                         ::testing::Values(FormatCase{0.0, " 0:00:0.00"},
-                                           FormatCase{-15.0, "23:00:0.00"},
-                                           FormatCase{83.63308, " 5:34:31.94"},
-                                           FormatCase{359.99999, "23:59:60.00"},  // no carry
-                                           FormatCase{101.25, " 6:45:0.00"},
-                                           FormatCase{101.2875, " 6:45:9.00"}));
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, FormatHours,
+    ::testing::Values(FormatCase{0.0, " 0:00:0.00"}, FormatCase{-15.0, "23:00:0.00"},
+                      FormatCase{83.63308, " 5:34:31.94"},
+                      FormatCase{359.99999, " 0:00:0.00"},  // wraps to 0h
+                      FormatCase{101.25, " 6:45:0.00"}, FormatCase{101.2875, " 6:45:9.00"},
+                      // 0h59m59.99998s carries into the hour
+                      FormatCase{14.9999999, " 1:00:0.00"}, FormatCase{-0.0000001, " 0:00:0.00"},
+                      FormatCase{360.0, " 0:00:0.00"}, FormatCase{359.9999, "23:59:59.98"}));
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, FormatDegrees,
-                         ::testing::Values(FormatCase{-0.5, "- 0:30:0.0"},
-                                           FormatCase{22.0145, "22:00:52.2"},
-                                           FormatCase{-16.7161, "-16:42:58.0"},
-                                           FormatCase{0.0, " 0:00:0.0"},
-                                           FormatCase{89.99999, "89:59:60.0"}));
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, FormatDegrees,
+    ::testing::Values(FormatCase{-0.5, "- 0:30:0.0"}, FormatCase{22.0145, "22:00:52.2"},
+                      FormatCase{-16.7161, "-16:42:58.0"}, FormatCase{0.0, " 0:00:0.0"},
+                      FormatCase{89.99999, "90:00:0.0"}, FormatCase{-89.99999, "-90:00:0.0"},
+                      FormatCase{44.99999999, "45:00:0.0"}, FormatCase{-44.99999999, "-45:00:0.0"},
+                      FormatCase{59.99995 / 3600.0, " 0:01:0.0"},
+                      FormatCase{-0.0000001, " 0:00:0.0"}, FormatCase{44.9999, "44:59:59.6"}));
 
 TEST(DegreesToHms, SplitsIntoTruncatedHoursAndMinutes) {
     float h, m, s;
