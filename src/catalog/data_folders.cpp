@@ -5,21 +5,39 @@
 
 namespace astrivo {
 
-void preferDataFolders(CatalogFileNames& files, const std::vector<std::string>& folders) {
-    namespace fs = std::filesystem;
-    for (int i = 0; i < kFileNameCount; ++i) {
-        FileName which = static_cast<FileName>(i);
-        fs::path current = files.fileName(which);
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file of the same name as `name` in the first folder that has one;
+// empty when none has.
+fs::path firstInFolders(const fs::path& name, const std::vector<std::string>& folders) {
+    for (const std::string& folder : folders) {
+        const fs::path candidate = fs::path(folder) / name.filename();
         std::error_code ec;
-        if (fs::exists(current, ec)) continue;
-        for (const std::string& folder : folders) {
-            fs::path candidate = fs::path(folder) / current.filename();
-            if (fs::is_regular_file(candidate, ec)) {
-                files.setFileName(which, candidate.string());
-                break;
-            }
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<FileName> preferDataFolders(CatalogFileNames& files,
+                                        const std::vector<std::string>& folders) {
+    std::vector<FileName> replaced;
+    for (int i = 0; i < kFileNameCount; ++i) {
+        const FileName which = static_cast<FileName>(i);
+        const fs::path current = files.fileName(which);
+        const fs::path shipped = firstInFolders(current, folders);
+        if (shipped.empty()) continue;
+        std::error_code ec;
+        if (!fs::exists(current, ec)) {
+            files.setFileName(which, shipped.string());
+        } else if (!fs::equivalent(current, shipped, ec) && !ec) {
+            replaced.push_back(which);
         }
     }
+    return replaced;
 }
 
 }  // namespace astrivo

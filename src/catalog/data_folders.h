@@ -12,6 +12,11 @@ namespace astrivo {
 // the program started anywhere finds the data it ships. Names of files that
 // exist nowhere (a settings file, a catalogue not built yet) stay where they
 // were, in the working folder, where the user can write them.
-void preferDataFolders(CatalogFileNames& files, const std::vector<std::string>& folders);
+//
+// Returns the entries whose file exists where the table names it (the
+// working folder) while a data folder holds another file of that name: the
+// user's file takes the place of the shipped one.
+std::vector<FileName> preferDataFolders(CatalogFileNames& files,
+                                        const std::vector<std::string>& folders);
 
 }  // namespace astrivo

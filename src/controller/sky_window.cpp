@@ -4,6 +4,7 @@
 #include "controller/time_control.h"
 #include "core/command_ids.h"
 #include "ui/toolbar.h"
+#include "ui/working_folder_note.h"
 
 namespace astrivo {
 
@@ -14,7 +15,7 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
       canvas_(surfaces.screen, surfaces.buffer, &surfaces.printer->pageSurface()),
       printer_(*surfaces.printer),
       images_(surfaces.images) {
-    preferDataFolders(catalog_.files, dataFolders);
+    const std::vector<FileName> replaced = preferDataFolders(catalog_.files, dataFolders);
     window_.setCommandSink(this);
     pointer_.setCommandSink(this);
     canvas_.setSize(surfaces.width, surfaces.height);
@@ -45,6 +46,7 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
 
     flows_->load(Catalogue::BrightStar);
     flows_->loadReferenceFiles();
+    startUpNote_ = workingFolderNote(replaced, catalog_.files);
 
     canvas_.selectSurface(SkyCanvas::Surface::Screen);
     canvas_.clearCanvas();
@@ -72,7 +74,8 @@ void SkyWindow::plot(PlotTarget target) {
     prepareView(state_, catalog_.stars, bodies_);
     writeToolbar();
     lastPlot_ = plotSky({state_, catalog_, bodies_, canvas_, stars_, *this}, target);
-    showStatus(lastPlot_.statusText);
+    showStatus(startUpNote_.empty() ? lastPlot_.statusText
+                                    : lastPlot_.statusText + "   " + startUpNote_);
     infoBox_->setInfoText(lastPlot_.infoText);
     // The sky under a pointer resting on the map changed with the plot.
     if (target == PlotTarget::Screen && pointer_.hover().over) showPointerReadout();

@@ -59,7 +59,8 @@ class SkyWindow : public CommandSink, private PlotHost {
     // Bright Star catalogue and the reference files, and plots with the
     // remembered display preferences (unless `startUpPlot` skips it). Data
     // files missing from the working folder are taken from the first of
-    // `dataFolders` that has them.
+    // `dataFolders` that has them; the status bar says which files of the
+    // working folder stand in for shipped ones.
     SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
               const std::string& name = "None", const std::vector<std::string>& dataFolders = {},
               const DisplayPreferences& preferences = {},
@@ -191,6 +192,10 @@ class SkyWindow : public CommandSink, private PlotHost {
     int saveSettingsFilter_ = 0;  // filter last chosen when saving settings
     int loadSettingsFilter_ = 0;  // filter last chosen when loading settings
     int exportFilter_ = 0;        // filter last chosen when exporting an image
+    // The start-up's word on data files taken from the working folder in
+    // place of the shipped ones: it follows the status of every plot until
+    // the user's first command.
+    std::string startUpNote_;
 };
 
 }  // namespace astrivo

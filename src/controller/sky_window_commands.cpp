@@ -38,6 +38,9 @@ float magLimitOf(int id) {
 }  // namespace
 
 void SkyWindow::handleCommand(int id, int /*value*/, int /*type*/) {
+    // The start-up's note goes at the user's first command; a pointer resting
+    // on the map and the clock's ticks are none.
+    if (id != cmd::CanvasHover && id != cmd::TimeLapseTick) startUpNote_.clear();
     switch (id) {
         case cmd::CanvasAction:
             if (state_.timeLapseRunning == 1) {

@@ -86,6 +86,15 @@ std::string inWorkingFolder(const std::string& path) {
     return error ? name.string() : (folder / name).string();
 }
 
+// True when the loaded catalogue holds a star that can be drawn: a file of
+// lines that hold no star loads as stars that are never drawn.
+bool holdsAStar(const StarStore& stars) {
+    for (int32_t i = 1; i <= stars.starCount(); ++i) {
+        if (stars.starRecord(i).mag < kNeverDrawnMagnitude) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 CatalogFlows::CatalogFlows(CatalogSet& catalog, CommandWindow& window, ProgressDialog& progress)
@@ -124,6 +133,8 @@ int CatalogFlows::load(Catalogue catalogue) {
         if (catalog_.stars.readFailure() != ReadFailure::None) {
             window_.notice(readFailureNotice(catalog_.stars.readFailure(),
                                              catalog_.files.fileName(texts.condensed)));
+        } else if (result >= 0 && !holdsAStar(catalog_.stars)) {
+            window_.notice("No Stars in\n" + catalog_.files.fileName(texts.condensed));
         }
         if (!texts.titleAlways) window_.setTitle(texts.title);
     }

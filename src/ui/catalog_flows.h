@@ -24,7 +24,8 @@ class CatalogFlows {
 
     // Loads the catalogue's (BrightStar, Hipparcos or Tycho) condensed file, asking for another
     // when it is missing; returns the loader's result, −2 when no file was chosen, −3 when the
-    // chosen file cannot be opened. Sets the title.
+    // chosen file cannot be opened. Sets the title. A file that loads without a star is a
+    // notice naming it.
     int load(Catalogue catalogue);
 
     // Reads the constellation lines, constellation names and star names, in

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "core/command_ids.h"
 #include "core/point_print.h"
@@ -72,6 +76,101 @@ TEST(StartUp, ABrightStarFileChosenInTheSelectionIsLoaded) {
     EXPECT_EQ(sky.catalog().stars.starCount(), 9110);
     EXPECT_EQ(sky.catalog().files.fileName(FileName::BrightStarCondensed), elsewhere.string());
     EXPECT_EQ(rig.screenPlots(), 1);
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Writes the first `count` lines of the shipped condensed Bright Star file
+// (line n is HR n) into the working folder, as a build of a small
+// catalogue there does.
+void writeSmallBrightStarFile(const std::filesystem::path& folder, int count) {
+    std::ifstream shipped(std::filesystem::path(ASTRIVO_DATADIR) / "BS_catalog_cond.dat");
+    std::ofstream small(folder / "BS_catalog_cond.dat");
+    std::string line;
+    for (int i = 0; i < count && std::getline(shipped, line); ++i) small << line << '\n';
+}
+
+// A ten-star catalogue built in the working folder is read in place of the
+// shipped one: the status bar says so with the first plot, and keeps saying
+// it when the same view is plotted again (the pane settling its size) until
+// the user's first command.
+TEST(StartUp, AWorkingFolderCatalogueInPlaceOfTheShippedOneIsSaid) {
+    WindowRig rig(std::vector<std::string>{});
+    writeSmallBrightStarFile(rig.folder(), 10);
+    SkyWindow& sky = rig.start(nullptr, {ASTRIVO_DATADIR});
+
+    EXPECT_TRUE(rig.window.notices().empty());
+    EXPECT_EQ(sky.catalog().stars.starCount(), 10);
+    EXPECT_EQ(rig.screenPlots(), 1);
+    const std::string note = "   Stars from ./BS_catalog_cond.dat";
+    EXPECT_EQ(rig.window.statusText().rfind("Stars Plotted:", 0), 0u);
+    EXPECT_TRUE(endsWith(rig.window.statusText(), note)) << rig.window.statusText();
+
+    sky.replot();
+    EXPECT_TRUE(endsWith(rig.window.statusText(), note)) << rig.window.statusText();
+    rig.window.issueCommand(cmd::CanvasHover, 0, ProgramCommand);
+    sky.replot();
+    EXPECT_TRUE(endsWith(rig.window.statusText(), note)) << rig.window.statusText();
+
+    rig.window.issueCommand(cmd::Plot);
+    EXPECT_EQ(rig.screenPlots(), 4);
+    EXPECT_EQ(rig.window.statusText().rfind("Stars Plotted:", 0), 0u);
+    EXPECT_EQ(rig.window.statusText().find(" from ./"), std::string::npos);
+}
+
+// Which of the files the start-up reads come from the working folder, each
+// in place of a shipped one.
+TEST(StartUp, SaysEveryStartUpFileTakenFromTheWorkingFolder) {
+    struct Case {
+        std::vector<std::string> inWorkingFolder;
+        std::string note;
+    };
+    const Case cases[] = {
+        {{"BS_catalog_cond.dat", "ConLines.dat", "ConNames.dat", "StarNames.dat"},
+         "Stars from ./BS_catalog_cond.dat   Constellation lines from ./ConLines.dat   "
+         "Constellation names from ./ConNames.dat   Star names from ./StarNames.dat"},
+        {{"BS_catalog.dat", "ConNames.dat"},
+         "Star colours and records from ./BS_catalog.dat   Constellation names from "
+         "./ConNames.dat"},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        WindowRig rig(c.inWorkingFolder);
+        SkyWindow& sky = rig.start(nullptr, {ASTRIVO_DATADIR});
+        EXPECT_TRUE(rig.window.notices().empty());
+        EXPECT_EQ(sky.catalog().stars.starCount(), 9110);
+        const std::string& status = rig.window.statusText();
+        EXPECT_EQ(status.rfind("Stars Plotted:", 0), 0u) << status;
+        if (c.note.empty()) {
+            EXPECT_EQ(status.find(" from ./"), std::string::npos) << status;
+        } else {
+            EXPECT_TRUE(endsWith(status, "   " + c.note)) << status;
+        }
+    }
+}
+
+// A catalogue file that holds no star is a notice naming it, whether it is
+// read at start-up or loaded later.
+TEST(StartUp, ACatalogueThatLoadsNoStarIsANoticeNamingTheFile) {
+    namespace fs = std::filesystem;
+    for (const char* content : {"", "not a star\n\nnor this\n"}) {
+        WindowRig rig(std::vector<std::string>{});
+        std::ofstream(rig.folder() / "BS_catalog_cond.dat") << content;
+        std::ofstream(rig.folder() / "hip_main_cond.dat") << content;
+        const std::string working = fs::current_path().string();
+        SkyWindow& sky = rig.start(nullptr, {ASTRIVO_DATADIR});
+        EXPECT_EQ(rig.window.notices(),
+                  std::vector<std::string>{"No Stars in\n" + working + "/BS_catalog_cond.dat"});
+        EXPECT_TRUE(endsWith(rig.window.statusText(), "   Stars from ./BS_catalog_cond.dat"));
+
+        rig.window.issueCommand(cmd::LoadHipparcos);
+        EXPECT_EQ(sky.catalog().stars.catalogueMode(), Catalogue::Hipparcos);
+        ASSERT_EQ(rig.window.notices().size(), 2u);
+        EXPECT_EQ(rig.window.notices()[1], "No Stars in\n" + working + "/hip_main_cond.dat");
+    }
 }
 
 TEST(Shutdown, StopsTheTimeLapseTimer) {
