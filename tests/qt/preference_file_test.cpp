@@ -15,6 +15,8 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <ostream>
 #include <set>
 #include <string>
 #include <thread>
@@ -167,6 +169,10 @@ struct UnusableCase {
     Planted planted;
 };
 
+void PrintTo(const UnusableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UnusablePreferenceTest : public PreferenceFileTest,
                                public ::testing::WithParamInterface<UnusableCase> {};
 
@@ -231,6 +237,39 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, UnusablePreferenceTest,
                          [](const ::testing::TestParamInfo<UnusableCase>& info) {
                              return info.param.name;
                          });
+
+// A link to a regular file is followed: the preferences are read from and
+// written to the file it leads to, and the link stays.
+TEST_F(PreferenceFileTest, ALinkToARegularFileIsReadAndWrittenThrough) {
+    const fs::path target = folder_ / "kept.conf";
+    std::ofstream(target) << "[MainWindow]\nmaximised=false\n";
+    fs::create_symlink(target, path_);
+    PreferenceFile file;
+    EXPECT_TRUE(file.usable());
+    EXPECT_FALSE(loadPlacement(file).maximised);
+    EXPECT_TRUE(savePlacement(file, {QRect(10, 20, 300, 200), true}));
+    EXPECT_TRUE(fs::is_symlink(path_));
+    EXPECT_EQ(entriesOf(folder_), (std::set<std::string>{"Astrivo.conf", "kept.conf"}));
+    PreferenceFile kept(QString::fromStdString(target.string()));
+    EXPECT_TRUE(loadPlacement(kept).maximised);
+}
+
+// A pipe put in the file's place while the program ran is not written at
+// exit, nor waited on.
+TEST_F(PreferenceFileTest, AFileThatBecameAPipeIsNotWrittenAtExit) {
+    PreferenceFile file;
+    ASSERT_TRUE(file.usable());
+    EXPECT_TRUE(loadPlacement(file).maximised);
+    ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+    PipeWatchdog watchdog(path_);
+    EXPECT_FALSE(savePlacement(file, {QRect(10, 20, 300, 200), false}));
+    savePreferences(file, {ChartStyle::Classic, false, true});
+    EXPECT_FALSE(file.sync());
+    EXPECT_FALSE(file.usable());
+    EXPECT_EQ(watchdog.stop(), 0);
+    EXPECT_EQ(stateOf(path_).type, static_cast<mode_t>(S_IFIFO));
+    EXPECT_EQ(entriesOf(folder_), std::set<std::string>{"Astrivo.conf"});
+}
 
 }  // namespace
 }  // namespace astrivo
