@@ -15,6 +15,7 @@
 #include "qt/data_location.h"
 #include "qt/qimage_surface.h"
 #include "qt/qt_image_maker.h"
+#include "qt/standard_output.h"
 #include "ui/window_tables.h"
 
 namespace astrivo {
@@ -45,6 +46,12 @@ void keepQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& 
     }
 }
 
+// Prints the text on standard output; returns the exit status: done, or
+// failed when it could not be written.
+int printed(std::string_view text) {
+    return writeStandardOutput(text, stdout, kProgram, stderr) ? kChartExitDone : kChartExitFailed;
+}
+
 int runChart(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const ChartParse parse = parseChartOptions(arguments, chartStartState());
@@ -55,14 +62,11 @@ int runChart(int argc, char** argv) {
     }
     switch (request.action) {
         case ChartRequest::Action::Help:
-            std::fputs(kChartHelpText, stdout);
-            return kChartExitDone;
+            return printed(kChartHelpText);
         case ChartRequest::Action::Version:
-            std::fputs("astrivo-chart " ASTRIVO_VERSION "\n", stdout);
-            return kChartExitDone;
+            return printed("astrivo-chart " ASTRIVO_VERSION "\n");
         case ChartRequest::Action::ListBodies:
-            std::fputs(chartBodyListing(request).c_str(), stdout);
-            return kChartExitDone;
+            return printed(chartBodyListing(request));
         case ChartRequest::Action::Chart:
             break;
     }

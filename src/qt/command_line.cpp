@@ -2,10 +2,13 @@
 
 #include <string_view>
 
+#include "qt/standard_output.h"
+
 namespace astrivo {
 
 namespace {
 
+constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kHelpText =
@@ -36,12 +39,9 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::FIL
             return kExitUsage;
         }
     }
-    if (std::string_view(argv[1]) == "--help") {
-        std::fputs(kHelpText, out);
-    } else {
-        std::fputs("astrivo " ASTRIVO_VERSION "\n", out);
-    }
-    return 0;
+    const std::string_view text =
+        std::string_view(argv[1]) == "--help" ? kHelpText : "astrivo " ASTRIVO_VERSION "\n";
+    return writeStandardOutput(text, out, "astrivo", err) ? 0 : kExitFailed;
 }
 
 }  // namespace astrivo

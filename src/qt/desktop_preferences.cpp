@@ -11,7 +11,7 @@ constexpr const char* kPreciseKey = "precisePositions";
 
 }  // namespace
 
-DisplayPreferences loadPreferences(QSettings& settings) {
+DisplayPreferences loadPreferences(PreferenceFile& settings) {
     DisplayPreferences preferences;
     settings.beginGroup(QLatin1String(kGroup));
     const QString style = settings.value(QLatin1String(kChartStyleKey)).toString();
@@ -23,7 +23,7 @@ DisplayPreferences loadPreferences(QSettings& settings) {
     return preferences;
 }
 
-void savePreferences(QSettings& settings, const DisplayPreferences& preferences) {
+void savePreferences(PreferenceFile& settings, const DisplayPreferences& preferences) {
     settings.beginGroup(QLatin1String(kGroup));
     settings.setValue(QLatin1String(kChartStyleKey), preferences.chartStyle == ChartStyle::Classic
                                                          ? QStringLiteral("classic")

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <QSettings>
-
 #include "core/display_preferences.h"
+#include "qt/preference_file.h"
 
 namespace astrivo {
 
 // Reads the display preferences from the settings (group "Display"). A
 // first start, or a value the settings cannot name, gives the desktop's
 // defaults: the Modern chart style with the ground, positions by the series.
-DisplayPreferences loadPreferences(QSettings& settings);
+DisplayPreferences loadPreferences(PreferenceFile& settings);
 
 // Writes the display preferences to the settings (group "Display").
-void savePreferences(QSettings& settings, const DisplayPreferences& preferences);
+void savePreferences(PreferenceFile& settings, const DisplayPreferences& preferences);
 
 }  // namespace astrivo

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "qt/qt_text.h"
+
 namespace astrivo {
 namespace {
 
@@ -29,11 +31,6 @@ uint32_t inkOf(Colour c) {
 bool isDirectFormat(QImage::Format format) {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
            format == QImage::Format_ARGB32_Premultiplied;
-}
-
-QString toQString(std::string_view text) {
-    // The catalogues and reference files are single-byte text.
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Qt's aliased outline of a w x h rectangle covers w + 1 x h + 1 pixels;

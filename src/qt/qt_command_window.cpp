@@ -80,7 +80,7 @@ void QtCommandWindow::buildStatusBar(std::span<const StatusItem> fields,
 }
 
 QLabel* QtCommandWindow::statusLabel(const StatusItem& field) {
-    auto* label = new QLabel(toQString(field.text), statusBar());
+    QLabel* label = createPlainLabel(toQString(field.text), statusBar());
     label->setProperty("astrivoId", field.id);
     label->setEnabled(field.sensitive != 0);
     // Width in dialog units, a quarter of the average character width.
@@ -160,6 +160,8 @@ void QtCommandWindow::processPendingEvents() {
 void QtCommandWindow::notice(const std::string& text) {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Notice"), toQString(text),
                     QMessageBox::NoButton, this);
+    // A notice may quote a typed name or a file's contents: shown as it is.
+    box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QStringLiteral(" OK "), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

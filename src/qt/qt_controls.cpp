@@ -1,7 +1,6 @@
 #include "qt/qt_controls.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -53,7 +52,7 @@ QWidget* createTextBox(const CommandObject& control, QWidget* parent) {
 }
 
 QWidget* createLabel(const CommandObject& control, QWidget* parent) {
-    auto* label = new QLabel(toQString(control.label), parent);
+    QLabel* label = createPlainLabel(toQString(control.label), parent);
     if (control.size > 0) label->setMinimumWidth(dialogUnitsToPixels(label, control.size));
     return label;
 }
@@ -78,8 +77,11 @@ QWidget* createBar(const CommandObject& control, QWidget* parent) {
 
 }  // namespace
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+QLabel* createPlainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
 }
 
 QWidget* createControl(const CommandObject& control, QWidget* parent,

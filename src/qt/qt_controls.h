@@ -1,16 +1,19 @@
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <string_view>
 
 #include "platform/control_records.h"
+#include "qt/qt_text.h"
 
 namespace astrivo {
 
-// Returns a QString of UTF-8 text.
-QString toQString(std::string_view text);
+// Returns a label that shows its texts as they are, never as markup: a name
+// typed by the user or read from a data file may hold "<" and "&", and a
+// rich-text label would load any picture an <img> tag names.
+QLabel* createPlainLabel(const QString& text, QWidget* parent);
 
 // Returns a widget for one control of a command pane or dialog: a push
 // button, label, progress bar, one-line entry or read-only text box, sized

@@ -2,12 +2,14 @@
 
 #include <QPrintDialog>
 
+#include "qt/qt_text.h"
+
 namespace astrivo {
 
 QtPrinter::QtPrinter(QWidget* dialogParent) : dialogParent_(dialogParent) {}
 
 bool QtPrinter::setUp(const std::string& fileName) {
-    printer_.setDocName(QString::fromStdString(fileName));
+    printer_.setDocName(toQString(fileName));
     if (!pdfWithoutDialog_.isEmpty()) {
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(pdfWithoutDialog_);
@@ -20,7 +22,7 @@ bool QtPrinter::setUp(const std::string& fileName) {
 bool QtPrinter::begin(const std::string& title) {
     // The document name was the proposed file name while the dialog ran; a
     // PDF takes it as its title.
-    printer_.setDocName(QString::fromStdString(title));
+    printer_.setDocName(toQString(title));
     printer_.setCreator(QStringLiteral("Astrivo"));
     return page_.beginPage(printer_);
 }

@@ -1,6 +1,5 @@
 #include "qt/sky_app.h"
 
-#include <QSettings>
 #include <clocale>
 #include <cstdio>
 
@@ -29,6 +28,7 @@ SkyApp::SkyApp(int& argc, char** argv) : application_(argc, argv) {
     // The frame's caption carries the application name beside the window title.
     QApplication::setApplicationDisplayName(QStringLiteral("Astrivo"));
     applyDesktopIdentity();
+    preferences_ = std::make_unique<PreferenceFile>();
     window_ = std::make_unique<QtCommandWindow>(skyWindowLayout(), kMainWindowName,
                                                 kMainWindowWidth, kMainWindowHeight);
     addDesktopShortcuts(*window_);
@@ -38,17 +38,14 @@ SkyApp::SkyApp(int& argc, char** argv) : application_(argc, argv) {
 SkyApp::~SkyApp() = default;
 
 void SkyApp::showWindow() {
-    QSettings settings;
-    showAtPlacement(*window_, loadPlacement(settings));
+    showAtPlacement(*window_, loadPlacement(*preferences_));
 }
 
 int SkyApp::run() {
     const int status = QApplication::exec();
-    QSettings settings;
-    savePlacement(settings, placementOf(*window_));
-    if (settings.status() != QSettings::NoError) {
+    if (!savePlacement(*preferences_, placementOf(*window_)) && preferences_->usable()) {
         std::fprintf(stderr, "astrivo: cannot keep the window's place in %s\n",
-                     qPrintable(settings.fileName()));
+                     qPrintable(preferences_->path()));
     }
     return status;
 }

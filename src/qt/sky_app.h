@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "qt/preference_file.h"
 #include "qt/qt_command_window.h"
 #include "qt/qt_dialog_host.h"
 
@@ -25,6 +26,8 @@ class SkyApp {
     QtCommandWindow& window() { return *window_; }
     // Returns the host of the window's dialogs.
     DialogHost& dialogHost() { return *dialogs_; }
+    // Returns the user's preferences (the window's place is kept there too).
+    PreferenceFile& preferences() { return *preferences_; }
     // Shows the main window where it was when the program last ended:
     // its size and position, maximised or not; maximised at the first start.
     void showWindow();
@@ -36,6 +39,7 @@ class SkyApp {
     QApplication application_;
     std::unique_ptr<QtCommandWindow> window_;
     std::unique_ptr<QtDialogHost> dialogs_;
+    std::unique_ptr<PreferenceFile> preferences_;
 };
 
 }  // namespace astrivo

@@ -60,11 +60,11 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
 
     int result = 0;
     {
-        QSettings settings;
+        PreferenceFile& preferences = app.preferences();
         SkyWindow sky(app.window(), app.dialogHost(),
                       CanvasSurfaces{&pane->screenSurface(), &buffer, &printer, pane->width(),
                                      pane->height(), &images},
-                      "None", shippedDataFolders(), loadPreferences(settings));
+                      "None", shippedDataFolders(), loadPreferences(preferences));
         std::optional<CommandTrace> trace;
         if (qEnvironmentVariableIsSet("ASTRIVO_TRACE")) {
             trace.emplace(sky, sky.canvas(), *pane, app.window());
@@ -78,8 +78,11 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
         if (afterFirstPlot) {
             result = afterFirstPlot(*pane->screenSurface().image());
         } else {
+            // Said once, over the first plot: the window runs on the defaults.
+            if (!preferences.usable()) app.window().notice(preferences.unusableNotice());
             result = app.run();
-            savePreferences(settings, preferencesOf(sky.state()));
+            savePreferences(preferences, preferencesOf(sky.state()));
+            preferences.sync();
         }
         pane->setOnSizeSettled({});
         pane->setPointerTracker(nullptr);

@@ -35,17 +35,17 @@ void toggleFullScreen(QWidget& window) {
     }
 }
 
-void savePlacement(QSettings& settings, const WindowPlacement& placement) {
+bool savePlacement(PreferenceFile& settings, const WindowPlacement& placement) {
     if (placement.normalGeometry.isValid()) {
         settings.setValue(kGeometryKey, placement.normalGeometry);
     } else {
         settings.remove(kGeometryKey);
     }
     settings.setValue(kMaximisedKey, placement.maximised);
-    settings.sync();
+    return settings.sync();
 }
 
-WindowPlacement loadPlacement(QSettings& settings) {
+WindowPlacement loadPlacement(PreferenceFile& settings) {
     const QRect geometry = settings.value(kGeometryKey).toRect();
     return {geometry.isValid() ? geometry : QRect(), settings.value(kMaximisedKey, true).toBool()};
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QRect>
-#include <QSettings>
 #include <QWidget>
+
+#include "qt/preference_file.h"
 
 namespace astrivo {
 
@@ -23,12 +24,13 @@ WindowPlacement placementOf(const QWidget& window);
 // as a window manager may take the maximised state away in full screen.
 void toggleFullScreen(QWidget& window);
 
-// Writes the placement to the settings (group "MainWindow").
-void savePlacement(QSettings& settings, const WindowPlacement& placement);
+// Writes the placement to the settings (group "MainWindow") and them to
+// their file; false when the file could not be written or is not used.
+bool savePlacement(PreferenceFile& settings, const WindowPlacement& placement);
 
 // Reads the placement from the settings; maximised with no geometry when the
 // settings hold none (the first start).
-WindowPlacement loadPlacement(QSettings& settings);
+WindowPlacement loadPlacement(PreferenceFile& settings);
 
 // Returns the geometry moved, and shrunk if need be, into the screen that
 // shows most of it (the primary screen when none shows any of it): a window

@@ -2,7 +2,8 @@
 # The program's command line, as a shell meets it: --help and --version print
 # on standard output and end with status 0 without opening a window; any
 # other argument is named in one line on standard error and ends with status
-# 2. No display is given, so a window that opened by mistake fails too.
+# 2; output that cannot be written ends with status 1 and says so. No
+# display is given, so a window that opened by mistake fails too.
 #
 # usage: command_line_test.sh PROGRAM VERSION
 set -uo pipefail
@@ -60,8 +61,20 @@ err_pattern='"--bogus"'
 check --help --bogus
 check --bogus --version
 
+# Output that cannot be written (a full disk): status 1 and one line that
+# says why, not a silent success.
+for argument in --help --version; do
+    env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$argument" >/dev/full 2>"$scratch/err" </dev/null
+    got_status=$?
+    expected="astrivo: cannot write to standard output: No space left on device"
+    if [ "$got_status" != 1 ] || [ "$(cat "$scratch/err")" != "$expected" ]; then
+        echo "FAIL: astrivo $argument >/dev/full: status $got_status, stderr: $(cat "$scratch/err")" >&2
+        failures=$((failures + 1))
+    fi
+done
+
 if ((failures)); then
     echo "$failures command lines failed" >&2
     exit 1
 fi
-echo "command line: --help and --version print and end with 0, other arguments end with 2"
+echo "command line: --help and --version print and end with 0 (1 when the output cannot be written), other arguments end with 2"

@@ -241,5 +241,23 @@ TEST_F(ChartMakerTest, UsageErrorsTakeOneLineAndStatusTwoFailuresStatusOne) {
     EXPECT_EQ(bodies.out.rfind("Topocentric Planet Positions:\n", 0), 0u);
 }
 
+// Standard output on a full disk: every printing action ends with status 1
+// and one line that gives the system's reason, nothing else.
+TEST_F(ChartMakerTest, OutputThatCannotBeWrittenEndsWithStatusOne) {
+    for (const char* arguments :
+         {"--help", "--version", "--list-bodies --time 1999-11-01T00:00:01Z",
+          "--list-bodies --csv --time 2003-08-27T10:00Z"}) {
+        SCOPED_TRACE(arguments);
+        const std::string command = "cd '" + folder_.path().string() +
+                                    "' && env -u DISPLAY " ASTRIVO_CHART_PROGRAM " " + arguments +
+                                    " >/dev/full 2>err.txt";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(readFile(file("err.txt")),
+                  "astrivo-chart: cannot write to standard output: No space left on device\n");
+    }
+}
+
 }  // namespace
 }  // namespace astrivo

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QScreen>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -201,13 +200,12 @@ TEST_P(WindowPlacementTest, PlacementRoundTripsThroughTheSettings) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->close();
     {
-        QSettings settings(settingsPath(), QSettings::IniFormat);
-        savePlacement(settings, placementOf(*window));
-        ASSERT_EQ(settings.status(), QSettings::NoError);
+        PreferenceFile settings(settingsPath());
+        ASSERT_TRUE(savePlacement(settings, placementOf(*window)));
     }
 
     QtCommandWindow next(skyWindowLayout(), "None", 600, 500);
-    QSettings settings(settingsPath(), QSettings::IniFormat);
+    PreferenceFile settings(settingsPath());
     showAtPlacement(next, loadPlacement(settings));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
     EXPECT_EQ(next.normalGeometry(), c.geometry);
@@ -227,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(NormalAndMaximised, WindowPlacementTest,
 TEST_F(DesktopConventionsTest, FirstStartOpensMaximised) {
     const QString path = QStringLiteral(ASTRIVO_TEST_WORKDIR "/placement_first.conf");
     QFile::remove(path);
-    QSettings settings(path, QSettings::IniFormat);
+    PreferenceFile settings(path);
     const WindowPlacement first = loadPlacement(settings);
     EXPECT_TRUE(first.maximised);
     EXPECT_FALSE(first.normalGeometry.isValid());
@@ -249,7 +247,7 @@ TEST_F(DesktopConventionsTest, ASpoiledSettingsFileGivesNoGeometry) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
         file.close();
-        QSettings settings(path, QSettings::IniFormat);
+        PreferenceFile settings(path);
         const WindowPlacement placement = loadPlacement(settings);
         EXPECT_FALSE(placement.normalGeometry.isValid()) << text;
         EXPECT_FALSE(placement.maximised) << text;

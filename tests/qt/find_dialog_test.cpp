@@ -108,5 +108,32 @@ TEST_F(QtFindDialog, AnUnknownNameIsSaidOnTheDialog) {
     EXPECT_TRUE(window.notices().empty());
 }
 
+// A typed name comes back in the message line as the user typed it: markup
+// is shown, never rendered (an <img> tag would have Qt read the file).
+TEST_F(QtFindDialog, MarkupTypedIntoFindIsShownAsItIs) {
+    for (const char* typed : {"<img src=/etc/hostname>", "<b>x</b>", "a &amp; b"}) {
+        SCOPED_TRACE(typed);
+        QString message;
+        Qt::TextFormat format = Qt::AutoText;
+        testing::answerNextModal([&](QWidget* modal) {
+            auto* entry = testing::findControl<QLineEdit>(modal, FindDialog::kNameId);
+            ASSERT_NE(entry, nullptr);
+            entry->clear();
+            QTest::keyClicks(entry, typed);
+            QTest::keyClick(entry, Qt::Key_Return);
+            testing::answerNextModal([&](QWidget* again) {
+                auto* label = testing::findControl<QLabel>(again, FindDialog::kMessageId);
+                ASSERT_NE(label, nullptr);
+                message = label->text();
+                format = label->textFormat();
+                QTest::keyClick(again, Qt::Key_Escape);
+            });
+        });
+        window.issueCommand(cmd::Find);
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_EQ(message.toStdString(), "Nothing is called \"" + std::string(typed) + "\"");
+    }
+}
+
 }  // namespace
 }  // namespace astrivo

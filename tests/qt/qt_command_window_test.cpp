@@ -15,6 +15,7 @@
 #include <QTest>
 #include <algorithm>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "core/command_ids.h"
@@ -320,6 +321,47 @@ TEST_F(QtCommandWindowTest, NoticeIsAModalBoxWithCaptionNoticeAndOneOkButton) {
     EXPECT_EQ(text, QStringLiteral("File Not Found!\nBrowse to Location or Cancel"));
     EXPECT_EQ(buttons, 1);
     EXPECT_EQ(buttonText, QStringLiteral(" OK "));
+}
+
+// Texts reach the window from the user and from data files (a Find text, a
+// star name in "… is below the horizon"): every label of the window and of
+// its dialogs, and the notice, show them as they are, never as markup.
+TEST_F(QtCommandWindowTest, LabelsAndNoticesShowMarkupAsItIs) {
+    const std::string markup = "<img src=/etc/hostname> <b>Sirius</b> is below the horizon";
+    const QString shown = QString::fromStdString(markup);
+    window->setText(cmd::StatusField, markup);
+    window->setText(cmd::PointerField, markup);
+    QtDialogHost host(window.get());
+    InfoBox info(host, *window, "None");
+    info.show();
+    ProgressDialog progress(host, *window, "None");
+    progress.start(markup);
+    // A dialog is a window of its own and a child of the main window.
+    std::set<const QLabel*> labels;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (const QLabel* label : top->findChildren<QLabel*>()) labels.insert(label);
+    }
+    int messages = 0;
+    for (const QLabel* label : labels) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+        if (label->text() == shown) ++messages;
+    }
+    // The status field, the pointer readout and the progress message.
+    EXPECT_EQ(messages, 3);
+    progress.close();
+
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    testing::answerNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        format = box->textFormat();
+        box->buttons().front()->click();
+    });
+    window->notice(markup);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(text, shown);
 }
 
 TEST_F(QtCommandWindowTest, TimerExpiryDeliversTheTickCommand) {
