@@ -25,6 +25,8 @@ class BufferedFileWriter {
     // Flushes the file and puts it in place of the old one; false, with the
     // old file untouched, when any write failed.
     bool close();
+    // Why the last open or close failed; None after a success.
+    ReplaceFailure failure() const { return file_.failure(); }
 
   private:
     // Hands everything committed so far to the file system.

@@ -53,11 +53,14 @@ constexpr BuildPlan kTychoPlan{
 // condensed file stands as it was (a load during a progress report reads it
 // whole). Returns the number of records written, or −1 when a file cannot
 // be opened, both names are the same file, the raw file cannot be read
-// whole (`failure` then says why), or the condensed file cannot be written.
+// whole (`failure` then says why), or the condensed file cannot be written
+// (`writeFailure` then says why).
 int32_t buildCondensed(const std::string& rawPath, const std::string& condensedPath,
-                       const BuildPlan& plan, ProgressReporter& progress, ReadFailure& failure) {
+                       const BuildPlan& plan, ProgressReporter& progress, ReadFailure& failure,
+                       ReplaceFailure& writeFailure) {
     LineReader reader(plan.maxLineChars, plan.maxBytes);
     failure = ReadFailure::None;
+    writeFailure = ReplaceFailure::None;
     if (!reader.open(rawPath)) {
         failure = reader.failure();
         return -1;
@@ -67,7 +70,10 @@ int32_t buildCondensed(const std::string& rawPath, const std::string& condensedP
     std::error_code error;
     if (std::filesystem::equivalent(rawPath, condensedPath, error)) return -1;
     BufferedFileWriter writer;
-    if (!writer.open(condensedPath)) return -1;
+    if (!writer.open(condensedPath)) {
+        writeFailure = writer.failure();
+        return -1;
+    }
 
     int32_t records = 0;
     int running = 1;
@@ -83,7 +89,9 @@ int32_t buildCondensed(const std::string& rawPath, const std::string& condensedP
     }
     failure = reader.failure();
     if (failure != ReadFailure::None) return -1;  // the writer's file is dropped unused
-    return writer.close() ? records : -1;
+    if (writer.close()) return records;
+    writeFailure = writer.failure();
+    return -1;
 }
 
 // Runs the plan on the catalogue's raw and condensed files, recording in the
@@ -91,9 +99,11 @@ int32_t buildCondensed(const std::string& rawPath, const std::string& condensedP
 int32_t buildFrom(const CatalogFileNames& files, FileName raw, FileName condensed,
                   const BuildPlan& plan, StarStore& stars, ProgressReporter& progress) {
     ReadFailure failure = ReadFailure::None;
-    const int32_t records =
-        buildCondensed(files.fileName(raw), files.fileName(condensed), plan, progress, failure);
+    ReplaceFailure writeFailure = ReplaceFailure::None;
+    const int32_t records = buildCondensed(files.fileName(raw), files.fileName(condensed), plan,
+                                           progress, failure, writeFailure);
     stars.setReadFailure(failure);
+    stars.setWriteFailure(writeFailure);
     return records;
 }
 

@@ -7,6 +7,7 @@
 #include "catalog/colour_index.h"
 #include "catalog/large_array.h"
 #include "catalog/line_reader.h"
+#include "core/replace_failure.h"
 #include "core/sky_point.h"
 #include "platform/progress_reporter.h"
 
@@ -72,6 +73,10 @@ class StarStore {
     ReadFailure readFailure() const { return readFailure_; }
     // Records why a build stopped (see readFailure).
     void setReadFailure(ReadFailure failure) { readFailure_ = failure; }
+    // Why the last build could not write its condensed file; None when it
+    // wrote it or stopped before.
+    ReplaceFailure writeFailure() const { return writeFailure_; }
+    void setWriteFailure(ReplaceFailure failure) { writeFailure_ = failure; }
     // Stops plotting the loaded stars (star count 0) until the next load.
     void dropStars() { starCount_ = 0; }
 
@@ -117,6 +122,7 @@ class StarStore {
     // took the staged arrays under it.
     uint32_t allocationGeneration_ = 0;
     ReadFailure readFailure_ = ReadFailure::None;
+    ReplaceFailure writeFailure_ = ReplaceFailure::None;
     uint32_t starsVersion_ = 0;
     // Colour codes by star index, as long as the star arrays when the
     // loaded catalogue's colours were found; empty otherwise. A load fills

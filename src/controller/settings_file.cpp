@@ -88,12 +88,13 @@ std::string_view afterHeader(std::string_view text) {
 
 bool writeSettingsFile(const std::string& path, const SkyState& state,
                        const std::array<std::string, SettingsFileNameCount>& fileNames,
-                       std::string* unwritableFolder) {
+                       SettingsWriteFailure* failure) {
     const std::string text = formatSettings(state, fileNames);
     ReplacementFile file;
     if (file.open(path) && file.write(text.data(), text.size()) && file.commit()) return true;
-    if (unwritableFolder != nullptr && file.failure() == ReplaceFailure::FolderNotWritable) {
-        *unwritableFolder = file.folder();
+    if (failure != nullptr) {
+        failure->code = file.failure();
+        failure->folder = file.folder();
     }
     return false;
 }

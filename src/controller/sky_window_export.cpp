@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "controller/sky_window.h"
+#include "ui/untrusted_link_notice.h"
 #include "view/page_composition.h"
 
 namespace astrivo {
@@ -89,8 +90,10 @@ bool SkyWindow::exportImage(const std::string& path, ImageFormat format, int wid
     canvas_.setSize(paneWidth, paneHeight);
     lastPlot_ = std::move(screenPlot);
 
-    if (!target->write()) {
-        window_.notice("Cannot write the image file\n" + path);
+    if (const ReplaceFailure failure = target->write(); failure != ReplaceFailure::None) {
+        window_.notice(failure == ReplaceFailure::UntrustedLink
+                           ? untrustedLinkNotice(path)
+                           : "Cannot write the image file\n" + path);
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "controller/settings_file.h"
 #include "controller/sky_window.h"
 #include "ui/read_failure_notice.h"
+#include "ui/untrusted_link_notice.h"
 
 namespace astrivo {
 namespace {
@@ -32,12 +33,18 @@ void SkyWindow::saveSettings() {
     // name, which becomes the stored name once the file is written.
     std::array<std::string, SettingsFileNameCount> names = fileNameTable(catalog_.files);
     names.back() = selection.name;
-    std::string unwritableFolder;
-    if (!writeSettingsFile(selection.name, state_, names, &unwritableFolder)) {
-        // The file itself may be writable while its folder takes no new file.
-        window_.notice(unwritableFolder.empty()
-                           ? std::string("No Such File!")
-                           : "Cannot Write in the Folder\n" + unwritableFolder);
+    if (SettingsWriteFailure failure; !writeSettingsFile(selection.name, state_, names, &failure)) {
+        switch (failure.code) {
+            case ReplaceFailure::UntrustedLink:
+                window_.notice(untrustedLinkNotice(selection.name));
+                break;
+            case ReplaceFailure::FolderNotWritable:
+                window_.notice("Cannot Write in the Folder\n" + failure.folder);
+                break;
+            default:
+                window_.notice("No Such File!");
+                break;
+        }
         return;
     }
     catalog_.files.setFileName(FileName::Settings, selection.name);

@@ -6,17 +6,17 @@ namespace {
 // The target of one kept picture: draws on its recording surface.
 class HeadlessImageTarget : public ImageTarget {
   public:
-    HeadlessImageTarget(HeadlessImageMaker::Picture& picture, bool writable)
-        : picture_(picture), writable_(writable) {}
+    HeadlessImageTarget(HeadlessImageMaker::Picture& picture, ReplaceFailure writeFailure)
+        : picture_(picture), writeFailure_(writeFailure) {}
     DrawingSurface& surface() override { return picture_.surface; }
-    bool write() override {
-        picture_.written = writable_;
-        return writable_;
+    ReplaceFailure write() override {
+        picture_.written = writeFailure_ == ReplaceFailure::None;
+        return writeFailure_;
     }
 
   private:
     HeadlessImageMaker::Picture& picture_;
-    bool writable_;
+    ReplaceFailure writeFailure_;
 };
 
 }  // namespace
@@ -28,7 +28,7 @@ std::unique_ptr<ImageTarget> HeadlessImageMaker::createImage(ImageFormat format,
     picture->path = path;
     picture->surface = RecordingSurface(width, height);
     pictures_.push_back(std::move(picture));
-    return std::make_unique<HeadlessImageTarget>(*pictures_.back(), writable_);
+    return std::make_unique<HeadlessImageTarget>(*pictures_.back(), writeFailure_);
 }
 
 }  // namespace astrivo

@@ -25,14 +25,14 @@ class HeadlessImageMaker : public ImageMaker {
     std::unique_ptr<ImageTarget> createImage(ImageFormat format, int width, int height,
                                              const std::string& path) override;
 
-    // Sets whether later writes succeed.
-    void setWritable(bool writable) { writable_ = writable; }
+    // Sets what later writes give (None: they succeed).
+    void setWriteFailure(ReplaceFailure failure) { writeFailure_ = failure; }
     // Every picture asked for so far, in order.
     const std::vector<std::unique_ptr<Picture>>& pictures() const { return pictures_; }
 
   private:
     std::vector<std::unique_ptr<Picture>> pictures_;
-    bool writable_ = true;
+    ReplaceFailure writeFailure_ = ReplaceFailure::None;
 };
 
 }  // namespace astrivo

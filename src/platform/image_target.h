@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/replace_failure.h"
 #include "platform/drawing_surface.h"
 
 namespace astrivo {
@@ -23,9 +24,10 @@ class ImageTarget {
     // The surface the picture is drawn on.
     virtual DrawingSurface& surface() = 0;
     // Ends the drawing and puts the picture in the file's place, written
-    // beside it and renamed over it. False when it cannot be written whole;
-    // a file of that name then stays as it was.
-    virtual bool write() = 0;
+    // whole before it replaces the file. None when written; otherwise why
+    // not (WriteFailed also when the picture could not be encoded), and a
+    // file of that name stays as it was.
+    virtual ReplaceFailure write() = 0;
 };
 
 // Makes pictures for files; the window system's part of image export.

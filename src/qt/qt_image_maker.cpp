@@ -26,11 +26,14 @@ constexpr int kVectorDotsPerInch = 96;
 // the default level's size, written in about a third of the time.
 constexpr int kPngQuality = 85;
 
-// Puts the bytes in the file's place; false, the old file whole, when not.
-bool replaceFile(const std::string& path, const QByteArray& bytes) {
+// Puts the bytes in the file's place; why not, the old file whole, when not.
+ReplaceFailure replaceFile(const std::string& path, const QByteArray& bytes) {
     ReplacementFile file;
-    return file.open(path) &&
-           file.write(bytes.constData(), static_cast<std::size_t>(bytes.size())) && file.commit();
+    if (file.open(path) && file.write(bytes.constData(), static_cast<std::size_t>(bytes.size())) &&
+        file.commit()) {
+        return ReplaceFailure::None;
+    }
+    return file.failure();
 }
 
 // A PNG: drawn on an image in memory, encoded when written. The image is
@@ -49,15 +52,17 @@ class PngTarget : public ImageTarget {
     DrawingSurface& surface() override { return surface_; }
     // False when the image could not be had (too large for the memory).
     bool allocated() const { return !surface_.image()->isNull(); }
-    bool write() override {
+    ReplaceFailure write() override {
         surface_.end();
         QByteArray bytes;
         QBuffer buffer(&bytes);
-        if (!buffer.open(QIODevice::WriteOnly)) return false;
+        if (!buffer.open(QIODevice::WriteOnly)) return ReplaceFailure::WriteFailed;
         QImageWriter writer(&buffer, "PNG");
         writer.setQuality(kPngQuality);
-        return writer.write(surface_.image()->copy(0, 0, width_, height_)) &&
-               replaceFile(path_, bytes);
+        if (!writer.write(surface_.image()->copy(0, 0, width_, height_))) {
+            return ReplaceFailure::WriteFailed;
+        }
+        return replaceFile(path_, bytes);
     }
 
   private:
@@ -96,11 +101,11 @@ class VectorTarget : public ImageTarget {
         began_ = surface_.begin(device_.get());
     }
     DrawingSurface& surface() override { return surface_; }
-    bool write() override {
-        if (!began_) return false;
+    ReplaceFailure write() override {
+        if (!began_) return ReplaceFailure::WriteFailed;
         surface_.end();
         buffer_.close();
-        return !bytes_.isEmpty() && replaceFile(path_, bytes_);
+        return bytes_.isEmpty() ? ReplaceFailure::WriteFailed : replaceFile(path_, bytes_);
     }
     bool began() const { return began_; }
 

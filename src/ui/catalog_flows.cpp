@@ -10,6 +10,7 @@
 #include "catalog/catalog_builders.h"
 #include "catalog/line_reader.h"
 #include "ui/read_failure_notice.h"
+#include "ui/untrusted_link_notice.h"
 
 namespace astrivo {
 namespace {
@@ -184,6 +185,9 @@ void CatalogFlows::build(Catalogue catalogue) {
     if (catalog_.stars.readFailure() != ReadFailure::None) {
         window_.notice(
             readFailureNotice(catalog_.stars.readFailure(), catalog_.files.fileName(texts.raw)));
+    }
+    if (catalog_.stars.writeFailure() == ReplaceFailure::UntrustedLink) {
+        window_.notice(untrustedLinkNotice(catalog_.files.fileName(texts.condensed)));
     }
     char text[48];
     std::snprintf(text, sizeof text, "Finished, ret =%d", result);

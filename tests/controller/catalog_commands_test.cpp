@@ -165,6 +165,40 @@ TEST(CatalogueCommands, ABuildsOutputStartsInTheWorkingFolderNotAtAnInstalledCat
     }
 }
 
+// A build's output named through a link another user planted in a shared
+// folder is not written: the notice says so and the file it names stays.
+TEST(CatalogueCommands, ABuildOntoALinkPlantedInASharedFolderIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "SKIPPED LOUDLY: links of another user need root";
+    WindowRig rig;
+    rig.start();
+    const fs::path raw = rig.folder() / "BS_catalog.dat";
+    ASSERT_TRUE(rawgen::writeCatalogue(raw.string(), rawgen::Catalogue::BrightStar, 50, 7));
+    const fs::path precious = rig.folder() / "precious.txt";
+    std::FILE* f = std::fopen(precious.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("precious\n", f);
+    std::fclose(f);
+    const fs::path shared = rig.folder() / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms(01777));
+    const fs::path link = shared / "BS_catalog_cond.dat";
+    fs::create_symlink(precious, link);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+
+    const std::size_t before = rig.window.notices().size();
+    rig.window.scriptFileChoice({raw.string()});
+    rig.window.scriptFileChoice({link.string()});
+    rig.window.issueCommand(cmd::BuildBrightStar);
+    EXPECT_EQ(noticesSince(rig, before),
+              (std::vector<std::string>{
+                  "About to Build BS_catalog_cond.dat",
+                  "A Link Made by Another User in a Shared Folder Was Not Followed:\n" +
+                      link.string() + "\nNothing Was Written",
+                  "Finished, ret =-1"}));
+    EXPECT_EQ(fs::file_size(precious), 9u);
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
 TEST(CatalogueCommands, BuildThenLoadHipparcosWaitsForThePlotButton) {
     WindowRig rig;
     SkyWindow& sky = rig.start();

@@ -121,7 +121,7 @@ TEST(ExportImageTest, CancelBadSizeAndFailedWrite) {
     EXPECT_EQ(rig.window.notices()[0],
               "The image's width and height must be whole numbers from 100 to 8000.");
 
-    rig.images.setWritable(false);
+    rig.images.setWriteFailure(ReplaceFailure::WriteFailed);
     rig.window.scriptFileChoice({"b.pdf", 0});
     rig.dialogs.scriptModalAnswer(sizeAnswer("100", "8000"));
     rig.window.issueCommand(cmd::ExportImage);
@@ -129,6 +129,16 @@ TEST(ExportImageTest, CancelBadSizeAndFailedWrite) {
     EXPECT_EQ(rig.images.pictures()[0]->surface.height(), 8000 + kImageCaptionHeight);
     ASSERT_EQ(rig.window.notices().size(), 5u);
     EXPECT_EQ(rig.window.notices()[4], "Cannot write the image file\nb.pdf");
+
+    // A link another user planted in a shared folder is named as such.
+    rig.images.setWriteFailure(ReplaceFailure::UntrustedLink);
+    rig.window.scriptFileChoice({"/tmp/c.png", 0});
+    rig.dialogs.scriptModalAnswer(sizeAnswer("100", "100"));
+    rig.window.issueCommand(cmd::ExportImage);
+    ASSERT_EQ(rig.window.notices().size(), 6u);
+    EXPECT_EQ(rig.window.notices()[5],
+              "A Link Made by Another User in a Shared Folder Was Not Followed:\n/tmp/c.png\n"
+              "Nothing Was Written");
 }
 
 // The size dialog shows the pane's size first.

@@ -370,20 +370,24 @@ TEST_F(SettingsFile, ANameOfAnyLegalLengthCanBeSaved) {
     EXPECT_EQ(entries, 0u);
 }
 
-TEST_F(SettingsFile, AFolderThatTakesNoNewFileIsNamedWhileTheFileIsWritable) {
+TEST_F(SettingsFile, AFolderThatTakesNoNewFileIsNamedWhileAWritableFileInItIsSaved) {
     // The folder is open to all for reading only; the file to all for writing.
     const FolderOpenToAll open("astrivo_settings_open");
     fs::path file = open.path() / "open.sky";
     writeText(file, "old contents\n");
     fs::permissions(file, fs::perms(0666));
     const int result = runUnprivileged([&] {
-        std::string folder;
-        return !writeSettingsFile(file.string(), changedState(), sampleNames(), &folder) &&
-               folder == open.path().string();
+        SettingsWriteFailure failure;
+        return !writeSettingsFile((open.path() / "new.sky").string(), changedState(), sampleNames(),
+                                  &failure) &&
+               failure.code == ReplaceFailure::FolderNotWritable &&
+               failure.folder == open.path().string() &&
+               writeSettingsFile(file.string(), changedState(), sampleNames());
     });
     ASSERT_NE(result, 2) << "could not run as an unprivileged user";
-    EXPECT_EQ(result, 0) << "the folder was not named";
-    EXPECT_EQ(readText(file), "old contents\n");
+    EXPECT_EQ(result, 0) << "the folder was not named, or the writable file not saved";
+    EXPECT_EQ(lines(readText(file)).size(), 36u);
+    EXPECT_FALSE(fs::exists(open.path() / "new.sky"));
 }
 
 TEST_F(SettingsFile, NothingButARegularFileIsReplaced) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -100,11 +101,10 @@ TEST(SettingsFlow, SavingWritesTheViewAndTheFileNamesAndKeepsTheChosenName) {
 TEST(SettingsFlow, AFolderThatTakesNoNewFileIsNamedInTheNotice) {
     WindowRig rig;
     rig.start();
-    // The folder is open to all for reading only, the file to all for writing.
+    // The folder is open to all for reading only; a file not yet made there
+    // cannot be saved.
     const testing::FolderOpenToAll open("astrivo_settings_flow_open");
-    const fs::path file = open.path() / "open.sky";
-    writeText(file, "old contents\n");
-    fs::permissions(file, fs::perms(0666));
+    const fs::path file = open.path() / "new.sky";
     const int result = testing::runUnprivileged([&] {
         save(rig, file);
         return !rig.window.notices().empty() &&
@@ -112,6 +112,29 @@ TEST(SettingsFlow, AFolderThatTakesNoNewFileIsNamedInTheNotice) {
     });
     ASSERT_NE(result, 2) << "could not run as an unprivileged user";
     EXPECT_EQ(result, 0) << "the notice did not name the folder";
+}
+
+// A link another user planted in a shared folder is not followed: the
+// notice says so and names the file chosen; the file the link names stays.
+TEST(SettingsFlow, ALinkPlantedInASharedFolderIsRefusedWithANotice) {
+    if (::geteuid() != 0) GTEST_SKIP() << "SKIPPED LOUDLY: links of another user need root";
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    const std::string stored = sky.catalog().files.fileName(FileName::Settings);
+    const testing::FolderOpenToAll shared("astrivo_settings_flow_shared");
+    fs::permissions(shared.path(), fs::perms(01777));
+    const fs::path target = rig.folder() / "precious.txt";
+    writeText(target, "precious\n");
+    const fs::path link = shared.path() / "view.sky";
+    fs::create_symlink(target, link);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+    save(rig, link);
+    EXPECT_EQ(rig.window.notices(),
+              std::vector<std::string>{
+                  "A Link Made by Another User in a Shared Folder Was Not Followed:\n" +
+                  link.string() + "\nNothing Was Written"});
+    EXPECT_EQ(fileLines(target), std::vector<std::string>{"precious"});
+    EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings), stored);
 }
 
 TEST(SettingsFlow, SavingThenLoadingBringsTheViewBack) {

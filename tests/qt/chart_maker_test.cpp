@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QImage>
@@ -164,8 +165,9 @@ TEST_F(ChartMakerTest, ExportImageWritesAllThreeFormatsFromTheWindow) {
     EXPECT_EQ(pages, 1);
 }
 
-// A folder that takes no new file: the chart maker ends with status 1 and
-// the old picture stays as it was, nothing new beside it. The user "nobody"
+// A folder that takes no new file and a picture its user may not write: the
+// chart maker ends with status 1 and the old picture stays as it was,
+// nothing new beside it. The user "nobody"
 // may not reach the build tree (a clone in a folder closed to others), so a
 // copy of the program runs, and the data files it reads lie in the folder.
 TEST_F(ChartMakerTest, AnUnwritableOutputLeavesTheOldFileWhole) {
@@ -180,7 +182,7 @@ TEST_F(ChartMakerTest, AnUnwritableOutputLeavesTheOldFileWhole) {
     }
     const fs::path old = file("old.png");
     std::ofstream(old) << "the old picture";
-    fs::permissions(old, fs::perms(0666));
+    fs::permissions(old, fs::perms(0644));
     const auto entries = [this] {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_.path())) {
@@ -202,6 +204,32 @@ TEST_F(ChartMakerTest, AnUnwritableOutputLeavesTheOldFileWhole) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(readFile(old), "the old picture");
     EXPECT_EQ(entries(), before);
+}
+
+// A link another user planted in a shared folder (sticky, writable by all,
+// as /tmp) under the output's name is not followed: status 1, one line that
+// says so, and the file it names stays as it was; nothing is made where a
+// dangling one points.
+TEST_F(ChartMakerTest, AnOutputLinkPlantedInASharedFolderIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "SKIPPED LOUDLY: links of another user need root";
+    const testing::FolderOpenToAll away{"astrivo_chart_away"};
+    const fs::path precious = away.path() / "precious";
+    std::ofstream(precious) << "root's file";
+    fs::permissions(folder_.path(), fs::perms(01777));
+    for (const fs::path& target : {precious, away.path() / "not-yet"}) {
+        SCOPED_TRACE(target.string());
+        fs::remove(file("chart.png"));
+        fs::create_symlink(target, file("chart.png"));
+        ASSERT_EQ(::lchown(file("chart.png").c_str(), 65534, 65534), 0);
+        const ChartRun run = chart("--time 1999-11-01T00:00:01Z -o chart.png");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err,
+                  "astrivo-chart: A Link Made by Another User in a Shared Folder Was Not "
+                  "Followed: chart.png Nothing Was Written\n");
+        EXPECT_TRUE(fs::is_symlink(file("chart.png")));
+    }
+    EXPECT_EQ(readFile(precious), "root's file");
+    EXPECT_FALSE(fs::exists(away.path() / "not-yet"));
 }
 
 TEST_F(ChartMakerTest, UsageErrorsTakeOneLineAndStatusTwoFailuresStatusOne) {
