@@ -109,6 +109,17 @@ void expectViewValuesEqual(const SkyState& a, const SkyState& b) {
     EXPECT_EQ(a.minute, static_cast<double>(static_cast<float>(b.minute)));
 }
 
+// Reads the file into a state of the defaults and expects it refused for
+// that problem, the state untouched; returns the refusal.
+SettingsRefusal expectRefused(const fs::path& file, SettingsProblem problem) {
+    SkyState s;
+    SettingsRefusal refusal;
+    EXPECT_FALSE(readSettingsFile(file.string(), s, &refusal));
+    EXPECT_EQ(refusal.problem, problem);
+    expectViewValuesEqual(s, SkyState{});
+    return refusal;
+}
+
 class SettingsFile : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -185,15 +196,10 @@ TEST_F(SettingsFile, UnknownViewModesAndColourSchemesAreWrittenAsTheirNumbersAnd
             const std::vector<std::string> written = lines(readText(file));
             ASSERT_GE(written.size(), 5u);
             EXPECT_EQ(written[viewMode ? 3 : 4], std::to_string(code));
-            SkyState loaded;
-            SettingsRefusal refusal;
-            EXPECT_FALSE(readSettingsFile(file.string(), loaded, &refusal));
-            EXPECT_EQ(refusal.problem, SettingsProblem::OutOfRange);
-            EXPECT_EQ(refusal.detail,
+            EXPECT_EQ(expectRefused(file, SettingsProblem::OutOfRange).detail,
                       std::string(viewMode ? "view mode " : "colour scheme ") +
                           std::to_string(code) +
                           (viewMode ? " is not within 0 to 1" : " is not within 0 to 3"));
-            expectViewValuesEqual(loaded, SkyState{});
         }
     }
 }
@@ -288,12 +294,8 @@ TEST_F(SettingsFile, AFileThatNeverEndsIsRefusedAfterABoundedRead) {
     fs::create_symlink("/proc/self/pagemap", file);
     if (::access(file.c_str(), R_OK) != 0) GTEST_SKIP() << "SKIPPED LOUDLY: no /proc/self/pagemap";
     ReadSeam seam(0);
-    SkyState s;
-    SettingsRefusal refusal;
-    EXPECT_FALSE(readSettingsFile(file.string(), s, &refusal));
-    EXPECT_EQ(refusal.problem, SettingsProblem::TooLarge);
+    expectRefused(file, SettingsProblem::TooLarge);
     EXPECT_LE(testing::bytesGiven, kSettingsMaxBytes + 8);
-    expectViewValuesEqual(s, SkyState{});
 }
 
 TEST_F(SettingsFile, SavingReplacesTheOldFileWholeAndLeavesNothingBeside) {
@@ -426,11 +428,8 @@ TEST_F(SettingsFile, AFileOfTheLimitIsReadAndOneByteMoreIsRefusedUnread) {
 
     writeText(file, paddedSettings(kSettingsMaxBytes + 1));
     ReadSeam seam(0);
-    SkyState other;
-    EXPECT_FALSE(readSettingsFile(file.string(), other, &refusal));
-    EXPECT_EQ(refusal.problem, SettingsProblem::TooLarge);
+    expectRefused(file, SettingsProblem::TooLarge);
     EXPECT_EQ(testing::bytesGiven, 0u);
-    expectViewValuesEqual(other, SkyState{});
 }
 
 TEST_F(SettingsFile, AHundredGigabyteSparseFileIsRefusedUnread) {
@@ -438,12 +437,8 @@ TEST_F(SettingsFile, AHundredGigabyteSparseFileIsRefusedUnread) {
     writeText(file, "ZaraDevoSettings\n1.5\n2.5\n");
     fs::resize_file(file, std::uintmax_t{100} << 30);
     ReadSeam seam(0);
-    SkyState s;
-    SettingsRefusal refusal;
-    EXPECT_FALSE(readSettingsFile(file.string(), s, &refusal));
-    EXPECT_EQ(refusal.problem, SettingsProblem::TooLarge);
+    expectRefused(file, SettingsProblem::TooLarge);
     EXPECT_EQ(testing::bytesGiven, 0u);
-    expectViewValuesEqual(s, SkyState{});
 }
 
 // Files that hold no settings at all: refused, whatever part of them reads.
@@ -465,11 +460,7 @@ TEST_F(SettingsFile, FilesWithoutTheHeaderOrAnyValueAreNoSettingsFiles) {
         SCOPED_TRACE(name);
         fs::path file = dir_ / "none.sky";
         writeText(file, text);
-        SkyState s;
-        SettingsRefusal refusal;
-        EXPECT_FALSE(readSettingsFile(file.string(), s, &refusal));
-        EXPECT_EQ(refusal.problem, SettingsProblem::NotSettings);
-        expectViewValuesEqual(s, SkyState{});
+        expectRefused(file, SettingsProblem::NotSettings);
     }
 }
 
@@ -522,12 +513,7 @@ TEST_F(SettingsFile, AValueOutOfItsRangeRefusesTheWholeFile) {
         for (const std::string& line : changed) text += line + "\n";
         fs::path file = dir_ / "wild.sky";
         writeText(file, text);
-        SkyState s;
-        SettingsRefusal refusal;
-        EXPECT_FALSE(readSettingsFile(file.string(), s, &refusal));
-        EXPECT_EQ(refusal.problem, SettingsProblem::OutOfRange);
-        EXPECT_EQ(refusal.detail, c.detail);
-        expectViewValuesEqual(s, SkyState{});
+        EXPECT_EQ(expectRefused(file, SettingsProblem::OutOfRange).detail, c.detail);
     }
 }
 
