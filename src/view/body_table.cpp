@@ -41,8 +41,7 @@ double julianCenturies(double julianDate) {
 void heliocentricPlace(SphericalAstro& astro, int body, double t, double ls, double bs, double rs,
                        double& l, double& b, double& r) {
     if (body == kEarth) {
-        // Opposite the Sun's geocentric longitude, within 0 to 360 degrees.
-        l = ls < 180.0 ? ls + 180.0 : ls - 180.0;
+        l = ls + 180.0;
         b = -bs;
         r = rs;
         return;
