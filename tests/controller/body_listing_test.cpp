@@ -16,6 +16,7 @@
 
 #include "controller/chart_maker.h"
 #include "controller/chart_options.h"
+#include "core/point_print.h"
 #include "solar/body_index.h"
 
 namespace astrivo {
@@ -74,7 +75,9 @@ std::vector<Listed> listing(const GoldenLine& g, bool precise) {
     char time[64];
     std::snprintf(time, sizeof time, "%04d-%02d-%02dT%02d:%02dZ", g.year, g.month, g.day, g.hour,
                   g.minute);
-    const std::string lat = std::to_string(g.latitude), lon = std::to_string(g.longitude);
+    char lat[32], lon[32];
+    pointSnprintf(lat, sizeof lat, "%.4f", g.latitude);
+    pointSnprintf(lon, sizeof lon, "%.4f", g.longitude);
     const std::vector<std::string_view> arguments = {"--list-bodies", "--csv", "--time", time,
                                                      "--lat",         lat,     "--lon",  lon};
     ChartParse parse = parseChartOptions(arguments, SkyState{});

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "controller/chart_maker.h"
@@ -254,9 +255,9 @@ TEST(ChartOptionsTest, TheFieldOfViewKeepsToTheWindowsNarrowestAnd180) {
         EXPECT_EQ(result.error, "bad value \"" + std::string(fov) +
                                     "\" for --fov (a view angle in degrees, 0.1 to 180)");
     }
-    for (const float fov : {0.1f, 0.5f, 180.0f}) {
-        const ChartParse result = parse("--fov " + std::to_string(fov) + " -o a.png");
-        ASSERT_EQ(result.error, "") << fov;
+    for (const auto& [text, fov] : {std::pair{"0.1", 0.1f}, {"0.5", 0.5f}, {"180", 180.0f}}) {
+        const ChartParse result = parse(std::string("--fov ") + text + " -o a.png");
+        ASSERT_EQ(result.error, "") << text;
         EXPECT_FLOAT_EQ(result.request.state.viewAngle, fov);
     }
 }
