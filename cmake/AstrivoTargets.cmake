@@ -47,7 +47,11 @@ function(astrivo_test_folder folder)
     ASTRIVO_TEST_WORKDIR="${CMAKE_CURRENT_BINARY_DIR}/work_${folder}")
   astrivo_warnings(test_${folder})
   file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/work_${folder}")
+  # A value-parameterised test is named by its generator (or its index),
+  # never by its printed value: a case's bytes hold addresses, and its name
+  # would change with every build.
   gtest_discover_tests(test_${folder}
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/work_${folder}"
     PROPERTIES ENVIRONMENT "HOME=${CMAKE_CURRENT_BINARY_DIR}/work_${folder};QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/work_${folder}"
     DISCOVERY_TIMEOUT 60)

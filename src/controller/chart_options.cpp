@@ -9,9 +9,11 @@
 #include "catalog/number_reader.h"
 #include "controller/settings_file.h"
 #include "controller/time_control.h"
+#include "core/calendar_date.h"
 #include "core/display_preferences.h"
 #include "ui/image_size_dialog.h"
 #include "view/horizon_frame.h"
+#include "view/view_navigation.h"
 
 namespace astrivo {
 
@@ -30,7 +32,7 @@ const char* const kChartHelpText =
     "  --ra 5h35m[17s]|HOURS     the view centre's right ascension (implies --sky)\n"
     "  --dec DEG|D:M[:S]         the view centre's declination (implies --sky)\n"
     "  --rot DEG                 the rotation of the view in --sky\n"
-    "  --fov DEG                 the sky the map's height spans, 0 to 180 (90)\n"
+    "  --fov DEG                 the sky the map's height spans, 0.1 to 180 (90)\n"
     "  --size WIDTHxHEIGHT       the map in pixels, 100 to 8000 each (600x500)\n"
     "  --catalog bright|hipparcos|tycho   the star catalogue (bright)\n"
     "  --mag-limit MAG           the faintest stars drawn, -2 to 20 (7)\n"
@@ -90,15 +92,6 @@ bool digitsAt(std::string_view text, std::size_t& pos, std::size_t digits, int& 
     return true;
 }
 
-bool leapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int daysInMonth(int year, int month) {
-    constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && leapYear(year) ? 29 : kDays[month - 1];
-}
-
 // "YYYY-MM-DD", optionally followed by "THH:MM" or "THH:MM:SS" and "Z".
 bool readTime(std::string_view text, SkyState& state) {
     std::size_t pos = 0;
@@ -120,8 +113,8 @@ bool readTime(std::string_view text, SkyState& state) {
         if (literal(':') && !digitsAt(text, pos, 2, second)) return false;
     }
     if (pos < text.size() && (text[pos] == 'Z' || text[pos] == 'z')) ++pos;
-    if (pos != text.size() || month < 1 || month > 12 || day < 1 ||
-        day > daysInMonth(year, month) || hour > 23 || minute > 59 || second > 59) {
+    if (pos != text.size() || !isCalendarDate(year, month, day) || hour > 23 || minute > 59 ||
+        second > 59) {
         return false;
     }
     state.year = year;
@@ -243,10 +236,10 @@ constexpr ValueOption kValueOptions[] = {
      [](std::string_view v, Context& c) {
          return store(numberWithin(v, -360.0f, 360.0f), c.request.state.rotation);
      }},
-    {"--fov", "a view angle in degrees, above 0 and at most 180",
+    // No narrower than the window zooms.
+    {"--fov", "a view angle in degrees, 0.1 to 180",
      [](std::string_view v, Context& c) {
-         const std::optional<float> fov = numberWithin(v, 0.0f, 180.0f);
-         return fov && *fov > 0.0f && store(fov, c.request.state.viewAngle);
+         return store(numberWithin(v, kSmallestViewAngle, 180.0f), c.request.state.viewAngle);
      }},
     {"--size", "WIDTHxHEIGHT in pixels, each 100 to 8000",
      [](std::string_view v, Context& c) {
@@ -502,9 +495,12 @@ ChartParse parseChartOptions(std::span<const std::string_view> arguments, const 
     for (const GivenOption& option : given) {
         if (option.name != "--settings") continue;
         const std::string path(*option.value);
-        if (!readSettingsFile(path, base)) {
-            return ChartParse{
-                {}, "cannot read the settings file \"" + path + "\"", kChartExitFailed};
+        if (SettingsRefusal refusal; !readSettingsFile(path, base, &refusal)) {
+            const std::string reason = settingsRefusalReason(refusal);
+            return ChartParse{{},
+                              "cannot read the settings file \"" + path + "\"" +
+                                  (reason.empty() ? "" : ": " + reason),
+                              kChartExitFailed};
         }
     }
     return applyOptions(given, base);

@@ -5,6 +5,7 @@
 #include "controller/time_control.h"
 #include "core/command_ids.h"
 #include "solar/body_index.h"
+#include "view/view_navigation.h"
 
 namespace astrivo {
 namespace {
@@ -263,10 +264,10 @@ bool SkyWindow::handleNavCommand(int id) {
         case cmd::Zoom90:
         case cmd::Zoom45:
             readToolbar();
-            state_.viewAngle = id == cmd::ZoomIn    ? state_.viewAngle / 1.5f
-                               : id == cmd::ZoomOut ? state_.viewAngle * 1.5f
-                               : id == cmd::Zoom90  ? 90.0f
-                                                    : 45.0f;
+            state_.viewAngle = viewAngleWithinLimits(id == cmd::ZoomIn    ? state_.viewAngle / 1.5f
+                                                     : id == cmd::ZoomOut ? state_.viewAngle * 1.5f
+                                                     : id == cmd::Zoom90  ? 90.0f
+                                                                          : 45.0f);
             writeToolbar();
             autoReplot();
             return true;

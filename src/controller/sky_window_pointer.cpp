@@ -19,8 +19,8 @@ void SkyWindow::handlePointerAction() {
             break;
         case PointerAction::ZoomToCircle:
             centreStateOn(state_, gesture.pressSky);
-            state_.viewAngle = static_cast<float>(
-                2.0 * separationAndAngle(gesture.pressSky, gesture.releaseSky).distance);
+            state_.viewAngle = viewAngleWithinLimits(static_cast<float>(
+                2.0 * separationAndAngle(gesture.pressSky, gesture.releaseSky).distance));
             writeToolbar();
             replot();
             break;

@@ -2,7 +2,6 @@
 
 #include "controller/settings_file.h"
 #include "controller/sky_window.h"
-#include "ui/read_failure_notice.h"
 #include "ui/untrusted_link_notice.h"
 
 namespace astrivo {
@@ -59,10 +58,9 @@ void SkyWindow::loadSettings() {
     loadSettingsFilter_ = selection.filterIndex;
     if (!chosen || selection.name.empty()) {
         window_.notice("No file name input.");
-    } else if (ReadFailure failure = ReadFailure::None;
-               !readSettingsFile(selection.name, state_, &failure)) {
-        window_.notice(failure == ReadFailure::None ? "No Such File!"
-                                                    : readFailureNotice(failure, selection.name));
+    } else if (SettingsRefusal refusal; !readSettingsFile(selection.name, state_, &refusal)) {
+        // The view stays as it was, whatever part of the file was good.
+        window_.notice(settingsRefusalNotice(refusal, selection.name));
     } else {
         catalog_.files.setFileName(FileName::Settings, selection.name);
         showSchemeOnWindow();

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "solar/body_index.h"
+#include "solar/spherical_astro.h"
 
 namespace astrivo {
 
@@ -58,7 +59,9 @@ EclipticPlace heliocentricPlace(int body, double ttJulianDate) {
     if (function == nullptr) return EclipticPlace{};
     ln_helio_posn place{};
     function(ttJulianDate, &place);
-    return {place.L, place.B, place.R};
+    // Meeus' Pluto series gives its longitude as it accumulates (above 360
+    // degrees from about 2080): brought into 0 to 360 like the others.
+    return {360.0 * SphericalAstro::frac(place.L / 360.0), place.B, place.R};
 }
 
 EclipticPlace moonGeocentricPlace(double ttJulianDate) {

@@ -38,12 +38,16 @@ Landing landingFor(const SkyState& state, SkyPoint c, SkyPoint p, int width, int
 float steppedViewAngle(float viewAngle, int notches) {
     float angle = viewAngle;
     for (int step = 0; step < notches; ++step) {
-        angle = std::fmin(angle, std::fmax(angle / kZoomStepFactor, kSmallestSteppedViewAngle));
+        angle = std::fmin(angle, std::fmax(angle / kZoomStepFactor, kSmallestViewAngle));
     }
     for (int step = 0; step > notches; --step) {
-        angle = std::fmax(angle, std::fmin(angle * kZoomStepFactor, kWidestSteppedViewAngle));
+        angle = std::fmax(angle, std::fmin(angle * kZoomStepFactor, kWidestViewAngle));
     }
     return angle;
+}
+
+float viewAngleWithinLimits(float viewAngle) {
+    return std::fmin(std::fmax(viewAngle, kSmallestViewAngle), kWidestViewAngle);
 }
 
 void centreStateOn(SkyState& state, SkyPoint p) {

@@ -9,9 +9,10 @@ namespace astrivo {
 // Each wheel notch or zoom key divides (in) or multiplies (out) the view
 // angle by this.
 inline constexpr float kZoomStepFactor = 1.25f;
-// The view angles that the wheel and the zoom keys keep to, degrees.
-inline constexpr float kSmallestSteppedViewAngle = 0.1f;
-inline constexpr float kWidestSteppedViewAngle = 200.0f;
+// The view angles the window zooms within, degrees: the wheel, the zoom
+// keys and commands and a dragged circle keep to them.
+inline constexpr float kSmallestViewAngle = 0.1f;
+inline constexpr float kWidestViewAngle = 200.0f;
 
 // The canvas edge toward which an arrow key moves the view.
 enum class PanDirection { Left, Right, Up, Down };
@@ -21,6 +22,9 @@ enum class PanDirection { Left, Right, Up, Down };
 // already beyond a limit (set by a zoom command or a drag) never moves
 // further beyond it.
 float steppedViewAngle(float viewAngle, int notches);
+
+// The view angle brought within kSmallestViewAngle and kWidestViewAngle.
+float viewAngleWithinLimits(float viewAngle);
 
 // Centres the state's view on a sky point: altitude and azimuth (at the
 // state's Julian date) in GeoView, right ascension and declination in SkyView.

@@ -15,6 +15,7 @@
 #include "raw_catalog_fixtures.h"
 #include "support/file_size_limit.h"
 #include "support/raw_catalog_writer.h"
+#include "support/same_lines.h"
 #include "support/scanf_reference_builder.h"
 
 namespace astrivo {
@@ -27,6 +28,7 @@ using catalog_test::recordOf;
 using catalog_test::ScratchFolder;
 using catalog_test::ScriptedProgress;
 using rawgen::Catalogue;
+using testing::sameLines;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -100,6 +102,33 @@ class BuildFixture : public ::testing::Test {
     ScratchFolder folder;
     CatalogSet store;
 };
+
+// The comparison large outputs go through: equal texts pass, and the first
+// differing line is told with its number and both lines, however long.
+TEST(SameLines, TellsTheFirstLineThatDiffers) {
+    EXPECT_TRUE(sameLines("a\nb\n", "a\nb\n"));
+    EXPECT_TRUE(sameLines("", ""));
+    EXPECT_TRUE(sameLines("a\nb", "a\nb"));
+    struct Case {
+        std::string actual, expected, message;
+    };
+    const Case cases[] = {
+        {"a\nb\nc\n", "a\nB\nc\n",
+         "the texts differ at line 2:\n  actual:   \"b\"\n  expected: \"B\""},
+        {"a\n", "a\nb\n",
+         "the texts differ at line 2:\n  actual:   (the text has ended)\n  expected: \"b\""},
+        {"a\nb", "a\nb\n",
+         "the texts differ at line 2:\n  actual:   \"b\" (no line end)\n  expected: \"b\""},
+        {std::string(300, 'x') + "\n", std::string(300, 'y') + "\n",
+         "the texts differ at line 1:\n  actual:   \"" + std::string(200, 'x') +
+             "\" (300 characters)\n  expected: \"" + std::string(200, 'y') + "\" (300 characters)"},
+    };
+    for (const Case& c : cases) {
+        const ::testing::AssertionResult result = sameLines(c.actual, c.expected);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(std::string(result.message()), c.message);
+    }
+}
 
 TEST_F(BuildFixture, BrightStarLinesFollowTheCondensedFormat) {
     useRaw(
@@ -244,7 +273,7 @@ TEST_P(EveryBuilder, RefusesToWriteTheCondensedFileOverTheRawFile) {
     const std::string before = readFile(folder.file("raw.dat"));
     store.files.setFileName(builderOf(GetParam()).condensed, folder.file("raw.dat"));
     EXPECT_EQ(build(GetParam()), -1);
-    EXPECT_EQ(readFile(folder.file("raw.dat")), before);
+    EXPECT_TRUE(sameLines(readFile(folder.file("raw.dat")), before));
 }
 
 TEST_P(EveryBuilder, OutputIsByteIdenticalToTheScanfReferenceBuilder) {
@@ -252,7 +281,7 @@ TEST_P(EveryBuilder, OutputIsByteIdenticalToTheScanfReferenceBuilder) {
     const int32_t records = build(GetParam());
     EXPECT_EQ(records, GetParam() == Catalogue::BrightStar ? 9110 : 30000);
     const std::string ours = condensed();
-    EXPECT_EQ(ours, referenceOutput(GetParam()));
+    EXPECT_TRUE(sameLines(ours, referenceOutput(GetParam())));
     // The generated files hold records without magnitude: they show.
     EXPECT_NE(ours.find("99.99"), std::string::npos);
 }
@@ -263,7 +292,7 @@ TEST_P(EveryBuilder, CrlfFileGivesTheSameLinesAsTheLfFile) {
     const std::string fromCrlf = condensed();
     useGenerated(GetParam(), 500, "\n");
     EXPECT_EQ(build(GetParam()), 500);
-    EXPECT_EQ(fromCrlf, condensed());
+    EXPECT_TRUE(sameLines(fromCrlf, condensed()));
 }
 
 TEST_P(EveryBuilder, ALineLongerThanTheReadBufferIsOneRecord) {
@@ -351,7 +380,7 @@ TEST_F(BuildFixture, FullScaleHipparcosCatalogue) {
     EXPECT_EQ(build(Catalogue::Hipparcos, progress), 118218);
     EXPECT_EQ(progress.reports.size(), 11u);
     const std::string ours = condensed();
-    EXPECT_EQ(ours, referenceOutput(Catalogue::Hipparcos));
+    EXPECT_TRUE(sameLines(ours, referenceOutput(Catalogue::Hipparcos)));
     ASSERT_EQ(store.stars.load(astrivo::Catalogue::Hipparcos, store.files, progress), 118218);
     EXPECT_EQ(store.stars.catalogueMode(), astrivo::Catalogue::Hipparcos);
     EXPECT_GT(store.stars.starId(118218), 118218);

@@ -13,6 +13,7 @@
 #include "catalog_test_support.h"
 #include "support/decimal_comma_locale.h"
 #include "support/raw_catalog_writer.h"
+#include "support/same_lines.h"
 
 namespace astrivo {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(DecimalCommaCondensed, BuildsAndLoadsAreTheSameUnderEitherLocale) {
     ASSERT_FALSE(comma.empty());
     EXPECT_EQ(comma.find(','), std::string::npos);
     useC();
-    EXPECT_EQ(buildTo("point.dat"), comma);
+    EXPECT_TRUE(testing::sameLines(buildTo("point.dat"), comma));
 
     // The file written under the decimal comma loads whole under "C".
     CatalogSet store;

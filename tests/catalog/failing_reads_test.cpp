@@ -167,17 +167,33 @@ TEST_P(FailingFile, AReadThatSucceedsReadsTheWholeFile) {
     EXPECT_EQ(bytesGiven, std::filesystem::file_size(path));
 }
 
-TEST_P(FailingFile, AFileFarLargerThanItsFormatIsRefusedUnread) {
-    // A sparse file costs nothing to make, whatever it claims to hold.
-    const std::string path = folder.file("huge.dat");
+// A sparse file of that size: it costs nothing to make, whatever it claims
+// to hold.
+void makeSparse(const std::string& path, std::uint64_t bytes) {
     const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(GetParam().maxBytes + 1)), 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(bytes)), 0);
     ::close(fd);
+}
+
+TEST_P(FailingFile, AFileFarLargerThanItsFormatIsRefusedUnread) {
+    const std::string path = folder.file("huge.dat");
+    makeSparse(path, GetParam().maxBytes + 1);
     entriesBefore = folder.entries();
     ReadSeam seam(0);
     expectRefused(path, ReadFailure::TooLarge);
     EXPECT_EQ(bytesGiven, 0u);
+}
+
+// The limit itself is no reason to refuse: a file of exactly that size is
+// read (its zeros then make no record, or one line too long).
+TEST_P(FailingFile, AFileOfExactlyItsLimitIsNotRefusedUnread) {
+    const std::string path = folder.file("limit.dat");
+    makeSparse(path, GetParam().maxBytes);
+    ReadSeam seam(0);
+    store.files.setFileName(GetParam().file, path);
+    GetParam().run(store);
+    EXPECT_GT(bytesGiven, 0u);
 }
 
 TEST_P(FailingFile, AFileThatNeverEndsIsRefusedAfterABoundedRead) {

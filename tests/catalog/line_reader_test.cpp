@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog_test_support.h"
@@ -103,6 +106,65 @@ TEST(LineReader, StopsWithAFailureOnceMoreThanItsBytesCameIn) {
     EXPECT_EQ(reader.failure(), ReadFailure::TooLarge);
     EXPECT_LE(lines, (1u << 20) / 2);
     EXPECT_FALSE(reader.next(line));
+}
+
+// Short lines of `bytes` bytes in all: "x\n" repeated.
+std::string shortLines(std::size_t bytes) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes; ++i) text += i % 2 == 0 ? 'x' : '\n';
+    return text;
+}
+
+// Reads the whole file through a reader of that byte limit: the lines read
+// and why reading stopped; -1 lines when it did not open.
+std::pair<long, ReadFailure> readWithLimit(const std::string& path, std::uint64_t limit) {
+    LineReader reader(48, limit);
+    if (!reader.open(path)) return {-1, reader.failure()};
+    long lines = 0;
+    std::string_view line;
+    while (reader.next(line)) ++lines;
+    return {lines, reader.failure()};
+}
+
+// A file of exactly the byte limit is read whole; one byte more is refused
+// at open, by the size it claims, for every limit across a read chunk.
+TEST(LineReader, AFileOfExactlyTheLimitIsReadAndOneByteMoreIsRefused) {
+    ScratchFolder folder;
+    for (const std::uint64_t limit : {1u, 2u, 4096u, 65536u, 65537u, 200000u}) {
+        SCOPED_TRACE(limit);
+        const std::string path = folder.write("limit.txt", shortLines(limit));
+        EXPECT_EQ(readWithLimit(path, limit),
+                  std::make_pair(static_cast<long>((limit + 1) / 2), ReadFailure::None));
+        const std::string over = folder.write("over.txt", shortLines(limit + 1));
+        EXPECT_EQ(readWithLimit(over, limit), std::make_pair(-1L, ReadFailure::TooLarge));
+    }
+}
+
+// A file of the /proc kind claims no bytes: the bytes that come in are
+// counted, and the limit holds the same way.
+int servedBytes = 0;
+ssize_t serveShortLines(int, void* buffer, std::size_t bytes) {
+    const std::size_t given = std::min<std::size_t>(bytes, static_cast<std::size_t>(servedBytes));
+    char* out = static_cast<char*>(buffer);
+    for (std::size_t i = 0; i < given; ++i) out[i] = i % 2 == 0 ? 'x' : '\n';
+    servedBytes -= static_cast<int>(given);
+    return static_cast<ssize_t>(given);
+}
+
+TEST(LineReader, BytesThatComeInBeyondTheLimitAreRefusedTheLimitItselfIsNot) {
+    ScratchFolder folder;
+    const std::string path = folder.write("claims_nothing.txt", "");
+    setReadCallForTesting(serveShortLines);
+    for (const int limit : {2, 4096, 65536, 200000}) {
+        SCOPED_TRACE(limit);
+        servedBytes = limit;
+        EXPECT_EQ(readWithLimit(path, static_cast<std::uint64_t>(limit)),
+                  std::make_pair(static_cast<long>(limit / 2), ReadFailure::None));
+        servedBytes = limit + 1;
+        EXPECT_EQ(readWithLimit(path, static_cast<std::uint64_t>(limit)).second,
+                  ReadFailure::TooLarge);
+    }
+    setReadCallForTesting(nullptr);
 }
 
 TEST(LineReader, ALineLongerThanTheScanBoundIsRefusedAndAShorterOneSkipped) {

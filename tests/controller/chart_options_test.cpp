@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "controller/chart_maker.h"
@@ -209,6 +211,57 @@ TEST(ChartOptionsTest, BadLinesNameWhatIsWrongInOneLineWithStatusTwo) {
     }
 }
 
+// Dates the calendar lacks are refused, never carried into the next month;
+// the days either side of each limit are taken.
+TEST(ChartOptionsTest, OnlyDaysOfTheCalendarAreTaken) {
+    const char* const refused[] = {
+        "1900-02-29", "2100-02-29", "1999-02-29", "2001-02-30", "2000-02-30", "2001-04-31",
+        "2001-06-31", "2001-09-31", "2001-11-31", "2001-01-32", "2001-12-32", "2001-01-00",
+        "2001-00-10", "2001-13-01", "2001-1-01",  "2001-01-1",  "20010101",   "2001-01-01T25:00",
+    };
+    for (const char* date : refused) {
+        SCOPED_TRACE(date);
+        const ChartParse result = parse(std::string("--time ") + date + " -o a.png");
+        EXPECT_EQ(result.status, kChartExitUsage);
+        EXPECT_EQ(result.error.rfind("bad value \"" + std::string(date) + "\" for --time", 0), 0u)
+            << result.error;
+    }
+    struct Taken {
+        const char* date;
+        int year, month, day;
+    };
+    const Taken taken[] = {
+        {"1900-02-28", 1900, 2, 28}, {"2000-02-29", 2000, 2, 29}, {"1600-02-29", 1600, 2, 29},
+        {"2004-02-29", 2004, 2, 29}, {"2001-04-30", 2001, 4, 30}, {"2001-12-31", 2001, 12, 31},
+        {"2001-01-31", 2001, 1, 31}, {"0000-01-01", 0, 1, 1},     {"9999-12-31", 9999, 12, 31},
+    };
+    for (const Taken& t : taken) {
+        SCOPED_TRACE(t.date);
+        const ChartParse result = parse(std::string("--time ") + t.date + " -o a.png");
+        ASSERT_EQ(result.error, "");
+        EXPECT_EQ(result.request.state.year, t.year);
+        EXPECT_EQ(result.request.state.month, t.month);
+        EXPECT_EQ(result.request.state.day, t.day);
+    }
+}
+
+// The field of view is no narrower than the window zooms to (0.1 degree)
+// and no wider than 180 degrees.
+TEST(ChartOptionsTest, TheFieldOfViewKeepsToTheWindowsNarrowestAnd180) {
+    for (const char* fov : {"0", "0.05", "0.0999", "-1", "180.01", "nan", "inf"}) {
+        SCOPED_TRACE(fov);
+        const ChartParse result = parse(std::string("--fov ") + fov + " -o a.png");
+        EXPECT_EQ(result.status, kChartExitUsage);
+        EXPECT_EQ(result.error, "bad value \"" + std::string(fov) +
+                                    "\" for --fov (a view angle in degrees, 0.1 to 180)");
+    }
+    for (const auto& [text, fov] : {std::pair{"0.1", 0.1f}, {"0.5", 0.5f}, {"180", 180.0f}}) {
+        const ChartParse result = parse(std::string("--fov ") + text + " -o a.png");
+        ASSERT_EQ(result.error, "") << text;
+        EXPECT_FLOAT_EQ(result.request.state.viewAngle, fov);
+    }
+}
+
 // A settings file gives every view value; the other options override it
 // wherever they stand, and one that cannot be read ends with status 1.
 TEST(ChartOptionsTest, SettingsFileFirstThenTheOtherOptions) {
@@ -243,6 +296,48 @@ TEST(ChartOptionsTest, SettingsFileFirstThenTheOtherOptions) {
     const ChartParse both = parse("--settings " + file.string() + " --lat 100 -o a.png");
     EXPECT_EQ(both.status, kChartExitUsage);
     EXPECT_EQ(both.error.rfind("bad value \"100\" for --lat", 0), 0u);
+}
+
+// A file that holds no settings, is too large for one or holds a value out
+// of range ends with status 1 and one line that names it and says why.
+TEST(ChartOptionsTest, AnUnusableSettingsFileEndsWithStatusOneNamingIt) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("chart_refused_" + std::to_string(::getpid()) + ".sky");
+    std::string good = "ZaraDevoSettings\n";
+    for (const char* value :
+         {"42.33", "-83.05", "1", "0",  "1", "0", "0",  "1",    "0", "0",  "0",   "0", "13",
+          "0",     "55",     "0", "90", "7", "1", "11", "1999", "0", "45", "180", "0"}) {
+        good += std::string(value) + "\n";
+    }
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case {
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "not a settings file"},
+        {std::string(4096, '\0'), "not a settings file"},
+        {replaced("\n42.33\n", "\n1e20\n"), "latitude 1e20 is not within -90 to 90"},
+        {replaced("\n1\n11\n1999\n", "\n29\n2\n1900\n"),
+         "date 1900-02-29 is no day of the calendar"},
+        {replaced("\n90\n7\n", "\n0.01\n7\n"), "view angle 0.01 is not within 0.1 to 200"},
+        {good + std::string(70000, ' ') + "\n", "larger than a settings file can be (64 KiB)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::ofstream(file, std::ios::binary) << c.text;
+        const ChartParse result = parse("--settings " + file.string() + " -o a.png");
+        EXPECT_EQ(result.status, kChartExitFailed);
+        EXPECT_EQ(result.error,
+                  "cannot read the settings file \"" + file.string() + "\": " + c.reason);
+    }
+    std::ofstream(file, std::ios::binary) << good;
+    EXPECT_EQ(parse("--settings " + file.string() + " -o a.png").status, kChartExitDone);
+    std::filesystem::remove(file);
 }
 
 TEST(ChartOptionsTest, StartStateIsTheWindowsWithTheModernStyleAndTheClock) {

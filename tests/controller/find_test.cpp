@@ -113,6 +113,31 @@ TEST_F(FindTest, CompletionsHoldTheTypedTextInAnyCaseNamesFirst) {
     EXPECT_EQ(index.completions("1", 7).size(), 7u);
 }
 
+// The entry offers at most a hundred completions, the first hundred of all,
+// whether names ("a": constellations and stars) or catalogue numbers fill
+// them; a limit is kept exactly.
+TEST_F(FindTest, TheEntryOffersAtMostAHundredCompletions) {
+    HeadlessDialog* dialog = rig.dialogs.dialogWithControl(FindDialog::kNameId);
+    ASSERT_NE(dialog, nullptr);
+    FindIndex index(sky().catalog());
+    for (const char* typed : {"a", "1", "HR 1"}) {
+        SCOPED_TRACE(typed);
+        const std::vector<std::string> all = index.completions(typed, 100000);
+        ASSERT_GT(all.size(), 101u);
+        const std::vector<std::string> offered =
+            dialog->typeForCompletions(FindDialog::kNameId, typed);
+        ASSERT_EQ(offered.size(), 100u);
+        EXPECT_TRUE(std::equal(offered.begin(), offered.end(), all.begin()));
+        for (const std::size_t limit : {1u, 2u, 99u, 100u, 101u}) {
+            EXPECT_EQ(index.completions(typed, limit).size(), limit);
+        }
+    }
+    const std::vector<std::string> names = index.completions("a");
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& n) { return n.rfind("HR ", 0) == 0; }),
+              0);
+}
+
 TEST_F(FindTest, CompletionsFollowTheLoadedCatalogue) {
     FindIndex index(sky().catalog());
     EXPECT_FALSE(index.completions("HR 7").empty());

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/settings_file.h"
 #include "core/command_ids.h"
 #include "run_unprivileged.h"
 #include "window_rig.h"
@@ -149,11 +150,14 @@ const std::vector<std::string> kSkyViewValues = {
     "-33.9", "151.2", "0",  "0",  "1", "0", "0", "1",    "0",   "0",    "0",    "0",   "5",
     "30",    "-22.5", "10", "60", "6", "2", "3", "2001", "4.0", "30.0", "90.0", "15.0"};
 
-TEST(HostileSettings, AFileOfTenThousandLinesLoadsItsValues) {
+// Lines of any text after the values, up to the size a settings file may
+// have (64 KiB; a larger file is refused).
+TEST(HostileSettings, AFileOfThreeHundredLongLinesLoadsItsValues) {
     WindowRig rig;
     SkyWindow& sky = rig.start();
     std::string text = settingsValues(kSkyViewValues);
-    for (int line = 27; line <= 10000; ++line) text += std::string(200, 'x') + "\n";
+    for (int line = 27; line <= 300; ++line) text += std::string(200, 'x') + "\n";
+    ASSERT_LE(text.size(), kSettingsMaxBytes);
     writeText(rig.folder() / "long.sky", text);
     const int plots = rig.screenPlots();
     rig.window.scriptFileChoice({(rig.folder() / "long.sky").string()});
@@ -166,27 +170,43 @@ TEST(HostileSettings, AFileOfTenThousandLinesLoadsItsValues) {
     EXPECT_EQ(rig.screenPlots(), plots + 1);
 }
 
-TEST(HostileSettings, ValuesBeyondAnySensibleRangeLoadAndPlot) {
+// Each value beyond any sensible range refuses the file: a notice names it
+// and the value, the view stays, and the window plots it as before.
+TEST(HostileSettings, ValuesBeyondAnySensibleRangeRefuseTheFileAndTheViewStays) {
     WindowRig rig;
     SkyWindow& sky = rig.start();
     // Latitude, longitude, GeoView, an unknown colour scheme, every layer
     // on, centre and field near the single-precision limit, a magnitude
     // limit beyond any int, the extreme ints as the date, huge time and
     // horizon values.
-    writeText(
-        rig.folder() / "wild.sky",
-        settingsValues({"3e38", "-3e38", "1",     "77",   "1",           "1",          "1",
-                        "1",    "-5",    "1",     "1",    "1",           "3e38",       "-3e38",
-                        "3e38", "3e38",  "1e-30", "1e30", "-2147483648", "2147483647", "2147483647",
-                        "3e38", "-3e38", "3e38",  "-3e38"}));
-    const int plots = rig.screenPlots();
-    rig.window.scriptFileChoice({(rig.folder() / "wild.sky").string()});
-    rig.window.issueCommand(cmd::OpenSettings);
-    EXPECT_TRUE(rig.window.notices().empty());
-    EXPECT_EQ(sky.state().year, 2147483647);
-    EXPECT_FLOAT_EQ(sky.state().magLimit, 1e30f);
-    EXPECT_EQ(rig.screenPlots(), plots + 1);
-    EXPECT_EQ(rig.window.statusText().rfind("Stars Plotted:", 0), 0u);
+    const std::vector<std::string> wild = {
+        "3e38",        "-3e38",      "1",          "77",   "1",     "1",    "1",    "1",     "-5",
+        "1",           "1",          "1",          "3e38", "-3e38", "3e38", "3e38", "1e-30", "1e30",
+        "-2147483648", "2147483647", "2147483647", "3e38", "-3e38", "3e38", "-3e38"};
+    const std::vector<std::string> good = {
+        "42.33", "-83.05", "1", "0",  "1", "0", "0",  "1",    "0", "0",  "0",   "0", "13",
+        "0",     "55",     "0", "90", "7", "1", "11", "1999", "0", "45", "180", "0"};
+    const SkyState before = sky.state();
+    for (std::size_t i = 0; i < wild.size(); ++i) {
+        if (wild[i] == good[i] || (i >= 4 && i <= 11)) continue;  // the switches take any int
+        SCOPED_TRACE(i);
+        std::vector<std::string> values = good;
+        values[i] = wild[i];
+        writeText(rig.folder() / "wild.sky", settingsValues(values));
+        const int plots = rig.screenPlots();
+        const std::size_t notices = rig.window.notices().size();
+        rig.window.scriptFileChoice({(rig.folder() / "wild.sky").string()});
+        rig.window.issueCommand(cmd::OpenSettings);
+        ASSERT_EQ(rig.window.notices().size(), notices + 1);
+        EXPECT_NE(rig.window.notices().back().find(" " + wild[i] + " is not within "),
+                  std::string::npos)
+            << rig.window.notices().back();
+        EXPECT_EQ(sky.state().year, before.year);
+        EXPECT_FLOAT_EQ(sky.state().magLimit, before.magLimit);
+        EXPECT_FLOAT_EQ(sky.state().latitude, before.latitude);
+        EXPECT_EQ(rig.screenPlots(), plots + 1);
+        EXPECT_EQ(rig.window.statusText().rfind("Stars Plotted:", 0), 0u);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "run_unprivileged.h"
@@ -108,6 +109,17 @@ void expectViewValuesEqual(const SkyState& a, const SkyState& b) {
     EXPECT_EQ(a.minute, static_cast<double>(static_cast<float>(b.minute)));
 }
 
+// Reads the file into a state of the defaults and expects it refused for
+// that problem, the state untouched; returns the refusal.
+SettingsRefusal expectRefused(const fs::path& file, SettingsProblem problem) {
+    SkyState s;
+    SettingsRefusal refusal;
+    EXPECT_FALSE(readSettingsFile(file.string(), s, &refusal));
+    EXPECT_EQ(refusal.problem, problem);
+    expectViewValuesEqual(s, SkyState{});
+    return refusal;
+}
+
 class SettingsFile : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -166,25 +178,29 @@ TEST_F(SettingsFile, SavedValuesLoadBackUpToSinglePrecision) {
     expectViewValuesEqual(loaded, saved);
 }
 
-// A view mode and a colour scheme no menu offers, as a hostile file may
-// hold them, are written back as the numbers that were read.
-TEST_F(SettingsFile, UnknownViewModesAndColourSchemesComeBackAsTheirNumbers) {
-    for (const int code : {-2147483647 - 1, -1, 2, 77, 2147483647}) {
+// A view mode and a colour scheme no menu offers are written as their
+// numbers; reading such a file refuses it whole, naming the value.
+TEST_F(SettingsFile, UnknownViewModesAndColourSchemesAreWrittenAsTheirNumbersAndRefused) {
+    for (const int code : {-2147483647 - 1, -1, 2, 4, 77, 2147483647}) {
         SCOPED_TRACE(code);
         fs::path file = dir_ / "codes.sky";
-        SkyState saved = changedState();
-        saved.viewMode = static_cast<ViewMode>(code);
-        saved.colourScheme = static_cast<ColourScheme>(code);
-        ASSERT_TRUE(writeSettingsFile(file.string(), saved, sampleNames()));
-        const std::vector<std::string> written = lines(readText(file));
-        ASSERT_GE(written.size(), 5u);
-        EXPECT_EQ(written[3], std::to_string(code));
-        EXPECT_EQ(written[4], std::to_string(code));
-        SkyState loaded;
-        ASSERT_TRUE(readSettingsFile(file.string(), loaded));
-        EXPECT_EQ(static_cast<int>(loaded.viewMode), code);
-        EXPECT_EQ(static_cast<int>(loaded.colourScheme), code);
-        expectViewValuesEqual(loaded, saved);
+        for (const bool viewMode : {true, false}) {
+            if (!viewMode && code == 2) continue;  // Red on Black
+            SkyState saved = changedState();
+            if (viewMode) {
+                saved.viewMode = static_cast<ViewMode>(code);
+            } else {
+                saved.colourScheme = static_cast<ColourScheme>(code);
+            }
+            ASSERT_TRUE(writeSettingsFile(file.string(), saved, sampleNames()));
+            const std::vector<std::string> written = lines(readText(file));
+            ASSERT_GE(written.size(), 5u);
+            EXPECT_EQ(written[viewMode ? 3 : 4], std::to_string(code));
+            EXPECT_EQ(expectRefused(file, SettingsProblem::OutOfRange).detail,
+                      std::string(viewMode ? "view mode " : "colour scheme ") +
+                          std::to_string(code) +
+                          (viewMode ? " is not within 0 to 1" : " is not within 0 to 3"));
+        }
     }
 }
 
@@ -257,29 +273,29 @@ TEST_F(SettingsFile, AReadErrorIsReportedAndTakesNothing) {
     for (int failFrom : {1, 2}) {
         ReadSeam seam(failFrom);
         SkyState s;
-        ReadFailure failure = ReadFailure::None;
-        EXPECT_FALSE(readSettingsFile(file.string(), s, &failure)) << failFrom;
+        SettingsRefusal refusal;
+        EXPECT_FALSE(readSettingsFile(file.string(), s, &refusal)) << failFrom;
         EXPECT_EQ(readCalls, failFrom);
-        EXPECT_EQ(failure, ReadFailure::ReadError);
+        EXPECT_EQ(refusal.problem, SettingsProblem::ReadError);
         expectViewValuesEqual(s, SkyState{});
     }
-    ReadFailure failure = ReadFailure::ReadError;
+    SettingsRefusal refusal{SettingsProblem::ReadError, "before"};
     SkyState s;
-    EXPECT_TRUE(readSettingsFile(file.string(), s, &failure));
-    EXPECT_EQ(failure, ReadFailure::None);
+    EXPECT_TRUE(readSettingsFile(file.string(), s, &refusal));
+    EXPECT_EQ(refusal.problem, SettingsProblem::None);
+    EXPECT_EQ(refusal.detail, "");
     expectViewValuesEqual(s, changedState());
 }
 
-TEST_F(SettingsFile, AFileThatNeverEndsIsReadOnlyAsFarAsTheValues) {
+TEST_F(SettingsFile, AFileThatNeverEndsIsRefusedAfterABoundedRead) {
     // The page map of the process says it holds no bytes and reads on for
     // hundreds of gigabytes.
     fs::path file = dir_ / "endless.sky";
     fs::create_symlink("/proc/self/pagemap", file);
     if (::access(file.c_str(), R_OK) != 0) GTEST_SKIP() << "SKIPPED LOUDLY: no /proc/self/pagemap";
     ReadSeam seam(0);
-    SkyState s;
-    EXPECT_TRUE(readSettingsFile(file.string(), s));
-    EXPECT_LE(testing::bytesGiven, 64u * 1024u);
+    expectRefused(file, SettingsProblem::TooLarge);
+    EXPECT_LE(testing::bytesGiven, kSettingsMaxBytes + 8);
 }
 
 TEST_F(SettingsFile, SavingReplacesTheOldFileWholeAndLeavesNothingBeside) {
@@ -397,15 +413,184 @@ TEST_F(SettingsFile, NothingButARegularFileIsReplaced) {
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
-TEST_F(SettingsFile, HugeFilesAreReadOnlyAsFarAsTheValues) {
-    fs::path file = dir_ / "huge.sky";
-    std::string text = "ZaraDevoSettings\n1.5\n2.5\n";
-    text += std::string(10 * 1024 * 1024, '7');
-    writeText(file, text);
+// A good file padded (past its file names) to a given size.
+std::string paddedSettings(std::uint64_t size) {
+    std::string text = "ZaraDevoSettings\n-33.9\n151.2\n0\n";
+    text += std::string(size - text.size() - 1, ' ') + "\n";
+    return text;
+}
+
+TEST_F(SettingsFile, AFileOfTheLimitIsReadAndOneByteMoreIsRefusedUnread) {
+    fs::path file = dir_ / "limit.sky";
+    writeText(file, paddedSettings(kSettingsMaxBytes));
+    ASSERT_EQ(fs::file_size(file), kSettingsMaxBytes);
     SkyState s;
-    ASSERT_TRUE(readSettingsFile(file.string(), s));
-    EXPECT_FLOAT_EQ(s.longitude, 2.5f);
-    EXPECT_EQ(s.viewMode, ViewMode::Geo);  // the run of digits is cut off, not taken whole
+    SettingsRefusal refusal;
+    ASSERT_TRUE(readSettingsFile(file.string(), s, &refusal));
+    EXPECT_FLOAT_EQ(s.longitude, 151.2f);
+    EXPECT_EQ(s.viewMode, ViewMode::Sky);
+
+    writeText(file, paddedSettings(kSettingsMaxBytes + 1));
+    ReadSeam seam(0);
+    expectRefused(file, SettingsProblem::TooLarge);
+    EXPECT_EQ(testing::bytesGiven, 0u);
+}
+
+TEST_F(SettingsFile, AHundredGigabyteSparseFileIsRefusedUnread) {
+    fs::path file = dir_ / "huge.sky";
+    writeText(file, "ZaraDevoSettings\n1.5\n2.5\n");
+    fs::resize_file(file, std::uintmax_t{100} << 30);
+    ReadSeam seam(0);
+    expectRefused(file, SettingsProblem::TooLarge);
+    EXPECT_EQ(testing::bytesGiven, 0u);
+}
+
+// Files that hold no settings at all: refused, whatever part of them reads.
+TEST_F(SettingsFile, FilesWithoutTheHeaderOrAnyValueAreNoSettingsFiles) {
+    std::string random(4096, '\0');
+    unsigned state = 12345;
+    for (char& c : random) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty", ""},
+        {"randomBytes", random},
+        {"zeros", std::string(5000, '\0')},
+        {"valuesWithoutTheHeader", "42.5\n-80\n1\n"},
+        {"anotherHeader", "ZaraDevoSetting\n42.5\n-80\n1\n"},
+        {"headerOnly", "ZaraDevoSettings\n"},
+        {"headerAndText", "ZaraDevoSettings\nlatitude 42\n"},
+        {"headerAndRandomBytes", "ZaraDevoSettings\n" + random},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        fs::path file = dir_ / "none.sky";
+        writeText(file, text);
+        expectRefused(file, SettingsProblem::NotSettings);
+    }
+}
+
+// Each value beyond its range, alone in an otherwise good file, refuses the
+// file: the state stays as it was and the refusal names the value.
+TEST_F(SettingsFile, AValueOutOfItsRangeRefusesTheWholeFile) {
+    struct Case {
+        int line;  // 2 to 26, as the file's lines are counted
+        const char* text;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {2, "1e20", "latitude 1e20 is not within -90 to 90"},
+        {2, "90.001", "latitude 90.001 is not within -90 to 90"},
+        {2, "-90.5", "latitude -90.5 is not within -90 to 90"},
+        {2, "1e39", "latitude 1e39 is not within -90 to 90"},
+        {3, "-180.5", "longitude -180.5 is not within -180 to 360"},
+        {3, "360.01", "longitude 360.01 is not within -180 to 360"},
+        {4, "2", "view mode 2 is not within 0 to 1"},
+        {5, "4", "colour scheme 4 is not within 0 to 3"},
+        {5, "-1", "colour scheme -1 is not within 0 to 3"},
+        {14, "25", "right ascension hours 25 is not within 0 to 24"},
+        {15, "61", "right ascension minutes 61 is not within -0.01 to 60"},
+        {16, "-91", "declination -91 is not within -90 to 90"},
+        {17, "400", "rotation 400 is not within -360 to 360"},
+        {18, "0.05", "view angle 0.05 is not within 0.1 to 200"},
+        {18, "1e-30", "view angle 1e-30 is not within 0.1 to 200"},
+        {18, "201", "view angle 201 is not within 0.1 to 200"},
+        {19, "1e30", "magnitude limit 1e30 is not within -2 to 20"},
+        {19, "-3", "magnitude limit -3 is not within -2 to 20"},
+        {20, "0", "day 0 is not within 1 to 31"},
+        {20, "32", "day 32 is not within 1 to 31"},
+        {21, "13", "month 13 is not within 1 to 12"},
+        {22, "10000", "year 10000 is not within -4712 to 9999"},
+        {22, "-4713", "year -4713 is not within -4712 to 9999"},
+        {22, "99999999999", "year 99999999999 is not within -4712 to 9999"},
+        {23, "24.5", "hour 24.5 is not within 0 to 24"},
+        {24, "-90.01", "altitude -90.01 is not within -90 to 90"},
+        {25, "-1", "azimuth -1 is not within 0 to 360"},
+        {26, "60.5", "minute 60.5 is not within 0 to 60"},
+    };
+    fs::path good = dir_ / "good.sky";
+    ASSERT_TRUE(writeSettingsFile(good.string(), changedState(), sampleNames()));
+    const std::vector<std::string> goodLines = lines(readText(good));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
+        std::vector<std::string> changed = goodLines;
+        changed[static_cast<std::size_t>(c.line - 1)] = c.text;
+        std::string text;
+        for (const std::string& line : changed) text += line + "\n";
+        fs::path file = dir_ / "wild.sky";
+        writeText(file, text);
+        EXPECT_EQ(expectRefused(file, SettingsProblem::OutOfRange).detail, c.detail);
+    }
+}
+
+// The ends of every range are taken.
+TEST_F(SettingsFile, TheEndsOfEachRangeAreTaken) {
+    const std::vector<std::string> lowest = {
+        "-90",   "-180", "0",    "0",   "0",  "0", "0", "0",     "0", "0",   "0", "0", "0",
+        "-0.01", "-90",  "-360", "0.1", "-2", "1", "1", "-4712", "0", "-90", "0", "0"};
+    const std::vector<std::string> highest = {
+        "90", "360", "1",   "3",   "1",  "1",  "1",  "1",    "1",  "1",  "1",   "1", "24",
+        "60", "90",  "360", "200", "20", "31", "12", "9999", "24", "90", "360", "60"};
+    for (const auto* values : {&lowest, &highest}) {
+        std::string text = "ZaraDevoSettings\n";
+        for (const std::string& v : *values) text += v + "\n";
+        fs::path file = dir_ / "ends.sky";
+        writeText(file, text);
+        SkyState s;
+        SettingsRefusal refusal;
+        EXPECT_TRUE(readSettingsFile(file.string(), s, &refusal)) << refusal.detail;
+        EXPECT_EQ(s.year, values == &lowest ? -4712 : 9999);
+        EXPECT_FLOAT_EQ(s.viewAngle, values == &lowest ? 0.1f : 200.0f);
+        EXPECT_FLOAT_EQ(s.longitude, values == &lowest ? -180.0f : 360.0f);
+    }
+}
+
+// The date read must be a day of the calendar; a file that ends before the
+// date keeps the current one.
+TEST_F(SettingsFile, ADateTheCalendarLacksRefusesTheFile) {
+    struct Case {
+        const char* day;
+        const char* month;
+        const char* year;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"29", "2", "1900", false},  {"29", "2", "2100", false}, {"29", "2", "1999", false},
+        {"31", "4", "2001", false},  {"31", "6", "2001", false}, {"31", "9", "2001", false},
+        {"31", "11", "2001", false}, {"30", "2", "2000", false}, {"29", "2", "2000", true},
+        {"29", "2", "1600", true},   {"29", "2", "-4", true},    {"31", "12", "9999", true},
+        {"1", "1", "-4712", true},   {"31", "7", "2001", true},
+    };
+    fs::path good = dir_ / "good.sky";
+    ASSERT_TRUE(writeSettingsFile(good.string(), changedState(), sampleNames()));
+    const std::vector<std::string> goodLines = lines(readText(good));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.year) + "-" + c.month + "-" + c.day);
+        std::vector<std::string> changed = goodLines;
+        changed[19] = c.day;
+        changed[20] = c.month;
+        changed[21] = c.year;
+        std::string text;
+        for (const std::string& line : changed) text += line + "\n";
+        fs::path file = dir_ / "date.sky";
+        writeText(file, text);
+        SkyState s;
+        SettingsRefusal refusal;
+        EXPECT_EQ(readSettingsFile(file.string(), s, &refusal), c.taken) << refusal.detail;
+        EXPECT_EQ(refusal.problem, c.taken ? SettingsProblem::None : SettingsProblem::OutOfRange);
+        EXPECT_EQ(s.year, c.taken ? std::stoi(c.year) : SkyState{}.year);
+    }
+    // The 31st read from a file that ends there meets the current month.
+    fs::path file = dir_ / "short.sky";
+    std::string text = "ZaraDevoSettings\n";
+    for (std::size_t i = 1; i <= 18; ++i) text += goodLines[i] + "\n";
+    writeText(file, text + "31\n");
+    SkyState november;  // month 11, 30 days
+    SettingsRefusal refusal;
+    EXPECT_FALSE(readSettingsFile(file.string(), november, &refusal));
+    EXPECT_EQ(refusal.detail, "date 1999-11-31 is no day of the calendar");
+    SkyState december;
+    december.month = 12;
+    EXPECT_TRUE(readSettingsFile(file.string(), december, &refusal));
+    EXPECT_EQ(december.day, 31);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/command_ids.h"
@@ -289,35 +290,85 @@ TEST(SettingsFlow, AnUnwritableTargetSaysNoSuchFile) {
 struct HostileCase {
     const char* name;
     std::string content;
+    std::string notice;  // before the file's name; none when the file is taken
 };
 
 class SettingsFlowHostile : public ::testing::TestWithParam<HostileCase> {};
 
-TEST_P(SettingsFlowHostile, TakesWhatItCanSaysNothingAndReplots) {
+// A short file gives what it holds; a file that is no settings file or holds
+// a value out of range is refused with a notice that names it, the view and
+// the stored name staying as they were. Either way the window replots.
+TEST_P(SettingsFlowHostile, TakesAShortFileAndRefusesOthersNamingThem) {
     WindowRig rig;
     SkyWindow& sky = rig.start();
     const fs::path file = rig.folder() / "hostile.sky";
     writeText(file, GetParam().content);
     const int plots = rig.screenPlots();
-    const int year = sky.state().year;
+    const SkyState before = sky.state();
+    const std::string stored = sky.catalog().files.fileName(FileName::Settings);
     load(rig, file);
-    EXPECT_TRUE(rig.window.notices().empty());
-    EXPECT_EQ(sky.state().year, year);
+    if (GetParam().notice.empty()) {
+        EXPECT_TRUE(rig.window.notices().empty());
+        EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings), file.string());
+    } else {
+        ASSERT_EQ(rig.window.notices().size(), 1u);
+        EXPECT_EQ(rig.window.notices().back().rfind(GetParam().notice + file.string() + "\n", 0),
+                  0u)
+            << rig.window.notices().back();
+        EXPECT_NE(rig.window.notices().back().find("\nNothing Was Replaced"), std::string::npos);
+        EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings), stored);
+        EXPECT_FLOAT_EQ(sky.state().latitude, before.latitude);
+        EXPECT_FLOAT_EQ(sky.state().longitude, before.longitude);
+    }
+    EXPECT_EQ(sky.state().year, before.year);
     EXPECT_EQ(sky.state().viewMode, ViewMode::Geo);
     EXPECT_DOUBLE_EQ(sky.state().centreAz, 180.0);
     EXPECT_EQ(rig.screenPlots(), plots + 1);
-    EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings), file.string());
+}
+
+// The 25 values of a good settings file with some of them replaced: the
+// value's index (0 for the latitude on line 2) and its text.
+std::string valuesWith(const std::vector<std::pair<std::size_t, std::string>>& replaced) {
+    std::vector<std::string> values = {"42.33", "-83.05", "1",    "0",  "1",  "0",   "0", "1",  "0",
+                                       "0",     "0",      "0",    "13", "0",  "55",  "0", "90", "7",
+                                       "1",     "11",     "1999", "0",  "45", "180", "0"};
+    for (const auto& [index, value] : replaced) values[index] = value;
+    std::string text = "ZaraDevoSettings\n";
+    for (const std::string& v : values) text += v + "\n";
+    return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsFlowHostile,
-    ::testing::Values(HostileCase{"Empty", ""}, HostileCase{"HeaderOnly", "ZaraDevoSettings\n"},
-                      HostileCase{"Binary", std::string("\x7f"
-                                                        "ELF\x02\x01\x01\0\0\xff\xfe",
-                                                        11)},
-                      HostileCase{"EndsAfterLine10",
-                                  "ZaraDevoSettings\n42.33\n-83.05\n1\n0\n1\n0\n0\n1\n0\n"}),
+    ::testing::Values(
+        HostileCase{"EndsAfterLine10", "ZaraDevoSettings\n42.33\n-83.05\n1\n0\n1\n0\n0\n1\n0\n",
+                    ""},
+        HostileCase{"Empty", "", "Not a Settings File:\n"},
+        HostileCase{"HeaderOnly", "ZaraDevoSettings\n", "Not a Settings File:\n"},
+        HostileCase{"Binary",
+                    std::string("\x7f"
+                                "ELF\x02\x01\x01\0\0\xff\xfe",
+                                11),
+                    "Not a Settings File:\n"},
+        HostileCase{"LatitudeBeyondThePole", valuesWith({{0, "1e20"}}), "Value Out of Range in\n"},
+        HostileCase{"YearBeyond9999", valuesWith({{20, "1000000000"}}), "Value Out of Range in\n"},
+        HostileCase{"TheTwentyNinthOfFebruary1900",
+                    valuesWith({{18, "29"}, {19, "2"}, {20, "1900"}}), "Value Out of Range in\n"},
+        HostileCase{"TooLarge", valuesWith({}) + std::string(70000, 'x') + "\n",
+                    "File Too Large for a Settings File:\n"}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
+
+TEST(SettingsFlow, AValueOutOfRangeIsNamedInTheNotice) {
+    WindowRig rig;
+    rig.start();
+    const fs::path file = rig.folder() / "wild.sky";
+    writeText(file, valuesWith({{0, "1e20"}}));
+    load(rig, file);
+    EXPECT_EQ(rig.window.notices(),
+              std::vector<std::string>{"Value Out of Range in\n" + file.string() +
+                                       "\nlatitude 1e20 is not within -90 to 90\nNothing Was "
+                                       "Replaced"});
+}
 
 TEST(SettingsFlow, AFileNameLongerThanTheStoredNamesSeventyNineCharactersIsKeptWhole) {
     WindowRig rig;

@@ -232,6 +232,42 @@ TEST_F(ChartMakerTest, AnOutputLinkPlantedInASharedFolderIsRefused) {
     EXPECT_FALSE(fs::exists(away.path() / "not-yet"));
 }
 
+// Settings files that hold no settings, a file of endless bytes, a sparse
+// file of 100 GB and values out of range end with status 1 and one line
+// naming the file, without reading the large ones whole and without a chart.
+TEST_F(ChartMakerTest, AnUnusableSettingsFileIsStatusOneNamingIt) {
+    std::string random(4096, '\0');
+    unsigned seed = 2026;
+    for (char& c : random) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+    std::ofstream(file("random.sky"), std::ios::binary) << random;
+    std::ofstream(file("sparse.sky"), std::ios::binary) << "ZaraDevoSettings\n1\n2\n";
+    fs::resize_file(file("sparse.sky"), std::uintmax_t{100} << 30);
+    std::ofstream(file("latitude.sky"), std::ios::binary) << "ZaraDevoSettings\n1e20\n-83\n";
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"random.sky", "not a settings file"},
+        {"/proc/self/pagemap", "larger than a settings file can be"},
+        {"sparse.sky", "larger than a settings file can be"},
+        {"latitude.sky", "latitude 1e20 is not within -90 to 90"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ChartRun run = chart("--settings " + c.path + " -o a.png");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(lineCount(run.err), 1) << run.err;
+        EXPECT_EQ(
+            run.err.rfind(
+                "astrivo-chart: cannot read the settings file \"" + c.path + "\": " + c.reason, 0),
+            0u)
+            << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(fs::exists(file("a.png")));
+    }
+}
+
 TEST_F(ChartMakerTest, UsageErrorsTakeOneLineAndStatusTwoFailuresStatusOne) {
     struct Case {
         const char* arguments;

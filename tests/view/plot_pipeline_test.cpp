@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "astrometry/novas.h"
@@ -14,6 +16,7 @@
 #include "solar/body_index.h"
 #include "view/angle_text.h"
 #include "view/canvas_rig.h"
+#include "view/map_frame.h"
 
 namespace astrivo {
 namespace {
@@ -224,6 +227,46 @@ TEST_F(PlotPipeline, LockOnTheMoonKeepsItAtTheCentreAsTimeGoesOn) {
         }
         EXPECT_TRUE(found);
     }
+}
+
+// SkyView keeps the catalogue's frame with precise positions: its stars
+// stand where they stand without them, beside the bodies' J2000 places.
+// (GeoView's frame of date would carry them 0.36 degree in 2026: 18 pixels
+// on this 10-degree map.)
+TEST_F(PlotPipeline, PrecisePositionsLeaveTheSkyViewMapInTheCatalogueFrame) {
+    std::vector<Star> grid;
+    for (int i = 0; i < 289; ++i) {
+        grid.push_back({static_cast<float>(i % 17) * 0.5f - 4.0f,
+                        static_cast<float>(i / 17) * 0.5f - 4.0f, 5.0f});
+    }
+    loadStars(grid);
+    state.viewAngle = 10.0f;
+    state.year = 2026;
+    state.month = 12;
+    state.day = 16;
+    state.julianDate = 2461390.5;
+    const auto plottedStars = [&](int precise) {
+        state.precisePositions = precise;
+        plot();
+        std::vector<std::pair<int, int>> pixels;
+        for (int i = 1; i <= result.plotted.starCount(); ++i) {
+            pixels.emplace_back(result.plotted.star(i).x, result.plotted.star(i).y);
+        }
+        return pixels;
+    };
+    const std::vector<std::pair<int, int>> catalogueFrame = plottedStars(0);
+    ASSERT_GT(catalogueFrame.size(), 50u);
+    EXPECT_EQ(plottedStars(1), catalogueFrame);
+    EXPECT_FALSE(mapFrameOf(state).ofDate());
+
+    // The same state in GeoView is drawn in the frame of date.
+    SkyState geo = state;
+    geo.viewMode = ViewMode::Geo;
+    const MapFrame ofDate = mapFrameOf(geo);
+    ASSERT_TRUE(ofDate.ofDate());
+    const SkyPoint star{0.0f, 0.0f, 5.0f};
+    const SkyPoint moved = ofDate.toMap(star);
+    EXPECT_GT(std::hypot(moved.ra > 180.0f ? moved.ra - 360.0f : moved.ra, moved.dec), 0.3f);
 }
 
 TEST_F(PlotPipeline, PrinterPlotsDrawOnThePageAndLeaveTheScreenAlone) {
