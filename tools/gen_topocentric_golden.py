@@ -28,18 +28,8 @@ import math
 
 import ephem
 
-BODIES = [
-    (0, ephem.Sun),
-    (1, ephem.Mercury),
-    (2, ephem.Venus),
-    (4, ephem.Mars),
-    (5, ephem.Jupiter),
-    (6, ephem.Saturn),
-    (7, ephem.Uranus),
-    (8, ephem.Neptune),
-    (9, ephem.Pluto),
-    (10, ephem.Moon),
-]
+# The bodies by the program's index, and PyEphem's day count.
+from gen_precise_golden import BODIES, DUBLIN_JD
 
 # Equatorial radii in kilometres by body index, as cited above.
 RADIUS_KM = {0: 695700.0, 1: 2440.53, 2: 6051.8, 4: 3396.19, 5: 71492.0,
@@ -61,9 +51,6 @@ INSTANTS = [
     ("2010/07/11 19:00:00", -27.11, -109.35),
     ("2019/01/21 05:12:00", 51.48, 0.0),
 ]
-
-DUBLIN_JD = 2415020.0  # PyEphem counts days from 1899 December 31.5
-
 
 def main():
     print("ut_jd,tt_jd,latitude,longitude,body,ra_topo,dec_topo,alt,az,"

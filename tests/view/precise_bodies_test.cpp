@@ -50,17 +50,27 @@ bool readNumbers(std::string_view line, double* out, int count) {
     return p == end;
 }
 
-std::vector<GoldenPlace> readGolden() {
-    std::vector<GoldenPlace> places;
-    std::ifstream in(std::string(ASTRIVO_TEST_DATADIR) + "/precise_ephemeris_golden.csv");
+// The lines of a golden file of the test data after its header, N numbers
+// each with a body index in column `bodyColumn`; none when a line is not so.
+template <std::size_t N>
+std::vector<std::array<double, N>> readGoldenLines(const char* name, std::size_t bodyColumn) {
+    std::vector<std::array<double, N>> lines;
+    std::ifstream in(std::string(ASTRIVO_TEST_DATADIR) + "/" + name);
     std::string line;
     std::getline(in, line);  // header
     while (std::getline(in, line)) {
-        double f[5];
-        if (!readNumbers(line, f, 5)) return {};
-        const int body = static_cast<int>(f[1]);
-        if (body < 0 || body >= kBodyCount) return {};
-        places.push_back({f[0], body, f[2], f[3], f[4]});
+        std::array<double, N> f{};
+        if (!readNumbers(line, f.data(), static_cast<int>(N))) return {};
+        if (!(f[bodyColumn] >= 0.0 && f[bodyColumn] < kBodyCount)) return {};
+        lines.push_back(f);
+    }
+    return lines;
+}
+
+std::vector<GoldenPlace> readGolden() {
+    std::vector<GoldenPlace> places;
+    for (const auto& f : readGoldenLines<5>("precise_ephemeris_golden.csv", 1)) {
+        places.push_back({f[0], static_cast<int>(f[1]), f[2], f[3], f[4]});
     }
     return places;
 }
@@ -154,16 +164,9 @@ struct GoldenSighting {
 
 std::vector<GoldenSighting> readSightings() {
     std::vector<GoldenSighting> sightings;
-    std::ifstream in(std::string(ASTRIVO_TEST_DATADIR) + "/topocentric_golden.csv");
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-        double f[14];
-        if (!readNumbers(line, f, 14)) return {};
-        const int body = static_cast<int>(f[4]);
-        if (body < 0 || body >= kBodyCount) return {};
-        sightings.push_back({f[0], f[1], f[2], f[3], body, f[5], f[6], f[7], f[8], f[9], f[10],
-                             f[11], f[12], f[13]});
+    for (const auto& f : readGoldenLines<14>("topocentric_golden.csv", 4)) {
+        sightings.push_back({f[0], f[1], f[2], f[3], static_cast<int>(f[4]), f[5], f[6], f[7], f[8],
+                             f[9], f[10], f[11], f[12], f[13]});
     }
     return sightings;
 }
