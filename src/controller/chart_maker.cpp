@@ -70,7 +70,7 @@ std::string chartBodyListing(const ChartRequest& request) {
     SkyState state = request.state;
     updateHorizonFrame(state);
     BodyTable bodies;
-    computeBodies(state, bodies);
+    computeListedBodies(state, bodies);
     return request.csv ? bodyListingCsv(bodies) : std::string(bodies.planetListing());
 }
 

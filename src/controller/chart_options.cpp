@@ -46,8 +46,9 @@ const char* const kChartHelpText =
     "  --con-names, --star-names, --planet-labels, --no-names (all three off)\n"
     "  --planets, --no-planets, --legend, --no-legend, --target, --no-target\n"
     "  --ground, --no-ground     the ground below the horizon (modern style)\n"
-    "  --precise                 precise positions: delta T, the full theories of\n"
-    "                            the Sun, Moon and planets, apparent places of date\n"
+    "  --precise, --no-precise   precise positions (the default): delta T, the full\n"
+    "                            theories of the Sun, Moon and planets, apparent\n"
+    "                            places of date; or the series positions\n"
     "  -o, --output FILE         the picture; its type by its ending\n"
     "  --list-bodies             print the Sun, Moon and planet listing and exit\n"
     "  --csv                     the listing as CSV with a header line\n"
@@ -346,6 +347,7 @@ constexpr FlagOption kFlagOptions[] = {
     {"--ground", &SkyState::showGround, 1},
     {"--no-ground", &SkyState::showGround, 0},
     {"--precise", &SkyState::precisePositions, 1},
+    {"--no-precise", &SkyState::precisePositions, 0},
 };
 
 const ValueOption* valueOption(std::string_view name) {
@@ -456,7 +458,8 @@ ChartParse applyOptions(const std::vector<GivenOption>& given, const SkyState& b
 
 SkyState chartStartState() {
     SkyState state;
-    applyPreferences(DisplayPreferences{.chartStyle = ChartStyle::Modern}, state);
+    applyPreferences(DisplayPreferences{.chartStyle = ChartStyle::Modern, .precisePositions = true},
+                     state);
     setTimeNow(state);
     return state;
 }

@@ -42,7 +42,8 @@ struct ChartParse {
 };
 
 // The view the chart maker starts from: the window's at start-up, with the
-// desktop's default Modern chart style and the clock's time.
+// desktop's first-start choices (the Modern chart style, precise positions)
+// and the clock's time.
 SkyState chartStartState();
 
 // Reads the arguments (without the program's name) on top of `start`. A

@@ -365,12 +365,15 @@ bool SkyWindow::handleCatalogueCommand(int id) {
                 window_.setCheckMark(cmd::ShowRawRecord, false);
             }
             return true;
-        case cmd::PlanetInfo:
-            bodies_.computeBodyPositions(state_.julianDate, state_.equinoxMode, state_.topocentric,
-                                         state_.latitude, state_.longitude, state_.zenith.ra,
-                                         state_.zenith.dec);
-            window_.notice(bodies_.planetListing());
+        case cmd::PlanetInfo: {
+            // With precise positions the map's table may be of another
+            // frame than the listing's: the listing gets a table of its own.
+            BodyTable precise;
+            BodyTable& listed = state_.precisePositions == 1 ? precise : bodies_;
+            computeListedBodies(state_, listed);
+            window_.notice(listed.planetListing());
             return true;
+        }
         case cmd::LoadBrightStar: {
             int stars = flows_->load(Catalogue::BrightStar);
             ReferenceLoadResults references = flows_->loadReferenceFiles();

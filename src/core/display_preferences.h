@@ -6,7 +6,8 @@ namespace astrivo {
 
 // The choices of how to draw and compute that the desktop remembers between
 // runs, apart from the settings files (whose format does not hold them).
-// The defaults are those of a window built without remembered choices.
+// The defaults are those of a window built without remembered choices
+// (tests, benchmarks); the desktop and the chart maker start from their own.
 struct DisplayPreferences {
     ChartStyle chartStyle = ChartStyle::Classic;
     bool ground = true;

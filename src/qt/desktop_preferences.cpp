@@ -18,7 +18,7 @@ DisplayPreferences loadPreferences(PreferenceFile& settings) {
     preferences.chartStyle =
         style == QLatin1String("classic") ? ChartStyle::Classic : ChartStyle::Modern;
     preferences.ground = settings.value(QLatin1String(kGroundKey), true).toBool();
-    preferences.precisePositions = settings.value(QLatin1String(kPreciseKey), false).toBool();
+    preferences.precisePositions = settings.value(QLatin1String(kPreciseKey), true).toBool();
     settings.endGroup();
     return preferences;
 }

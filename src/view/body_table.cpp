@@ -3,10 +3,12 @@
 // the equinox of date or of J2000, their horizon coordinates and a listing.
 #include "view/body_table.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "core/point_print.h"
+#include "solar/apparent_diameter.h"
 #include "view/angle_text.h"
 #include "view/precise_bodies.h"
 #include "view/sky_geometry.h"
@@ -96,7 +98,6 @@ void BodyTable::computeBodyPositions(double julianDate, int equinoxFrame, int st
             }
             double radius;
             SphericalAstro::toPolar(x, y, z, radius, record.dec, record.ra);
-            record.diameter = body == kSun ? 0.5 : 0.0;
             record.distance = delta;
             distanceMetres = delta * kMetresPerAu;
         } else {
@@ -106,12 +107,22 @@ void BodyTable::computeBodyPositions(double julianDate, int equinoxFrame, int st
             distanceMetres = kMoonDistanceMetres;
         }
 
+        double seenMetres = distanceMetres;
         if (topocentric) {
             const Vec3 direction = skyToVector(record.ra, record.dec);
-            vectorToSky(direction.x * distanceMetres - zenith.x * kEarthRadiusMetres,
-                        direction.y * distanceMetres - zenith.y * kEarthRadiusMetres,
-                        direction.z * distanceMetres - zenith.z * kEarthRadiusMetres, record.ra,
-                        record.dec);
+            const double x = direction.x * distanceMetres - zenith.x * kEarthRadiusMetres;
+            const double y = direction.y * distanceMetres - zenith.y * kEarthRadiusMetres;
+            const double z = direction.z * distanceMetres - zenith.z * kEarthRadiusMetres;
+            vectorToSky(x, y, z, record.ra, record.dec);
+            seenMetres = std::sqrt(x * x + y * y + z * z);
+        }
+        // The series keep the Sun and the Moon at half a degree (the Moon's
+        // series gives no distance); each planet's disc follows from its
+        // radius and its distance from the standpoint.
+        if (body == kSun) {
+            record.diameter = 0.5;
+        } else if (body != kMoon) {
+            record.diameter = apparentDiameter(body, seenMetres / kMetresPerAu);
         }
         equatorialToAltAz(latitude, longitude, julianDate, record.ra, record.dec, record.altitude,
                           record.azimuth);

@@ -304,15 +304,26 @@ bool waitsForPlotButton(const StarStore& store, const SkyState& state) {
     return store.catalogueMode() != Catalogue::BrightStar && state.magLimit > 6.0f;
 }
 
-void computeBodies(const SkyState& s, BodyTable& bodies) {
+namespace {
+
+void computeBodiesIn(const SkyState& s, int preciseFrame, BodyTable& bodies) {
     if (s.precisePositions == 1) {
-        // GeoView draws in the apparent frame of date whatever the equinox.
-        const int frame = s.viewMode == ViewMode::Geo ? 0 : s.equinoxMode;
-        bodies.computePreciseBodyPositions(apparentFrameOf(s), frame, s.topocentric);
+        bodies.computePreciseBodyPositions(apparentFrameOf(s), preciseFrame, s.topocentric);
         return;
     }
     bodies.computeBodyPositions(s.julianDate, s.equinoxMode, s.topocentric, s.latitude, s.longitude,
                                 s.zenith.ra, s.zenith.dec);
+}
+
+}  // namespace
+
+void computeBodies(const SkyState& s, BodyTable& bodies) {
+    // GeoView draws in the apparent frame of date whatever the equinox.
+    computeBodiesIn(s, s.viewMode == ViewMode::Geo ? 0 : s.equinoxMode, bodies);
+}
+
+void computeListedBodies(const SkyState& s, BodyTable& bodies) {
+    computeBodiesIn(s, s.equinoxMode, bodies);
 }
 
 void centreOnBody(SkyState& state, const BodyTable& bodies, int body) {

@@ -39,8 +39,15 @@ inline constexpr const char* kPressPlotText = "Press Plot to RePlot";
 bool waitsForPlotButton(const StarStore& store, const SkyState& state);
 
 // Computes the body table for the sky state's instant, frame, standpoint
-// and zenith.
+// and zenith, as the map draws the bodies.
 void computeBodies(const SkyState& state, BodyTable& bodies);
+
+// Computes the body table for the listing (Planet Info, the chart maker's
+// listing): in the equinox frame the state names whatever the view, so that
+// every body, the Moon included, stands in the frame the listing's heading
+// gives. With precise positions a GeoView map is of date whatever the
+// equinox, so this table may differ from the map's.
+void computeListedBodies(const SkyState& state, BodyTable& bodies);
 
 // Centres the view on a body of the last computed body table: right
 // ascension and declination in SkyView, altitude and azimuth in GeoView.

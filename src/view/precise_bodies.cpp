@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "solar/apparent_diameter.h"
 #include "solar/full_theory.h"
 
 namespace astrivo {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr double kLightDaysPerAu = 499.004783836 / 86400.0;
 constexpr double kD2rPrecise = 3.14159265358979323846 / 180.0;
-constexpr double kDiameterOfSunAndMoon = 0.5;
 constexpr double kMoonLightDays = 384400.0e3 / 299792458.0 / 86400.0;
 
 Vector3 gcrsOf(const ApparentFrame& frame, const EclipticPlace& p) {
@@ -122,7 +122,8 @@ void computePreciseBodies(const ApparentFrame& frame, int equinoxFrame, int stan
             toRaDec(astrometric, record.ra, record.dec);
         }
         horizonOfDate(frame, ofDate, record.altitude, record.azimuth);
-        if (body == kSun || body == kMoon) record.diameter = kDiameterOfSunAndMoon;
+        // The disc as seen from the standpoint.
+        record.diameter = apparentDiameter(body, length(v));
         if (body != kSun && body != kMoon) {
             record.helioLongitude = helio.longitude;
             record.helioLatitude = helio.latitude;

@@ -15,8 +15,9 @@ namespace astrivo {
 // (aberration, precession-nutation), J2000 places astrometric (GCRS);
 // topocentric places from the body's real distance and the site. Distances
 // are geometric, in AU; altitude and azimuth are of the apparent place of
-// date, without refraction. The equinox frame and standpoint codes are
-// those of BodyTable::computeBodyPositions.
+// date, without refraction; diameters follow from each body's radius and
+// the distance its light came to the standpoint. The equinox frame and
+// standpoint codes are those of BodyTable::computeBodyPositions.
 void computePreciseBodies(const ApparentFrame& frame, int equinoxFrame, int standpoint,
                           SphericalAstro& series, std::array<BodyRecord, kBodyCount>& records);
 

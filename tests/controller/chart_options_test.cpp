@@ -13,7 +13,11 @@
 #include "controller/chart_maker.h"
 #include "controller/settings_file.h"
 #include "core/c_locale_scope.h"
+#include "solar/body_index.h"
+#include "view/body_table.h"
 #include "view/horizon_frame.h"
+#include "view/map_frame.h"
+#include "view/sky_geometry.h"
 
 namespace astrivo {
 namespace {
@@ -348,6 +352,70 @@ TEST(ChartOptionsTest, StartStateIsTheWindowsWithTheModernStyleAndTheClock) {
     EXPECT_FLOAT_EQ(start.viewAngle, window.viewAngle);
     EXPECT_FLOAT_EQ(start.latitude, window.latitude);
     EXPECT_GE(start.year, 2024);
+    EXPECT_EQ(start.precisePositions, 1);
+    EXPECT_EQ(window.precisePositions, 0);
+}
+
+// Charts and listings compute precise positions unless --no-precise asks
+// for the series; the last of the two given wins, as with every flag.
+TEST(ChartOptionsTest, PrecisePositionsByDefaultAndTheSeriesWithNoPrecise) {
+    struct PreciseLine {
+        const char* line;
+        int precise;
+    };
+    const PreciseLine lines[] = {
+        {"-o a.png", 1},
+        {"--precise -o a.png", 1},
+        {"--no-precise -o a.png", 0},
+        {"--no-precise --precise -o a.png", 1},
+        {"--precise --no-precise -o a.png", 0},
+        {"--list-bodies", 1},
+        {"--list-bodies --csv --no-precise", 0},
+    };
+    for (const PreciseLine& c : lines) {
+        SCOPED_TRACE(c.line);
+        const ChartParse result = parse(c.line, chartStartState());
+        ASSERT_EQ(result.error, "");
+        EXPECT_EQ(result.request.state.precisePositions, c.precise);
+    }
+    EXPECT_NE(std::string(kChartHelpText).find("--no-precise"), std::string::npos);
+}
+
+// The default listing is of J2000, as its heading says, and precise: the
+// Moon of J2000 lies the precession since then (0.36 degree in 2026) from
+// the Moon of date. --no-precise lists the series as the window without
+// remembered choices does.
+TEST(ChartOptionsTest, TheDefaultListingIsPreciseAndOfTheFrameItsHeadingNames) {
+    const ChartParse text = parse("--list-bodies --time 2026-12-17T04:00Z", chartStartState());
+    ASSERT_EQ(text.error, "");
+    const std::string listing = chartBodyListing(text.request);
+    EXPECT_EQ(listing.rfind("Topocentric Planet Positions:\nEquinox J2000\nSun         RA=", 0), 0u)
+        << listing;
+
+    SkyState state = text.request.state;
+    updateHorizonFrame(state);
+    BodyTable j2000, ofDate;
+    j2000.computePreciseBodyPositions(apparentFrameOf(state), 1, 1);
+    ofDate.computePreciseBodyPositions(apparentFrameOf(state), 0, 1);
+    EXPECT_EQ(listing, j2000.planetListing());
+    const BodyRecord moon = j2000.bodyRecord(kMoon), moonOfDate = ofDate.bodyRecord(kMoon);
+    const double shift =
+        separationAndAngle(
+            {static_cast<float>(moon.ra), static_cast<float>(moon.dec), 0.0f},
+            {static_cast<float>(moonOfDate.ra), static_cast<float>(moonOfDate.dec), 0.0f})
+            .distance;
+    EXPECT_NEAR(shift, 0.36, 0.03);
+
+    const ChartParse series =
+        parse("--list-bodies --no-precise --time 2026-12-17T04:00Z", chartStartState());
+    ASSERT_EQ(series.error, "");
+    SkyState seriesState = series.request.state;
+    updateHorizonFrame(seriesState);
+    BodyTable seriesTable;
+    seriesTable.computeBodyPositions(seriesState.julianDate, 1, 1, seriesState.latitude,
+                                     seriesState.longitude, seriesState.zenith.ra,
+                                     seriesState.zenith.dec);
+    EXPECT_EQ(chartBodyListing(series.request), seriesTable.planetListing());
 }
 
 // Each CSV line holds the values the listing shows for its body.

@@ -8,6 +8,8 @@
 #include "sky_fixtures.h"
 #include "solar/body_index.h"
 #include "ui/location_dialog.h"
+#include "view/map_frame.h"
+#include "view/sky_geometry.h"
 #include "window_rig.h"
 
 namespace astrivo {
@@ -465,6 +467,42 @@ TEST_F(CommandTest, PlanetInfoShowsTheBodyListingInANotice) {
     ASSERT_EQ(rig.window.notices().size(), 1u);
     EXPECT_EQ(rig.window.notices()[0], rig.sky->bodies().planetListing());
     EXPECT_NE(rig.window.notices()[0].find("Mercury"), std::string::npos);
+}
+
+// With precise positions (the desktop's first start) Planet Info lists the
+// precise places in the equinox of the Options menu, J2000 at first, the
+// Moon as every other body; the map's own table stays of date, as the map
+// is, for what a right click identifies.
+TEST(PlanetInfoCommand, WithPrecisePositionsListsThePlacesOfTheHeadingsFrame) {
+    WindowRig rig;
+    rig.start(nullptr, {}, DisplayPreferences{.precisePositions = true});
+    plotAt(rig, 2026, 12, 17, 4.0, 0.0);
+    const BodyRecord mapMoon = rig.sky->bodies().bodyRecord(kMoon);
+    rig.window.issueCommand(cmd::PlanetInfo);
+    ASSERT_EQ(rig.window.notices().size(), 1u);
+    const std::string& listing = rig.window.notices()[0];
+    EXPECT_EQ(listing.rfind("Topocentric Planet Positions:\nEquinox J2000\n", 0), 0u) << listing;
+    BodyTable j2000;
+    j2000.computePreciseBodyPositions(apparentFrameOf(rig.sky->state()), 1, 1);
+    EXPECT_EQ(listing, j2000.planetListing());
+
+    const BodyRecord kept = rig.sky->bodies().bodyRecord(kMoon);
+    EXPECT_EQ(kept.ra, mapMoon.ra);
+    EXPECT_EQ(kept.dec, mapMoon.dec);
+    const BodyRecord listedMoon = j2000.bodyRecord(kMoon);
+    const SkyPoint listed{static_cast<float>(listedMoon.ra), static_cast<float>(listedMoon.dec),
+                          0.0f};
+    const SkyPoint drawn{static_cast<float>(mapMoon.ra), static_cast<float>(mapMoon.dec), 0.0f};
+    EXPECT_NEAR(separationAndAngle(listed, drawn).distance, 0.36, 0.03);
+
+    rig.window.issueCommand(cmd::EquinoxOfDate);
+    rig.window.issueCommand(cmd::PlanetInfo);
+    ASSERT_EQ(rig.window.notices().size(), 2u);
+    EXPECT_EQ(rig.window.notices()[1].rfind("Topocentric Planet Positions:\nEquinox of Date\n", 0),
+              0u);
+    BodyTable ofDate;
+    ofDate.computePreciseBodyPositions(apparentFrameOf(rig.sky->state()), 0, 1);
+    EXPECT_EQ(rig.window.notices()[1], ofDate.planetListing());
 }
 
 // ---- Help ----

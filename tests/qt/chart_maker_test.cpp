@@ -74,7 +74,9 @@ class ChartMakerTest : public ::testing::Test {
 };
 
 // The sky window's plot of the chart maker's default view at an instant, at
-// that size and in the Classic style, through the window's own path.
+// that size and in the Classic style, with precise positions as the chart
+// maker and the desktop's first start have them, through the window's own
+// path.
 QImage windowPlot(int width, int height) {
     HeadlessCommandWindow window(skyWindowLayout(), "None");
     HeadlessDialogHost dialogs;
@@ -82,7 +84,8 @@ QImage windowPlot(int width, int height) {
     QImageSurface screen(width, height);
     QImageSurface buffer(SkyCanvas::kBufferWidth, SkyCanvas::kBufferHeight);
     SkyWindow sky(window, dialogs, CanvasSurfaces{&screen, &buffer, &printer, width, height},
-                  "None", {ASTRIVO_DATADIR}, DisplayPreferences{.chartStyle = ChartStyle::Classic});
+                  "None", {ASTRIVO_DATADIR},
+                  DisplayPreferences{.chartStyle = ChartStyle::Classic, .precisePositions = true});
     SkyState& s = sky.state();
     s.year = 1999;
     s.month = 11;

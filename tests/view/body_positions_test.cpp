@@ -88,7 +88,8 @@ TEST(BodyPositionsTest, PlanetRecordsCarryTheSeriesPlace) {
     EXPECT_NEAR(mercury.helioLongitude, 253.7830, 0.00005);
     EXPECT_NEAR(mercury.helioLatitude, -3.0225, 0.00005);
     EXPECT_NEAR(mercury.helioRadius, 0.466472, 0.0000005);
-    EXPECT_EQ(mercury.diameter, 0.0);
+    // 2 asin(R / distance) with Mercury's IAU radius of 2440.53 km at 1.415526 AU.
+    EXPECT_NEAR(mercury.diameter * 3600.0, 4.7544, 0.0001);
     const BodyRecord pluto = bodies.bodyRecord(kPluto);
     EXPECT_NEAR(pluto.helioLongitude, 250.5455, 0.00005);
     EXPECT_NEAR(pluto.helioRadius, 30.223514, 0.0000005);

@@ -269,6 +269,56 @@ TEST_F(PlotPipeline, PrecisePositionsLeaveTheSkyViewMapInTheCatalogueFrame) {
     EXPECT_GT(std::hypot(moved.ra > 180.0f ? moved.ra - 360.0f : moved.ra, moved.dec), 0.3f);
 }
 
+// With precise positions every body is drawn where the observer sees it: a
+// half-degree GeoView (3.6" a pixel) centred on PyEphem's altitude and
+// azimuth of the body (tests/data/topocentric_golden.csv, without
+// refraction) has the body at its centre. The Moon's parallax and the
+// precession since J2000 would each move it off the map.
+TEST_F(PlotPipeline, WithPrecisePositionsBodiesAreDrawnAtTheirTopocentricHorizonPlaces) {
+    struct Sighting {
+        const char* name;
+        int body;
+        int year, month, day, hour, minute;
+        float latitude, longitude;
+        float alt, az;  // PyEphem's, degrees
+    };
+    const Sighting sightings[] = {
+        {"Moon 2026", kMoon, 2026, 12, 17, 4, 0, 42.33f, -83.0492f, 14.6576167f, 255.7068463f},
+        {"Jupiter 2026", kJupiter, 2026, 12, 17, 4, 0, 42.33f, -83.0492f, 11.2976306f, 82.1815942f},
+        {"Moon 2023", kMoon, 2023, 11, 3, 5, 0, 42.33f, -83.0492f, 28.3229264f, 77.9119269f},
+        {"Moon 2019 London", kMoon, 2019, 1, 21, 5, 12, 51.48f, 0.0f, 23.9922706f, 271.8136891f},
+        {"Moon 2010 Easter Island", kMoon, 2010, 7, 11, 19, 0, -27.11f, -109.35f, 40.4100834f,
+         6.4663330f},
+    };
+    for (const Sighting& c : sightings) {
+        SCOPED_TRACE(c.name);
+        state = SkyState{};
+        state.viewMode = ViewMode::Geo;
+        state.precisePositions = 1;
+        state.showPlanets = 1;
+        state.year = c.year;
+        state.month = c.month;
+        state.day = c.day;
+        state.hour = c.hour;
+        state.minute = c.minute;
+        state.latitude = c.latitude;
+        state.longitude = c.longitude;
+        state.centreAlt = c.alt;
+        state.centreAz = c.az;
+        state.viewAngle = 0.5f;
+        plot();
+        bool found = false;
+        for (int i = 1; i <= result.plotted.bodyCount(); ++i) {
+            const PlottedBody body = result.plotted.body(i);
+            if (body.body != c.body) continue;
+            found = true;
+            EXPECT_NEAR(body.x, 300, 2);
+            EXPECT_NEAR(body.y, 250, 2);
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST_F(PlotPipeline, PrinterPlotsDrawOnThePageAndLeaveTheScreenAlone) {
     loadStars({{1.0f, 1.0f, 3.0f}});
     rig.screen.forget();
