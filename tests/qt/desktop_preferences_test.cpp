@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QSettings>
 
+#include "qt/preference_file.h"
 #include "qt_application.h"
 
 namespace astrivo {
@@ -36,7 +36,7 @@ TEST_P(DesktopPreferencesTest, LoadsTheSavedChoiceOrTheFirstStartDefaults) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(c.saved);
     }
-    QSettings settings(path, QSettings::IniFormat);
+    PreferenceFile settings(path);
     const DisplayPreferences loaded = loadPreferences(settings);
     EXPECT_EQ(loaded.precisePositions, c.expected.precisePositions);
     EXPECT_EQ(loaded.chartStyle, c.expected.chartStyle);
@@ -67,10 +67,10 @@ TEST(DesktopPreferencesRoundTrip, SavedChoicesComeBack) {
     for (const bool precise : {false, true}) {
         QFile::remove(path);
         {
-            QSettings settings(path, QSettings::IniFormat);
+            PreferenceFile settings(path);
             savePreferences(settings, {ChartStyle::Classic, false, precise});
         }
-        QSettings settings(path, QSettings::IniFormat);
+        PreferenceFile settings(path);
         const DisplayPreferences loaded = loadPreferences(settings);
         EXPECT_EQ(loaded.precisePositions, precise);
         EXPECT_EQ(loaded.chartStyle, ChartStyle::Classic);
