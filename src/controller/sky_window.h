@@ -7,6 +7,7 @@
 
 #include "astrometry/novas.h"
 #include "catalog/catalog_set.h"
+#include "controller/plot_pacing.h"
 #include "controller/time_lapse.h"
 #include "core/display_preferences.h"
 #include "core/sky_state.h"
@@ -59,11 +60,12 @@ class SkyWindow : public CommandSink, private PlotHost {
     // Bright Star catalogue and the reference files, and plots with the
     // remembered display preferences (unless `startUpPlot` skips it). Data
     // files missing from the working folder are taken from the first of
-    // `dataFolders` that has them.
+    // `dataFolders` that has them. `clock` times the plots on the screen.
     SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
               const std::string& name = "None", const std::vector<std::string>& dataFolders = {},
               const DisplayPreferences& preferences = {},
-              StartUpPlot startUpPlot = StartUpPlot::Draw);
+              StartUpPlot startUpPlot = StartUpPlot::Draw,
+              PlotClock clock = &std::chrono::steady_clock::now);
     // The shutdown sequence: stops the timer and takes the parts down.
     ~SkyWindow() override;
     SkyWindow(const SkyWindow&) = delete;
@@ -98,7 +100,8 @@ class SkyWindow : public CommandSink, private PlotHost {
 
     // Plots for the screen.
     void replot();
-    // Plots unless a large catalogue with a magnitude limit above 6 is loaded.
+    // Plots after a change of the view, unless the last plot on the screen
+    // was slow: the status bar then asks for Plot.
     void autoReplot();
     // Writes the current view to the picture file `path` in the format: the
     // map plotted at width x height pixels as on the screen, with the print
@@ -109,8 +112,10 @@ class SkyWindow : public CommandSink, private PlotHost {
 
     // Shows the sky state in the visible command pane.
     void writeToolbar();
-    // Takes the visible command pane's entries into the sky state.
-    void readToolbar();
+    // Takes the visible command pane's entries into the sky state. When an
+    // entry's text is refused, changes nothing, says in the status bar which
+    // entry and the form it takes, and returns false.
+    bool readToolbar();
 
   private:
     // PlotHost
@@ -140,8 +145,10 @@ class SkyWindow : public CommandSink, private PlotHost {
     void plainToggle(int& flag, int id);
     void checkRadio(int chosen, std::initializer_list<int> group);
     void showOnlyPane(Pane shown, Pane hidden);
-    void setLocation();
-    void showResult(const char* text);
+    // Edits the observer's place; true when the dialog's OK changed it.
+    bool setLocation();
+    // Plots the catalogue just loaded and shows the load's result.
+    void showLoadResult(const char* text);
 
     // Settings files (sky_window_settings.cpp).
     void saveSettings();
@@ -180,6 +187,7 @@ class SkyWindow : public CommandSink, private PlotHost {
     Printer& printer_;
     ImageMaker* images_;
     PlotResult lastPlot_;
+    PlotPacing pacing_;
     std::unique_ptr<InfoBox> infoBox_;
     std::unique_ptr<LocationDialog> locationDialog_;
     std::unique_ptr<TimeLapse> timeLapse_;

@@ -300,10 +300,6 @@ PlotResult plotSky(const PlotContext& plot, PlotTarget target) {
     return result;
 }
 
-bool waitsForPlotButton(const StarStore& store, const SkyState& state) {
-    return store.catalogueMode() != Catalogue::BrightStar && state.magLimit > 6.0f;
-}
-
 void computeBodies(const SkyState& s, BodyTable& bodies) {
     if (s.precisePositions == 1) {
         // GeoView draws in the apparent frame of date whatever the equinox.
