@@ -33,6 +33,8 @@ class PlotPacing {
     }
     // True when the last screen plot took longer than kSlowPlot.
     bool waitsForPlot() const { return lastScreenPlot_ > kSlowPlot; }
+    // How long the last screen plot took.
+    std::chrono::steady_clock::duration lastScreenPlot() const { return lastScreenPlot_; }
 
   private:
     PlotClock clock_;

@@ -88,6 +88,8 @@ class SkyWindow : public CommandSink, private PlotHost {
     PointerTracker& pointerTracker() { return pointer_; }
     // The info box.
     InfoBox& infoBox() { return *infoBox_; }
+    // How long the plots on the screen take, and whether changes wait for Plot.
+    const PlotPacing& pacing() const { return pacing_; }
     // The objects of the last plot, which the pointer identifies; for tests
     // that place objects to identify.
     PlottedObjectList& plotted() { return lastPlot_.plotted; }

@@ -67,7 +67,7 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
                       "None", shippedDataFolders(), loadPreferences(settings));
         std::optional<CommandTrace> trace;
         if (qEnvironmentVariableIsSet("ASTRIVO_TRACE")) {
-            trace.emplace(sky, sky.canvas(), *pane, app.window());
+            trace.emplace(sky, sky.canvas(), *pane, app.window(), sky.pacing());
             app.window().setCommandSink(&*trace);
             trace->report(0);  // the size of the first plot, before the pane gives its own
         }
