@@ -73,8 +73,9 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
         }
         pane->setCanvas(&sky.canvas());
         pane->setPointerTracker(&sky.pointerTracker());
-        // A pane grown after the first plot is plotted again once its size settles.
-        pane->setOnSizeSettled([&sky] { sky.autoReplot(); });
+        // A pane grown after the first plot is plotted again once its size
+        // settles, however long the last plot took: the old map no longer fits it.
+        pane->setOnSizeSettled([&sky] { sky.replot(); });
         if (afterFirstPlot) {
             result = afterFirstPlot(*pane->screenSurface().image());
         } else {
