@@ -63,10 +63,14 @@ TEST_F(QtDialogTest, LocationDialogShowsTheValuesAndReadsTheTypedOnes) {
     LocationDialog dialog(host, "None");
     QString caption;
     std::map<int, QString> shown;
-    answerModalDialog({{1004, "51.4779"}, {1006, "abc"}}, cmd::OkButton, &caption, &shown);
     // "abc" is refused: the dialog shows again with the texts as typed.
     std::map<int, QString> again;
-    answerModalDialog({{1006, "-0,0015"}}, cmd::OkButton, nullptr, &again);
+    // Seen first at the first showing (answered by the call below), it
+    // arms the answer of the second showing.
+    testing::answerNextModal([&](QWidget*) {
+        answerModalDialog({{1006, "-0,0015"}}, cmd::OkButton, nullptr, &again);
+    });
+    answerModalDialog({{1004, "51.4779"}, {1006, "abc"}}, cmd::OkButton, &caption, &shown);
     EXPECT_TRUE(dialog.edit(42.33f, -83.0492f));
     EXPECT_EQ(caption, QStringLiteral("None"));
     EXPECT_EQ(shown[1004], QStringLiteral("42.3300"));
