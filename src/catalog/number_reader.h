@@ -114,6 +114,10 @@ inline bool readInt(const char*& p, const char* end, int32_t& value) {
     return true;
 }
 
+// Reads a decimal real number as readFloat does, correctly rounded to double
+// precision; fails on infinities, NaNs and values out of range.
+bool readDouble(const char*& p, const char* end, double& value);
+
 // Reads a decimal real number ("6.70", "-.5", "+1e3"), correctly rounded to
 // single precision; fails on infinities, NaNs and values out of range.
 //

@@ -1,5 +1,7 @@
 #include "controller/sky_window.h"
 
+#include <utility>
+
 #include "catalog/data_folders.h"
 #include "controller/time_control.h"
 #include "core/command_ids.h"
@@ -10,18 +12,21 @@ namespace astrivo {
 
 SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
                      const std::string& name, const std::vector<std::string>& dataFolders,
-                     const DisplayPreferences& preferences, StartUpPlot startUpPlot)
+                     const DisplayPreferences& preferences, StartUpPlot startUpPlot,
+                     PlotClock clock)
     : window_(window),
       canvas_(surfaces.screen, surfaces.buffer, &surfaces.printer->pageSurface()),
       printer_(*surfaces.printer),
-      images_(surfaces.images) {
+      images_(surfaces.images),
+      pacing_(std::move(clock)) {
     const std::vector<FileName> replaced = preferDataFolders(catalog_.files, dataFolders);
     window_.setCommandSink(this);
     pointer_.setCommandSink(this);
     canvas_.setSize(surfaces.width, surfaces.height);
 
     infoBox_ = std::make_unique<InfoBox>(dialogs, window_, name);
-    locationDialog_ = std::make_unique<LocationDialog>(dialogs, name);
+    locationDialog_ = std::make_unique<LocationDialog>(
+        dialogs, name, [this](std::string_view form) { showStatus(form); });
     timeLapse_ = std::make_unique<TimeLapse>(
         state_, novas_, window_, dialogs, name,
         TimeLapse::Redraw{[this] { writeToolbar(); }, [this] { replot(); }});
@@ -73,7 +78,12 @@ void SkyWindow::showSchemeOnWindow() {
 void SkyWindow::plot(PlotTarget target) {
     prepareView(state_, catalog_.stars, bodies_);
     writeToolbar();
-    lastPlot_ = plotSky({state_, catalog_, bodies_, canvas_, stars_, *this}, target);
+    const PlotContext context{state_, catalog_, bodies_, canvas_, stars_, *this};
+    if (target == PlotTarget::Screen) {
+        pacing_.timeScreenPlot([&] { lastPlot_ = plotSky(context, target); });
+    } else {
+        lastPlot_ = plotSky(context, target);
+    }
     showStatus(startUpNote_.empty() ? lastPlot_.statusText
                                     : lastPlot_.statusText + "   " + startUpNote_);
     infoBox_->setInfoText(lastPlot_.infoText);
@@ -86,7 +96,7 @@ void SkyWindow::replot() {
 }
 
 void SkyWindow::autoReplot() {
-    if (waitsForPlotButton(catalog_.stars, state_)) {
+    if (pacing_.waitsForPlot()) {
         showStatus(kPressPlotText);
         return;
     }
@@ -97,8 +107,18 @@ void SkyWindow::writeToolbar() {
     astrivo::writeToolbar(state_, window_);
 }
 
-void SkyWindow::readToolbar() {
-    astrivo::readToolbar(state_, window_);
+bool SkyWindow::readToolbar() {
+    const ToolbarReading reading = astrivo::readToolbar(state_, window_);
+    if (!reading.refusal.empty()) {
+        showStatus(reading.refusal);
+        return false;
+    }
+    if (reading.julianDate) {
+        // A typed Julian date sets the instant; the time and date follow it.
+        state_.julianDate = *reading.julianDate;
+        stepTime(state_, novas_, 0.0);
+    }
+    return true;
 }
 
 void SkyWindow::showStatus(std::string_view text) {

@@ -7,6 +7,7 @@
 
 #include "astrometry/novas.h"
 #include "catalog/catalog_set.h"
+#include "controller/plot_pacing.h"
 #include "controller/time_lapse.h"
 #include "core/display_preferences.h"
 #include "core/sky_state.h"
@@ -60,11 +61,13 @@ class SkyWindow : public CommandSink, private PlotHost {
     // remembered display preferences (unless `startUpPlot` skips it). Data
     // files missing from the working folder are taken from the first of
     // `dataFolders` that has them; the status bar says which files of the
-    // working folder stand in for shipped ones.
+    // working folder stand in for shipped ones. `clock` times the plots on
+    // the screen.
     SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSurfaces& surfaces,
               const std::string& name = "None", const std::vector<std::string>& dataFolders = {},
               const DisplayPreferences& preferences = {},
-              StartUpPlot startUpPlot = StartUpPlot::Draw);
+              StartUpPlot startUpPlot = StartUpPlot::Draw,
+              PlotClock clock = &std::chrono::steady_clock::now);
     // The shutdown sequence: stops the timer and takes the parts down.
     ~SkyWindow() override;
     SkyWindow(const SkyWindow&) = delete;
@@ -87,6 +90,8 @@ class SkyWindow : public CommandSink, private PlotHost {
     PointerTracker& pointerTracker() { return pointer_; }
     // The info box.
     InfoBox& infoBox() { return *infoBox_; }
+    // How long the plots on the screen take, and whether changes wait for Plot.
+    const PlotPacing& pacing() const { return pacing_; }
     // The objects of the last plot, which the pointer identifies; for tests
     // that place objects to identify.
     PlottedObjectList& plotted() { return lastPlot_.plotted; }
@@ -99,7 +104,8 @@ class SkyWindow : public CommandSink, private PlotHost {
 
     // Plots for the screen.
     void replot();
-    // Plots unless a large catalogue with a magnitude limit above 6 is loaded.
+    // Plots after a change of the view, unless the last plot on the screen
+    // was slow: the status bar then asks for Plot.
     void autoReplot();
     // Writes the current view to the picture file `path` in the format: the
     // map plotted at width x height pixels as on the screen, with the print
@@ -110,8 +116,10 @@ class SkyWindow : public CommandSink, private PlotHost {
 
     // Shows the sky state in the visible command pane.
     void writeToolbar();
-    // Takes the visible command pane's entries into the sky state.
-    void readToolbar();
+    // Takes the visible command pane's entries into the sky state. When an
+    // entry's text is refused, changes nothing, says in the status bar which
+    // entry and the form it takes, and returns false.
+    bool readToolbar();
 
   private:
     // PlotHost
@@ -141,8 +149,10 @@ class SkyWindow : public CommandSink, private PlotHost {
     void plainToggle(int& flag, int id);
     void checkRadio(int chosen, std::initializer_list<int> group);
     void showOnlyPane(Pane shown, Pane hidden);
-    void setLocation();
-    void showResult(const char* text);
+    // Edits the observer's place; true when the dialog's OK changed it.
+    bool setLocation();
+    // Plots the catalogue just loaded and shows the load's result.
+    void showLoadResult(const char* text);
 
     // Settings files (sky_window_settings.cpp).
     void saveSettings();
@@ -181,6 +191,7 @@ class SkyWindow : public CommandSink, private PlotHost {
     Printer& printer_;
     ImageMaker* images_;
     PlotResult lastPlot_;
+    PlotPacing pacing_;
     std::unique_ptr<InfoBox> infoBox_;
     std::unique_ptr<LocationDialog> locationDialog_;
     std::unique_ptr<TimeLapse> timeLapse_;

@@ -57,8 +57,7 @@ void SkyWindow::handleCommand(int id, int /*value*/, int /*type*/) {
             showPointerReadout();
             return;
         case cmd::PlotButton:
-            readToolbar();
-            replot();
+            if (readToolbar()) replot();
             return;
         case cmd::TimeLapseTick:
             timeLapse_->tick();
@@ -159,7 +158,7 @@ bool SkyWindow::handleViewCommand(int id) {
             break;
         case cmd::PlanetLabels:
             plainToggle(state_.showPlanetLabels, id);
-            return true;
+            break;
         case cmd::Target5Deg:
         case cmd::Target7Deg:
         case cmd::Target10Deg:
@@ -225,7 +224,7 @@ bool SkyWindow::handleObjectsCommand(int id) {
                 state_.autoStarSize = 0;
                 window_.setCheckMark(cmd::StarBlobs, false);
             }
-            return true;
+            break;
         case cmd::Planets:
             strictToggle(state_.showPlanets, id);
             break;
@@ -263,7 +262,7 @@ bool SkyWindow::handleNavCommand(int id) {
         case cmd::ZoomOut:
         case cmd::Zoom90:
         case cmd::Zoom45:
-            readToolbar();
+            if (!readToolbar()) return true;
             state_.viewAngle = viewAngleWithinLimits(id == cmd::ZoomIn    ? state_.viewAngle / 1.5f
                                                      : id == cmd::ZoomOut ? state_.viewAngle * 1.5f
                                                      : id == cmd::Zoom90  ? 90.0f
@@ -318,22 +317,26 @@ bool SkyWindow::handleTimeCommand(int id) {
             state_.lockOnBody = 0;
             return true;
         case cmd::SetLocation:
-            setLocation();
+            if (setLocation()) autoReplot();
             return true;
         default:
             return false;
     }
 }
 
-void SkyWindow::setLocation() {
-    if (!locationDialog_->edit(state_.latitude, state_.longitude)) return;
+bool SkyWindow::setLocation() {
+    if (!locationDialog_->edit(state_.latitude, state_.longitude)) return false;
     state_.latitude = locationDialog_->latitude();
     if (state_.latitude > 89.99f) state_.latitude = 89.99f;
     if (state_.latitude < -89.99f) state_.latitude = -89.99f;
     state_.longitude = locationDialog_->longitude();
+    return true;
 }
 
-void SkyWindow::showResult(const char* text) {
+// The new stars are drawn at once; the load's result stays in the status
+// bar and the info box, in place of the plot's summary.
+void SkyWindow::showLoadResult(const char* text) {
+    autoReplot();
     infoBox_->setInfoText(text);
     showStatus(text);
 }
@@ -379,18 +382,18 @@ bool SkyWindow::handleCatalogueCommand(int id) {
             ReferenceLoadResults references = flows_->loadReferenceFiles();
             std::snprintf(text, sizeof text, "NumStar:%d CLines:%d", stars,
                           references.constellationLines);
-            showResult(text);
+            showLoadResult(text);
             return true;
         }
         case cmd::LoadHipparcos:
             std::snprintf(text, sizeof text, "Hip Loaded, NumStar:%d ",
                           flows_->load(Catalogue::Hipparcos));
-            showResult(text);
+            showLoadResult(text);
             return true;
         case cmd::LoadTycho:
             std::snprintf(text, sizeof text, "Tyc Loaded, NumStar:%d ",
                           flows_->load(Catalogue::Tycho));
-            showResult(text);
+            showLoadResult(text);
             return true;
         case cmd::BuildBrightStar:
             flows_->build(Catalogue::BrightStar);
@@ -426,11 +429,13 @@ bool SkyWindow::handleOptionsCommand(int id) {
         case cmd::EquinoxJ2000:
             state_.equinoxMode = id == cmd::EquinoxOfDate ? 0 : 1;
             checkRadio(id, {cmd::EquinoxOfDate, cmd::EquinoxJ2000});
+            autoReplot();
             return true;
         case cmd::Geocentric:
         case cmd::Topocentric:
             state_.topocentric = id == cmd::Geocentric ? 0 : 1;
             checkRadio(id, {cmd::Geocentric, cmd::Topocentric});
+            autoReplot();
             return true;
         case cmd::Extra:
             plainToggle(state_.extraInfo, id);

@@ -8,12 +8,13 @@ namespace astrivo {
 // Command 102: a wheel turn zooms about the pointer, keeping the sky point
 // under it where it is; the keys pan by an eighth of the view angle or zoom
 // about the centre. Like the zoom commands it takes the command pane's
-// entries first and plots unless the catalogue waits for Plot.
+// entries first (an entry refused leaves the view as it is) and plots
+// unless the last plot was slow.
 void SkyWindow::handleCanvasNavigation() {
     const CanvasNavigation& navigation = pointer_.navigation();
     const int width = canvas_.view().width;
     const int height = canvas_.view().height;
-    readToolbar();
+    if (!readToolbar()) return;
     switch (navigation.key) {
         case CanvasKey::None: {
             const SkyPoint under = canvas_.pixelToSky(navigation.x, navigation.y);

@@ -79,6 +79,18 @@ std::string HeadlessCommandWindow::readText(int id) const {
     return {};
 }
 
+void HeadlessCommandWindow::setFieldInvalid(int id, bool invalid) {
+    if (invalid) {
+        invalidFields_.insert(id);
+    } else {
+        invalidFields_.erase(id);
+    }
+}
+
+bool HeadlessCommandWindow::isFieldInvalid(int id) const {
+    return invalidFields_.contains(id);
+}
+
 void HeadlessCommandWindow::showPane(Pane pane, bool on) {
     paneShown_[pane] = on;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class HeadlessCommandWindow : public CommandWindow {
     void setCheckMark(int id, bool on) override;
     void setText(int id, const std::string& text) override;
     std::string readText(int id) const override;
+    void setFieldInvalid(int id, bool invalid) override;
     void showPane(Pane pane, bool on) override;
     void setTitle(const std::string& title) override { title_ = title; }
     void setNightPalette(bool on) override { nightPalette_ = on; }
@@ -74,6 +76,8 @@ class HeadlessCommandWindow : public CommandWindow {
     // ---- What the window shows ----
     // How many times the program has set the text of the control with that id.
     int textWrites(int id) const;
+    // Returns whether the entry with that id is marked invalid; none is at first.
+    bool isFieldInvalid(int id) const;
     // Returns whether the menu item with that id is checked (false for an unknown id).
     bool isChecked(int id) const;
     // Returns whether the pane is shown; every pane is shown at first.
@@ -121,6 +125,7 @@ class HeadlessCommandWindow : public CommandWindow {
     std::string title_;
     bool nightPalette_ = false;
     std::map<int, bool> checkMarks_;
+    std::set<int> invalidFields_;
     // Replaces the text of every control with that id.
     void storeText(int id, const std::string& text);
 

@@ -62,6 +62,14 @@ std::string HeadlessDialog::readText(int id) const {
     return found != texts_.end() ? found->second : std::string();
 }
 
+void HeadlessDialog::setFieldInvalid(int id, bool invalid) {
+    if (invalid) {
+        invalidFields_.insert(id);
+    } else {
+        invalidFields_.erase(id);
+    }
+}
+
 void HeadlessDialog::setValue(int id, int value) {
     auto found = values_.find(id);
     if (found != values_.end()) found->second = std::clamp(value, 0, 100);

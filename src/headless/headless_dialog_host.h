@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,7 @@ class HeadlessDialog : public Dialog {
     void setCaption(const std::string& caption) override { caption_ = caption; }
     void setText(int id, const std::string& text) override;
     std::string readText(int id) const override;
+    void setFieldInvalid(int id, bool invalid) override;
     void setValue(int id, int value) override;
 
     // ---- What the user does ----
@@ -57,6 +59,8 @@ class HeadlessDialog : public Dialog {
     std::span<const CommandObject> controls() const { return controls_; }
     // Returns true when the table has a control with that id.
     bool hasControl(int id) const;
+    // Returns whether the entry with that id is marked invalid; none is at first.
+    bool isFieldInvalid(int id) const { return invalidFields_.contains(id); }
     // Returns how often the dialog was shown (modal or modeless).
     int showCount() const { return showCount_; }
 
@@ -69,6 +73,7 @@ class HeadlessDialog : public Dialog {
     DialogHandler& handler_;
     std::map<int, std::string> texts_;
     std::map<int, int> values_;
+    std::set<int> invalidFields_;
     bool shown_ = false;
     int showCount_ = 0;
 };

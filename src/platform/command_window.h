@@ -43,6 +43,9 @@ class CommandWindow : public EventPump {
     virtual void setText(int id, const std::string& text) = 0;
     // Returns the current text of the control with that id (empty if none).
     virtual std::string readText(int id) const = 0;
+    // Marks the entry with that id as holding a text that was refused
+    // (invalid), or takes the mark away.
+    virtual void setFieldInvalid(int id, bool invalid) = 0;
     // Shows or hides a pane; the others are laid out again.
     virtual void showPane(Pane pane, bool on) = 0;
     // Sets the window title.

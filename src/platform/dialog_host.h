@@ -46,6 +46,9 @@ class Dialog {
     virtual void setText(int id, const std::string& text) = 0;
     // Returns the current text of the control with that id (empty if none).
     virtual std::string readText(int id) const = 0;
+    // Marks the entry with that id as holding a text that was refused
+    // (invalid), or takes the mark away.
+    virtual void setFieldInvalid(int id, bool invalid) = 0;
     // Sets the position (0..100) of the progress bar with that id.
     virtual void setValue(int id, int value) = 0;
 };

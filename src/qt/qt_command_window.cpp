@@ -141,6 +141,11 @@ std::string QtCommandWindow::readText(int id) const {
     return controlText(found->second).toStdString();
 }
 
+void QtCommandWindow::setFieldInvalid(int id, bool invalid) {
+    auto [first, last] = controls_.equal_range(id);
+    for (auto it = first; it != last; ++it) setControlInvalid(it->second, invalid);
+}
+
 void QtCommandWindow::showPane(Pane pane, bool on) {
     if (pane == Pane::StatusBar) {
         statusBar()->setVisible(on);

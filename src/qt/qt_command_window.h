@@ -39,6 +39,7 @@ class QtCommandWindow : public QMainWindow, public CommandWindow {
     void setCheckMark(int id, bool on) override;
     void setText(int id, const std::string& text) override;
     std::string readText(int id) const override;
+    void setFieldInvalid(int id, bool invalid) override;
     void showPane(Pane pane, bool on) override;
     void setTitle(const std::string& title) override;
     void setNightPalette(bool on) override { palette_.setNight(on); }

@@ -131,6 +131,15 @@ QString controlText(const QWidget* control) {
     return {};
 }
 
+void setControlInvalid(QWidget* control, bool invalid) {
+    auto* entry = qobject_cast<QLineEdit*>(control);
+    if (entry == nullptr || entry->property("astrivoInvalid").toBool() == invalid) return;
+    entry->setProperty("astrivoInvalid", invalid);
+    // A frame only: the entry keeps the colours of the palette, the night one too.
+    entry->setStyleSheet(invalid ? QStringLiteral("QLineEdit { border: 2px solid #e00000; }")
+                                 : QString());
+}
+
 void setControlValue(QWidget* control, int value) {
     if (auto* bar = qobject_cast<QProgressBar*>(control)) bar->setValue(std::clamp(value, 0, 100));
 }

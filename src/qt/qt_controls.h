@@ -28,6 +28,9 @@ QWidget* createControl(const CommandObject& control, QWidget* parent,
 void setControlText(QWidget* control, const QString& text);
 // Returns the text of a control (an entry's contents; empty for a bar).
 QString controlText(const QWidget* control);
+// Marks an entry whose text was refused with a red frame, or takes the mark
+// away; its "astrivoInvalid" property says which. Other controls ignore it.
+void setControlInvalid(QWidget* control, bool invalid);
 // Sets the position of a progress bar (clamped to 0..100); other controls ignore it.
 void setControlValue(QWidget* control, int value);
 

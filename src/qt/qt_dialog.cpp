@@ -156,6 +156,11 @@ std::string QtDialog::readText(int id) const {
     return control != nullptr ? controlText(control).toStdString() : std::string();
 }
 
+void QtDialog::setFieldInvalid(int id, bool invalid) {
+    if (dialog_ == nullptr) return;
+    if (QWidget* control = dialog_->control(id)) setControlInvalid(control, invalid);
+}
+
 void QtDialog::setValue(int id, int value) {
     if (dialog_ == nullptr) return;
     if (QWidget* control = dialog_->control(id)) setControlValue(control, value);

@@ -59,6 +59,7 @@ class QtDialog : public Dialog {
     void setCaption(const std::string& caption) override;
     void setText(int id, const std::string& text) override;
     std::string readText(int id) const override;
+    void setFieldInvalid(int id, bool invalid) override;
     void setValue(int id, int value) override;
 
   private:

@@ -67,14 +67,15 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
                       "None", shippedDataFolders(), loadPreferences(preferences));
         std::optional<CommandTrace> trace;
         if (qEnvironmentVariableIsSet("ASTRIVO_TRACE")) {
-            trace.emplace(sky, sky.canvas(), *pane, app.window());
+            trace.emplace(sky, sky.canvas(), *pane, app.window(), sky.pacing());
             app.window().setCommandSink(&*trace);
             trace->report(0);  // the size of the first plot, before the pane gives its own
         }
         pane->setCanvas(&sky.canvas());
         pane->setPointerTracker(&sky.pointerTracker());
-        // A pane grown after the first plot is plotted again once its size settles.
-        pane->setOnSizeSettled([&sky] { sky.autoReplot(); });
+        // A pane grown after the first plot is plotted again once its size
+        // settles, however long the last plot took: the old map no longer fits it.
+        pane->setOnSizeSettled([&sky] { sky.replot(); });
         if (afterFirstPlot) {
             result = afterFirstPlot(*pane->screenSurface().image());
         } else {

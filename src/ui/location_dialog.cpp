@@ -1,7 +1,9 @@
 #include "ui/location_dialog.h"
 
+#include <utility>
+
 #include "core/command_ids.h"
-#include "ui/entry_scanner.h"
+#include "ui/entry_values.h"
 #include "ui/printf_text.h"
 
 namespace astrivo {
@@ -53,8 +55,8 @@ constexpr CommandObject locationControls[] = {
 
 }  // namespace
 
-LocationDialog::LocationDialog(DialogHost& host, const std::string& caption)
-    : dialog_(host.createDialog(caption, locationControls, *this)) {}
+LocationDialog::LocationDialog(DialogHost& host, const std::string& caption, RefusalReport report)
+    : report_(std::move(report)), dialog_(host.createDialog(caption, locationControls, *this)) {}
 
 std::span<const CommandObject> LocationDialog::controls() {
     return locationControls;
@@ -63,15 +65,32 @@ std::span<const CommandObject> LocationDialog::controls() {
 bool LocationDialog::edit(float latitude, float longitude) {
     latitude_ = latitude;
     longitude_ = longitude;
-    if (dialog_->showModal("") != cmd::OkButton) return false;
-    EntryScanner(dialog_->readText(kLatitudeId)).number(latitude_);
-    EntryScanner(dialog_->readText(kLongitudeId)).number(longitude_);
-    return true;
+    keepTyped_ = false;
+    while (dialog_->showModal("") == cmd::OkButton) {
+        const auto typedLatitude = readNumberEntry(dialog_->readText(kLatitudeId), -90.0, 90.0);
+        const auto typedLongitude = readNumberEntry(dialog_->readText(kLongitudeId), -180.0, 180.0);
+        dialog_->setFieldInvalid(kLatitudeId, !typedLatitude);
+        dialog_->setFieldInvalid(kLongitudeId, !typedLongitude);
+        if (typedLatitude && typedLongitude) {
+            latitude_ = static_cast<float>(*typedLatitude);
+            longitude_ = static_cast<float>(*typedLongitude);
+            return true;
+        }
+        const char* form = typedLatitude ? kLongitudeForm : kLatitudeForm;
+        dialog_->setText(Heading, form);
+        if (report_) report_(form);
+        keepTyped_ = true;
+    }
+    return false;
 }
 
 void LocationDialog::dialogShown() {
+    if (keepTyped_) return;
+    dialog_->setText(Heading, "Location:");
     dialog_->setText(kLatitudeId, printText("%7.4f", latitude_));
     dialog_->setText(kLongitudeId, printText("%7.4f", longitude_));
+    dialog_->setFieldInvalid(kLatitudeId, false);
+    dialog_->setFieldInvalid(kLongitudeId, false);
 }
 
 }  // namespace astrivo

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/dialog_host.h"
 
@@ -15,12 +17,19 @@ class LocationDialog : private DialogHandler {
     static constexpr int kLatitudeId = 1004;
     static constexpr int kLongitudeId = 1006;
 
+    // Hears the accepted form of an entry whose text was refused.
+    using RefusalReport = std::function<void(std::string_view form)>;
+
     // Builds the dialog (hidden) with the window's name as caption.
-    LocationDialog(DialogHost& host, const std::string& caption);
+    LocationDialog(DialogHost& host, const std::string& caption, RefusalReport report = {});
 
     // Stores the values, shows them ("%7.4f") and waits for a button. On
-    // " OK " reads both entries ("%f"; an entry that does not parse keeps its
-    // value) and returns true; on " Cancel " reads nothing and returns false.
+    // " OK " reads both entries: a latitude from -90 to 90 and a longitude
+    // from -180 to 180 (a decimal comma reads as the point) are taken and
+    // true is returned. An entry that reads as neither is refused: it is
+    // marked, the heading and the report give its form, and the dialog
+    // shows again with the texts as typed. " Cancel " reads nothing and
+    // returns false.
     bool edit(float latitude, float longitude);
     // Returns the latitude held, degrees.
     float latitude() const { return latitude_; }
@@ -35,6 +44,8 @@ class LocationDialog : private DialogHandler {
 
     float latitude_ = 0.0f;
     float longitude_ = 0.0f;
+    RefusalReport report_;
+    bool keepTyped_ = false;  // showing again after a refusal: the texts stay
     std::unique_ptr<Dialog> dialog_;
 };
 

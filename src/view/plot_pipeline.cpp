@@ -300,10 +300,6 @@ PlotResult plotSky(const PlotContext& plot, PlotTarget target) {
     return result;
 }
 
-bool waitsForPlotButton(const StarStore& store, const SkyState& state) {
-    return store.catalogueMode() != Catalogue::BrightStar && state.magLimit > 6.0f;
-}
-
 namespace {
 
 void computeBodiesIn(const SkyState& s, int preciseFrame, BodyTable& bodies) {

@@ -31,13 +31,6 @@ void prepareView(SkyState& state, const StarStore& store, BodyTable& bodies);
 // the stars and bodies landed with the texts that sum the plot up.
 PlotResult plotSky(const PlotContext& plot, PlotTarget target);
 
-// The status text that stands for a plot left to the Plot button.
-inline constexpr const char* kPressPlotText = "Press Plot to RePlot";
-
-// True when a catalogue other than the Bright Star one is loaded with a
-// magnitude limit above 6: the plot then waits for the Plot button.
-bool waitsForPlotButton(const StarStore& store, const SkyState& state);
-
 // Computes the body table for the sky state's instant, frame, standpoint
 // and zenith, as the map draws the bodies.
 void computeBodies(const SkyState& state, BodyTable& bodies);

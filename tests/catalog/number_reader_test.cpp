@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -96,6 +97,27 @@ TEST(ReadFloat, NeverReadsPastTheEndItIsGiven) {
     ASSERT_TRUE(readFloat(p, text.data() + 4, value));
     EXPECT_EQ(value, 123.0f);
     EXPECT_EQ(p, text.data() + 4);
+}
+
+// Doubles read as strtod reads them in the C locale; what is no finite
+// number, or a plus sign followed by a minus, is refused and moves nothing.
+TEST(ReadDouble, ReadsLikeStrtodInTheCLocale) {
+    const CLocaleScope cLocale;
+    for (const char* text : {"2461391.67", "  -.5", "+1e3", "5373484.49", "1e308", "0.1"}) {
+        const char* p = text;
+        double value = 0.0;
+        ASSERT_TRUE(readDouble(p, text + std::strlen(text), value)) << text;
+        char* stop = nullptr;
+        EXPECT_EQ(value, std::strtod(text, &stop)) << text;
+        EXPECT_EQ(p, stop) << text;
+    }
+    for (const char* text : {"inf", "nan", "1e400", "+-1", "", " ", "x"}) {
+        const char* p = text;
+        double value = 7.0;
+        EXPECT_FALSE(readDouble(p, text + std::strlen(text), value)) << text;
+        EXPECT_EQ(p, text) << text;
+        EXPECT_EQ(value, 7.0) << text;
+    }
 }
 
 // The C library's strtof is correctly rounded; so must ours be, on the

@@ -27,7 +27,7 @@ std::vector<std::string> noticesSince(const WindowRig& rig, std::size_t from) {
     return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
 }
 
-TEST(CatalogueCommands, LoadBrightStarReportsStarsAndLinesWithoutPlotting) {
+TEST(CatalogueCommands, LoadBrightStarPlotsAndReportsStarsAndLines) {
     WindowRig rig;
     SkyWindow& sky = rig.start();
     const int plots = rig.screenPlots();
@@ -36,7 +36,7 @@ TEST(CatalogueCommands, LoadBrightStarReportsStarsAndLinesWithoutPlotting) {
         "NumStar:9110 CLines:" + std::to_string(sky.catalog().references.constellationLineCount());
     EXPECT_EQ(rig.window.statusText(), expected);
     EXPECT_EQ(sky.infoBox().infoText(), expected);
-    EXPECT_EQ(rig.screenPlots(), plots);
+    EXPECT_EQ(rig.screenPlots(), plots + 1);
 }
 
 TEST(CatalogueCommands, CancelledTychoLoadStillNamesTheWindowTycho) {
@@ -199,7 +199,7 @@ TEST(CatalogueCommands, ABuildOntoALinkPlantedInASharedFolderIsRefused) {
     EXPECT_TRUE(fs::is_symlink(link));
 }
 
-TEST(CatalogueCommands, BuildThenLoadHipparcosWaitsForThePlotButton) {
+TEST(CatalogueCommands, BuildThenLoadHipparcosPlotsTheNewStarsAtOnce) {
     WindowRig rig;
     SkyWindow& sky = rig.start();
     const fs::path raw = rig.folder() / "hip_main.dat";
@@ -217,13 +217,20 @@ TEST(CatalogueCommands, BuildThenLoadHipparcosWaitsForThePlotButton) {
     EXPECT_TRUE(rig.window.fileRequests().back().save);
     EXPECT_EQ(sky.catalog().stars.starCount(), 0);  // a Hipparcos build empties the store
 
+    const int loaded = rig.screenPlots();
     rig.window.issueCommand(cmd::LoadHipparcos);
     EXPECT_EQ(rig.window.statusText(), "Hip Loaded, NumStar:2500 ");
+    EXPECT_EQ(sky.infoBox().infoText(), "Hip Loaded, NumStar:2500 ");
     EXPECT_EQ(rig.window.title(), "Hipparcos");
     EXPECT_EQ(sky.catalog().stars.catalogueMode(), Catalogue::Hipparcos);
+    EXPECT_EQ(rig.screenPlots(), loaded + 1);
+    EXPECT_GT(sky.plotted().starCount(), 0);
 
+    // Only after a slow plot does a change wait for Plot.
+    rig.reportPlotsTaking(std::chrono::seconds(1));
+    rig.window.issueCommand(cmd::Plot);
     const int plots = rig.screenPlots();
-    rig.window.issueCommand(cmd::ZoomIn);  // limit 7 with a large catalogue
+    rig.window.issueCommand(cmd::ZoomIn);
     EXPECT_EQ(rig.window.statusText(), "Press Plot to RePlot");
     EXPECT_EQ(rig.screenPlots(), plots);
     rig.window.issueCommand(cmd::Plot);

@@ -23,11 +23,12 @@ using testing::WindowRig;
     X(zenith.ra)                                                                                   \
     X(zenith.dec)                                                                                  \
     X(centreRaHours)                                                                               \
-    X(centreRaMinutes) X(centreDec) X(rotation) X(viewAngle) X(magLimit) X(day) X(month) X(year)   \
-        X(hour) X(centreAlt) X(centreAz) X(julianDate) X(minute) X(latitude) X(longitude)          \
-            X(showConLines) X(showRaDecGrid) X(showAltAzGrid) X(reservedFlag) X(showLegend)        \
-                X(viewMode) X(showTarget) X(showConNames) X(showStarNames) X(recordMode)           \
-                    X(starStyle) X(autoStarSize) X(targetStyle) X(showPlanets) X(showPlanetLabels) \
+    X(centreRaMinutes)                                                                             \
+    X(centreDec) X(rotation) X(viewAngle) X(magLimit) X(day) X(month) X(year) X(hour) X(centreAlt) \
+        X(centreAz) X(julianDate) X(minute) X(latitude) X(longitude) X(showConLines)               \
+            X(showRaDecGrid) X(showAltAzGrid) X(reservedFlag) X(showLegend) X(viewMode)            \
+                X(showTarget) X(showConNames) X(showStarNames) X(recordMode) X(starStyle)          \
+                    X(autoStarSize) X(targetStyle) X(showPlanets) X(showPlanetLabels)              \
                         X(equinoxMode) X(colourScheme) X(topocentric) X(lockOnBody) X(lockedBody)  \
                             X(timeLapseRunning) X(timeLapsePeriodMs) X(timeLapseStepDays)          \
                                 X(extraInfo) X(statusBarShown)
@@ -102,12 +103,12 @@ const CommandRow kCommandRows[] = {
     {"StarNamesOn", cmd::StarNames, noChange, [](SkyState& s) { s.showStarNames = 1; },
      {cmd::StarNames}, {}, true},
     {"PlanetLabelsOff", cmd::PlanetLabels, noChange,
-     [](SkyState& s) { s.showPlanetLabels = 0; }, {}, {cmd::PlanetLabels}, false},
+     [](SkyState& s) { s.showPlanetLabels = 0; }, {}, {cmd::PlanetLabels}, true},
     {"PlanetLabelsFromZero", cmd::PlanetLabels, [](SkyState& s) { s.showPlanetLabels = 0; },
-     [](SkyState& s) { s.showPlanetLabels = 1; }, {cmd::PlanetLabels}, {}, false},
+     [](SkyState& s) { s.showPlanetLabels = 1; }, {cmd::PlanetLabels}, {}, true},
     {"PlanetLabelsPlainToggleTurnsTwoOff", cmd::PlanetLabels,
      [](SkyState& s) { s.showPlanetLabels = 2; }, [](SkyState& s) { s.showPlanetLabels = 0; },
-     {}, {cmd::PlanetLabels}, false},
+     {}, {cmd::PlanetLabels}, true},
     {"ShowTargetOn", cmd::ShowTarget, noChange, [](SkyState& s) { s.showTarget = 1; },
      {cmd::ShowTarget}, {}, true},
     {"Target5Deg", cmd::Target5Deg, noChange, [](SkyState& s) { s.targetStyle = 5.0f; },
@@ -139,11 +140,11 @@ const CommandRow kCommandRows[] = {
      {cmd::StarTicks}, {cmd::StarDots, cmd::StarBlobs}, true},
     {"BlobsWhileCheckedKeepsTheDiscLevel", cmd::StarBlobs,
      [](SkyState& s) { s.starStyle = StarStyle::DiscLevel4; }, [](SkyState& s) { s.autoStarSize = 0; },
-     {}, {cmd::StarBlobs}, false},
+     {}, {cmd::StarBlobs}, true},
     {"BlobsFromTicks", cmd::StarBlobs,
      [](SkyState& s) { s.autoStarSize = 0; s.starStyle = StarStyle::Ticks; },
      [](SkyState& s) { s.autoStarSize = 1; s.starStyle = StarStyle::DiscLevel2; },
-     {cmd::StarBlobs}, {cmd::StarDots, cmd::StarTicks}, false},
+     {cmd::StarBlobs}, {cmd::StarDots, cmd::StarTicks}, true},
     {"Mag3", cmd::MagLimit3, noChange, [](SkyState& s) { s.magLimit = 3.0f; },
      {cmd::MagLimit3}, magLimitsBut(cmd::MagLimit3), true},
     {"Mag9", 161, noChange, [](SkyState& s) { s.magLimit = 9.0f; },
@@ -197,13 +198,13 @@ const CommandRow kCommandRows[] = {
     {"HideStatusBarLeavesTwo", cmd::HideStatusBar, [](SkyState& s) { s.statusBarShown = 2; },
      noChange, {}, {}, false},
     {"EquinoxOfDate", cmd::EquinoxOfDate, noChange, [](SkyState& s) { s.equinoxMode = 0; },
-     {cmd::EquinoxOfDate}, {cmd::EquinoxJ2000}, false},
+     {cmd::EquinoxOfDate}, {cmd::EquinoxJ2000}, true},
     {"EquinoxJ2000", cmd::EquinoxJ2000, [](SkyState& s) { s.equinoxMode = 0; },
-     [](SkyState& s) { s.equinoxMode = 1; }, {cmd::EquinoxJ2000}, {cmd::EquinoxOfDate}, false},
+     [](SkyState& s) { s.equinoxMode = 1; }, {cmd::EquinoxJ2000}, {cmd::EquinoxOfDate}, true},
     {"Geocentric", cmd::Geocentric, noChange, [](SkyState& s) { s.topocentric = 0; },
-     {cmd::Geocentric}, {cmd::Topocentric}, false},
+     {cmd::Geocentric}, {cmd::Topocentric}, true},
     {"TopocentricAgain", cmd::Topocentric, noChange, noChange,
-     {cmd::Topocentric}, {cmd::Geocentric}, false},
+     {cmd::Topocentric}, {cmd::Geocentric}, true},
     {"ExtraOn", cmd::Extra, noChange, [](SkyState& s) { s.extraInfo = 1; },
      {cmd::Extra}, {}, false},
     {"ExtraPlainToggleTurnsTwoOff", cmd::Extra, [](SkyState& s) { s.extraInfo = 2; },
@@ -289,30 +290,142 @@ TEST_F(CommandTest, ZoomTakesWhatIsTypedInTheToolbarFirst) {
 }
 
 TEST_F(CommandTest, PlotButtonInGeoViewTakesTheTimeAndDateTyped) {
-    rig.window.type(cmd::GmtEntry, "1230");  // no colon: the hour only
+    rig.window.type(cmd::GmtEntry, "12:30");
     rig.window.type(cmd::DateEntry, "12/31/1999");
     state().minute = 17.0;
+    const int plots = rig.screenPlots();
     rig.window.issueCommand(cmd::PlotButton);
+    EXPECT_EQ(rig.screenPlots(), plots + 1);
     EXPECT_EQ(state().hour, 12.0);
-    EXPECT_EQ(state().minute, 17.0);
+    EXPECT_EQ(state().minute, 30.0);
     EXPECT_EQ(state().month, 12);
     EXPECT_EQ(state().day, 31);
     EXPECT_EQ(state().year, 1999);
-    EXPECT_EQ(rig.window.readText(cmd::GmtEntry), "12:17");
+    EXPECT_EQ(rig.window.readText(cmd::GmtEntry), "12:30");
 }
 
-TEST_F(CommandTest, WithALargeCatalogueAndLimit7OnlyPlotAndThePlotButtonPlot) {
+// A typed entry that is no valid value: named in the status bar with its
+// form, marked, kept for correction, and nothing plotted or changed.
+struct RefusedTyping {
+    const char* name;
+    int command;  // what the user does after typing
+    int entry;
+    const char* text;
+    const char* status;
+};
+
+class RefusedEntry : public ::testing::TestWithParam<RefusedTyping> {
+  protected:
+    void SetUp() override {
+        rig.start();
+        plotAt(rig, 2000, 1, 1, 3.0, 0.0);
+    }
+    WindowRig rig;
+};
+
+TEST_P(RefusedEntry, IsNamedMarkedAndKeptAndNothingIsPlotted) {
+    const RefusedTyping& c = GetParam();
+    const std::string julian = rig.window.readText(cmd::JulianEntry);
+    const SkyState before = rig.sky->state();
+    const int plots = rig.screenPlots();
+    rig.window.type(c.entry, c.text);
+    rig.window.issueCommand(c.command);
+    EXPECT_EQ(rig.window.statusText(), c.status);
+    EXPECT_TRUE(rig.window.isFieldInvalid(c.entry));
+    EXPECT_EQ(rig.window.readText(c.entry), c.text);
+    EXPECT_EQ(rig.screenPlots(), plots);
+    EXPECT_EQ(rig.sky->state().julianDate, before.julianDate);
+    EXPECT_EQ(rig.sky->state().year, before.year);
+    EXPECT_EQ(rig.sky->state().viewAngle, before.viewAngle);
+
+    // Corrected, it is taken, plotted and loses its mark.
+    rig.window.type(c.entry, c.entry == cmd::JulianEntry ? julian
+                             : c.entry == cmd::GmtEntry  ? std::string(" 3:00")
+                             : c.entry == cmd::DateEntry ? std::string("01/01/2000")
+                                                         : std::string("45"));
+    rig.window.issueCommand(cmd::PlotButton);
+    EXPECT_EQ(rig.screenPlots(), plots + 1);
+    EXPECT_FALSE(rig.window.isFieldInvalid(c.entry));
+    EXPECT_EQ(rig.window.statusText().rfind("Stars Plotted:", 0), 0u);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Typing, RefusedEntry, ::testing::Values(
+    RefusedTyping{"GmtOnPlot", cmd::PlotButton, cmd::GmtEntry, "25:99", "GMT: hh:mm, 00:00 to 23:59"},
+    RefusedTyping{"DateOnPlot", cmd::PlotButton, cmd::DateEntry, "13/45/2026", "Date: mm/dd/yyyy, years -4712 to 9999"},
+    RefusedTyping{"YearBeyondSixteenBits", cmd::PlotButton, cmd::DateEntry, "01/01/1e9", "Date: mm/dd/yyyy, years -4712 to 9999"},
+    RefusedTyping{"AltitudeOnZoom", cmd::ZoomIn, cmd::AltitudeEntry, "high", "Alt: degrees, -90 to 90"},
+    RefusedTyping{"JulianOnPlot", cmd::PlotButton, cmd::JulianEntry, "2451545.x", "Julian: a Julian date, years -4712 to 9999"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(CommandTest, AWheelTurnWithARefusedEntryLeavesTheViewAsItIs) {
+    rig.window.type(cmd::AzimuthEntry, "400");
+    const int plots = rig.screenPlots();
+    const float angle = state().viewAngle;
+    rig.sky->pointerTracker().onWheel(300, 250, 1);
+    EXPECT_EQ(rig.window.statusText(), "Az: degrees, 0 to 360");
+    EXPECT_EQ(state().viewAngle, angle);
+    EXPECT_EQ(rig.screenPlots(), plots);
+}
+
+TEST_F(CommandTest, ATypedJulianDateIsPlottedWithItsTimeAndDate) {
+    rig.window.type(cmd::JulianEntry, "2461391.75");  // 2026-12-17 06:00 UT
+    rig.window.issueCommand(cmd::PlotButton);
+    EXPECT_NEAR(state().julianDate, 2461391.75, 1.0 / 86400.0);
+    EXPECT_EQ(state().year, 2026);
+    EXPECT_EQ(state().month, 12);
+    EXPECT_EQ(state().day, 17);
+    EXPECT_EQ(rig.window.readText(cmd::GmtEntry), " 6:00");
+    EXPECT_EQ(rig.window.readText(cmd::DateEntry), "12/17/2026");
+    EXPECT_EQ(rig.window.readText(cmd::JulianEntry), "2461391.75");
+}
+
+TEST_F(CommandTest, SkyViewPlotsATypedRightAscensionAndDeclination) {
+    rig.window.issueCommand(cmd::SkyView);
+    rig.window.type(cmd::RaEntry, "5:55:10.3");
+    rig.window.type(cmd::DecEntry, "7:24:25");
+    const int plots = rig.screenPlots();
+    rig.window.issueCommand(cmd::PlotButton);
+    EXPECT_EQ(rig.screenPlots(), plots + 1);
+    EXPECT_NEAR(state().centreRaDegrees(), (5.0 + 55.0 / 60.0 + 10.3 / 3600.0) * 15.0, 1e-4);
+    EXPECT_NEAR(state().centreDec, 7.0 + 24.0 / 60.0 + 25.0 / 3600.0, 1e-5);
+    EXPECT_EQ(rig.window.readText(cmd::RaEntry).substr(0, 7), " 5:55:1");
+
+    // Plot again without typing: the centre shown is not read back.
+    const SkyState before = state();
+    rig.window.issueCommand(cmd::PlotButton);
+    EXPECT_EQ(state().centreRaMinutes, before.centreRaMinutes);
+    EXPECT_EQ(state().centreDec, before.centreDec);
+}
+
+// Every command that changes the view, the time, the place, the catalogue's
+// limit or the display.
+const std::vector<int> kViewChanges = {
+    cmd::GeoView,      cmd::SkyView,          cmd::RaDecGrid, cmd::AltAzGrid,     cmd::Legend,
+    cmd::ConLines,     cmd::ConNames,         cmd::StarNames, cmd::ShowTarget,    cmd::Target5Deg,
+    cmd::PlanetLabels, cmd::ColourRedOnBlack, cmd::StarDots,  cmd::StarTicks,     cmd::StarBlobs,
+    cmd::Planets,      cmd::MagLimit3 + 5,    cmd::ZoomIn,    cmd::ZoomOut,       cmd::Zoom90,
+    cmd::Zoom45,       cmd::GotoMoon,         cmd::GotoSun,   cmd::Now,           cmd::PlusHour,
+    cmd::MinusDay,     cmd::LockSun,          cmd::LockMoon,  cmd::EquinoxOfDate, cmd::Geocentric};
+
+TEST_F(CommandTest, WithALargeCatalogueAndLimit7EveryChangePlotsAtOnce) {
     testing::loadSmallHipparcos(rig);
     ASSERT_EQ(rig.sky->catalog().stars.catalogueMode(), Catalogue::Hipparcos);
     ASSERT_EQ(state().magLimit, 7.0f);
+    for (int id : kViewChanges) {
+        const int plots = rig.screenPlots();
+        rig.window.issueCommand(id);
+        EXPECT_EQ(rig.screenPlots(), plots + 1) << "command " << id;
+        EXPECT_EQ(rig.window.statusText().rfind("Stars Plotted:", 0), 0u) << "command " << id;
+    }
+}
+
+TEST_F(CommandTest, AfterASlowPlotOnlyPlotAndThePlotButtonPlot) {
+    rig.reportPlotsTaking(std::chrono::milliseconds(501));
+    testing::loadSmallHipparcos(rig);  // plots, slowly
     const int plots = rig.screenPlots();
-    for (int id : {cmd::GeoView,    cmd::SkyView,    cmd::RaDecGrid,        cmd::AltAzGrid,
-                   cmd::Legend,     cmd::ConLines,   cmd::ConNames,         cmd::StarNames,
-                   cmd::ShowTarget, cmd::Target5Deg, cmd::ColourRedOnBlack, cmd::StarDots,
-                   cmd::StarTicks,  cmd::Planets,    cmd::ZoomIn,           cmd::ZoomOut,
-                   cmd::Zoom90,     cmd::Zoom45,     cmd::GotoMoon,         cmd::GotoSun,
-                   cmd::Now,        cmd::PlusHour,   cmd::MinusDay,         cmd::LockSun,
-                   cmd::LockMoon}) {
+    for (int id : kViewChanges) {
         rig.window.setText(cmd::StatusField, "");
         rig.window.issueCommand(id);
         EXPECT_EQ(rig.window.statusText(), "Press Plot to RePlot") << "command " << id;
@@ -324,9 +437,11 @@ TEST_F(CommandTest, WithALargeCatalogueAndLimit7OnlyPlotAndThePlotButtonPlot) {
     rig.window.issueCommand(cmd::PlotButton);
     EXPECT_EQ(rig.screenPlots(), plots + 2);
 
-    // A limit of 6 plots again at once.
+    // Once a plot is quick again (half a second is not slow), changes plot at once.
+    rig.reportPlotsTaking(std::chrono::milliseconds(500));
+    rig.window.issueCommand(cmd::Plot);
     rig.window.issueCommand(cmd::MagLimit3 + 3);
-    EXPECT_EQ(rig.screenPlots(), plots + 3);
+    EXPECT_EQ(rig.screenPlots(), plots + 4);
 }
 
 struct StrictToggle {
@@ -353,18 +468,27 @@ TEST_F(CommandTest, StrictTogglesLeaveAValueOfTwoAndItsCheckMarkAloneButReplot) 
     }
 }
 
-TEST_F(CommandTest, SetLocationClampsTheLatitudeAndKeepsAnyLongitude) {
+TEST_F(CommandTest, SetLocationRefusesWhatIsNoPlaceClampsThePoleAndPlots) {
     using Dialog = LocationDialog;
     rig.dialogs.scriptModalAnswer(
         {cmd::OkButton, {{Dialog::kLatitudeId, "95"}, {Dialog::kLongitudeId, "400"}}});
     const int plots = rig.screenPlots();
-    rig.window.issueCommand(cmd::SetLocation);
-    EXPECT_EQ(state().latitude, 89.99f);
-    EXPECT_EQ(state().longitude, 400.0f);
+    rig.window.issueCommand(cmd::SetLocation);  // refused, then cancelled
+    EXPECT_EQ(rig.window.statusText(), "Lat: degrees, -90 to 90 (+N -S)");
+    EXPECT_EQ(state().latitude, 42.33f);
+    EXPECT_EQ(state().longitude, -83.0492f);
     EXPECT_EQ(rig.screenPlots(), plots);
 
     rig.dialogs.scriptModalAnswer(
-        {cmd::OkButton, {{Dialog::kLatitudeId, "-95.5"}, {Dialog::kLongitudeId, "-7.25"}}});
+        {cmd::OkButton, {{Dialog::kLatitudeId, "90"}, {Dialog::kLongitudeId, "400"}}});
+    rig.dialogs.scriptModalAnswer({cmd::OkButton, {{Dialog::kLongitudeId, "-7,25"}}});
+    rig.window.issueCommand(cmd::SetLocation);
+    EXPECT_EQ(state().latitude, 89.99f);
+    EXPECT_EQ(state().longitude, -7.25f);
+    EXPECT_EQ(rig.screenPlots(), plots + 1);
+
+    rig.dialogs.scriptModalAnswer(
+        {cmd::OkButton, {{Dialog::kLatitudeId, "-90"}, {Dialog::kLongitudeId, "-7.25"}}});
     rig.window.issueCommand(cmd::SetLocation);
     EXPECT_EQ(state().latitude, -89.99f);
     EXPECT_EQ(state().longitude, -7.25f);

@@ -130,11 +130,12 @@ TEST_P(NavigationTest, TheReadoutFollowsThePointer) {
 INSTANTIATE_TEST_SUITE_P(BothViews, NavigationTest,
                          ::testing::Values(ViewMode::Geo, ViewMode::Sky));
 
-// The wheel keeps the large-catalogue rule: with a magnitude limit above 6
-// a catalogue other than Bright Star waits for Plot.
+// The wheel keeps the slow-plot rule: after a plot that took more than half
+// a second it waits for Plot.
 TEST(NavigationWaitsForPlot, ALargeCatalogueAsksForPlotAfterAWheelTurn) {
     WindowRig rig;
     rig.start();
+    rig.reportPlotsTaking(std::chrono::seconds(1));
     testing::loadSmallHipparcos(rig);
     rig.sky->state().magLimit = 8.0f;
     const int plots = rig.screenPlots();

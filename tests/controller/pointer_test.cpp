@@ -163,6 +163,7 @@ TEST_F(PointerTest, InSkyViewClickingRightAscension359Point9StoresHour23Minute59
 }
 
 TEST_F(PointerTest, AClickReplotsEvenWhenALargeCatalogueOnlyAsksForThePlotButton) {
+    rig.reportPlotsTaking(std::chrono::seconds(1));  // the next change waits for Plot
     testing::loadSmallHipparcos(rig);
     ASSERT_EQ(sky().catalog().stars.catalogueMode(), Catalogue::Hipparcos);
     const int plots = rig.screenPlots();

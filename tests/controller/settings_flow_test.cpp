@@ -242,9 +242,10 @@ TEST(SettingsFlow, ACancelledLoadSaysSoRewritesTheToolbarAndReplots) {
 }
 
 TEST(SettingsFlow, AFailedLoadRewritesTheToolbarEvenWithoutAPlot) {
-    // No catalogue and a limit above 6: the command's autoReplot draws
-    // nothing, so only the load itself can have rewritten the entry.
+    // After a slow plot the command's autoReplot draws nothing, so only
+    // the load itself can have rewritten the entry.
     WindowRig rig({"ConLines.dat", "ConNames.dat", "StarNames.dat"});
+    rig.reportPlotsTaking(std::chrono::seconds(1));
     rig.start();
     rig.window.type(cmd::AltitudeEntry, "typed");
     rig.window.issueCommand(cmd::OpenSettings);

@@ -44,7 +44,7 @@ TEST(StartUp, WithTheShippedDataPlotsTheSouthernSkyNow) {
     EXPECT_FLOAT_EQ(s.viewAngle, 90.0f);
 }
 
-TEST(StartUp, WithoutTheBrightStarFileAsksForItAndWaitsForPlot) {
+TEST(StartUp, WithoutTheBrightStarFileAsksForItAndPlotsWithoutStars) {
     WindowRig rig({"ConLines.dat", "ConNames.dat", "StarNames.dat"});
     SkyWindow& sky = rig.start();
     EXPECT_EQ(rig.window.notices(),
@@ -53,8 +53,8 @@ TEST(StartUp, WithoutTheBrightStarFileAsksForItAndWaitsForPlot) {
     ASSERT_EQ(rig.window.fileRequests().size(), 1u);
     EXPECT_EQ(rig.window.fileRequests()[0].selection.caption, "Open file");
     EXPECT_EQ(sky.catalog().stars.catalogueMode(), Catalogue::None);
-    EXPECT_EQ(rig.window.statusText(), "Press Plot to RePlot");
-    EXPECT_EQ(rig.screenPlots(), 0);
+    EXPECT_EQ(rig.window.statusText().rfind("Stars Plotted:0", 0), 0u);
+    EXPECT_EQ(rig.screenPlots(), 1);
     EXPECT_EQ(rig.window.title(), "None");
 }
 

@@ -164,7 +164,8 @@ TEST_F(TimeTest, NowInSkyViewKeepsTheJulianDateAndTheNextStepStartsFromIt) {
 
 TEST_F(TimeTest, NowWithoutAPlotLeavesTheJulianEntryAtThePreviousDate) {
     plotAt(rig, 2000, 1, 1, 12.0, 0.0);
-    testing::loadSmallHipparcos(rig);
+    rig.reportPlotsTaking(std::chrono::seconds(1));
+    testing::loadSmallHipparcos(rig);  // a slow plot: the next change waits for Plot
     const std::string julian = rig.window.readText(cmd::JulianEntry);
     rig.window.issueCommand(cmd::Now);
     EXPECT_EQ(rig.window.statusText(), "Press Plot to RePlot");

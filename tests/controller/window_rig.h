@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -54,9 +55,14 @@ class WindowRig {
         Printer* device = otherPrinter != nullptr ? otherPrinter : &printer;
         sky = std::make_unique<SkyWindow>(
             window, dialogs, CanvasSurfaces{&screen, &buffer, device, 600, 500, &images}, "None",
-            dataFolders, preferences);
+            dataFolders, preferences, StartUpPlot::Draw, [this] { return clockReading(); });
         return *sky;
     }
+
+    // From the next plot on (the start-up plot too, before start()), every
+    // plot on the screen takes `duration` by the window's clock; at first
+    // they take no time at all.
+    void reportPlotsTaking(std::chrono::milliseconds duration) { plotDuration_ = duration; }
 
     // Number of times a plot has been copied to the window so far.
     int screenPlots() const {
@@ -76,6 +82,15 @@ class WindowRig {
     std::unique_ptr<SkyWindow> sky;
 
   private:
+    // The window reads its clock before and after drawing: each reading
+    // moves on by the plot's duration.
+    std::chrono::steady_clock::time_point clockReading() {
+        now_ += plotDuration_;
+        return now_;
+    }
+
+    std::chrono::milliseconds plotDuration_{0};
+    std::chrono::steady_clock::time_point now_{};
     std::filesystem::path folder_;
     std::filesystem::path previous_;
 };

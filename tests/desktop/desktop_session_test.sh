@@ -4,13 +4,19 @@
 # the window maximised by the window manager. Each start must plot its first
 # sky at the pane's real size and fill the pane; after a right click on the
 # map (the info box opens beside it without taking the focus) an accelerator
-# still steps the time, and it does so from the info box too.
+# still steps the time, and it does so from the info box too. Then a
+# catalogue of Hipparcos's size is loaded from the menu, and the map is drawn
+# again at once, after the load and after a turn of the wheel.
 #
-# usage: desktop_session_test.sh PROGRAM
-# The program reports sizes and entries on standard error (ASTRIVO_TRACE).
+# usage: desktop_session_test.sh PROGRAM GEN_RAW_CATALOGS GEN_CONDENSED
+# The program reports sizes and entries on standard error (ASTRIVO_TRACE);
+# the two tools write synthetic published catalogues and condense them with
+# the program's own builder.
 set -euo pipefail
 
 program=$(realpath "$1")
+gen_raw=$(realpath "$2")
+gen_condensed=$(realpath "$3")
 here=$(dirname "$(realpath "$0")")
 scratch=$(mktemp -d)
 xvfb_pid=""
@@ -87,7 +93,8 @@ stop_program() {
     app_pid=""
 }
 
-# Words of a trace line: "trace: command ID canvas WxH pane WxH at X,Y gmt H:MM date M/D/Y".
+# Words of a trace line: "trace: command ID canvas WxH pane WxH at X,Y gmt H:MM date M/D/Y
+# plotms MS", MS the milliseconds the last plot on the screen took.
 field() {
     awk -v name="$2" '{ for (i = 1; i < NF; ++i) if ($i == name) print $(i + 1) }' <<<"$1"
 }
@@ -160,5 +167,55 @@ xdotool windowactivate --sync "$info"
 xdotool key ctrl+d
 wait_for 10 trace_of 149 || fail "Ctrl-D in the info box did nothing"
 expect_step Ctrl-D "$(trace_of 147)" "$(trace_of 149)" 1440
+
+# Takes a screenshot into $1.
+shot() {
+    import -window root -depth 8 "ppm:$1" 2>/dev/null
+}
+
+# Whether the pane on the screen differs from the screenshot $1.
+pane_changed_from() {
+    shot "$scratch/now.ppm" &&
+        python3 "$here/pane_changed.py" "$1" "$scratch/now.ppm" "${at%,*}" "${at#*,}" \
+            "${size%x*}" "${size#*x}" "$scale"
+}
+
+# Waits until two screenshots a moment apart show the same pane; leaves it in $1.
+settled_shot() {
+    local deadline=$((SECONDS + 10))
+    shot "$1"
+    while sleep 0.3 && pane_changed_from "$1"; do
+        ((SECONDS < deadline)) || return 1
+        shot "$1"
+    done
+}
+
+# A catalogue of Hipparcos's size in the working folder, loaded by "Load Hip
+# Cat" (its default magnitude limit 7 once made it wait for Plot): the map
+# is drawn again with it, and again at once after a turn of the wheel.
+mkdir "$scratch/raw"
+"$gen_raw" --dir "$scratch/raw" --bright 0 --tycho 0 >/dev/null
+"$gen_condensed" --hipparcos "$scratch/raw/hip_main.dat" "$scratch/work2/hip_main_cond.dat" >/dev/null
+xdotool windowactivate --sync "$main"
+settled_shot "$scratch/bright.ppm" || fail "the map does not settle"
+xdotool key alt+c h
+wait_for 30 trace_of 183 || fail "Load Hip Cat did nothing"
+wait_for 10 pane_changed_from "$scratch/bright.ppm" || fail "the map was not drawn again after Load Hip Cat"
+settled_shot "$scratch/hipparcos.ppm" || fail "the map does not settle after the load"
+loaded_plot=$(field "$(trace_of 183)" plotms)
+xdotool mousemove "$cx" "$cy" click 4
+if ((loaded_plot <= 500)); then
+    wait_for 10 pane_changed_from "$scratch/hipparcos.ppm" || fail "a turn of the wheel left the map as it was"
+else
+    # Only a machine too busy to plot in half a second leaves the wheel's
+    # view to Plot.
+    sleep 2
+    ! pane_changed_from "$scratch/hipparcos.ppm" ||
+        fail "after a plot of $loaded_plot ms the wheel did not wait for Plot"
+    xdotool key ctrl+p
+    wait_for 10 pane_changed_from "$scratch/hipparcos.ppm" || fail "Plot did not draw the wheel's view"
+    echo "desktop session: the load's plot took $loaded_plot ms, so the wheel waited for Plot"
+fi
 stop_program
-echo "desktop session: 3 starts plotted at the pane's size, accelerators work beside the info box"
+echo "desktop session: 3 starts plotted at the pane's size, accelerators work beside the info box," \
+    "a Hipparcos-size catalogue drawn at once after its load and a wheel turn"

@@ -1,6 +1,7 @@
 // libFuzzer program: the location dialog's latitude and longitude entries
 // as the user may type them (the input split at its first line break), then
-// a GeoView plot from the place they give, as command 169 does.
+// a GeoView plot from the place they give, as command 169 does; a refused
+// place changes nothing.
 #include "ui/location_dialog.h"
 
 #include "core/command_ids.h"
@@ -18,7 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
          {{LocationDialog::kLatitudeId, std::string(typed.substr(0, end))},
           {LocationDialog::kLongitudeId, std::string(typed.substr(std::min(end + 1, size)))}}});
     SkyState state;
-    fuzz::require(dialog.edit(state.latitude, state.longitude), "OK accepts");
+    if (!dialog.edit(state.latitude, state.longitude)) {
+        // Refused (and cancelled at the next showing): the place stays.
+        fuzz::require(dialog.latitude() == state.latitude && dialog.longitude() == state.longitude,
+                      "a refused place changes nothing");
+        return 0;
+    }
+    fuzz::require(dialog.latitude() >= -90.0f && dialog.latitude() <= 90.0f &&
+                      dialog.longitude() >= -180.0f && dialog.longitude() <= 180.0f,
+                  "an accepted place is on the Earth");
     state.latitude = dialog.latitude();
     state.longitude = dialog.longitude();
     fuzz::plotState(state);

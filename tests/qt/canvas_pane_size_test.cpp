@@ -34,7 +34,7 @@ class CanvasPaneSize : public ::testing::Test {
                                           "None", std::vector<std::string>{ASTRIVO_DATADIR});
         pane->setOnSizeSettled([this] {
             ++settledReplots;
-            sky->autoReplot();
+            sky->replot();
         });
     }
 

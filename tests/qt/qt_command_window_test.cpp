@@ -268,6 +268,20 @@ TEST_F(QtCommandWindowTest, EntriesStartWithTheirPlaceholdersAndTakeTexts) {
     EXPECT_EQ(window->readText(cmd::GmtEntry), "09:30");
 }
 
+TEST_F(QtCommandWindowTest, ARefusedEntryHasARedFrameUntilTheMarkIsTakenAway) {
+    auto* entry =
+        testing::findControl<QLineEdit>(window->paneToolBar(Pane::GeoView), cmd::GmtEntry);
+    ASSERT_NE(entry, nullptr);
+    entry->setText(QStringLiteral("25:99"));
+    window->setFieldInvalid(cmd::GmtEntry, true);
+    EXPECT_TRUE(entry->property("astrivoInvalid").toBool());
+    EXPECT_TRUE(entry->styleSheet().contains(QStringLiteral("border")));
+    EXPECT_EQ(entry->text(), QStringLiteral("25:99"));  // kept for correction
+    window->setFieldInvalid(cmd::GmtEntry, false);
+    EXPECT_FALSE(entry->property("astrivoInvalid").toBool());
+    EXPECT_TRUE(entry->styleSheet().isEmpty());
+}
+
 TEST_F(QtCommandWindowTest, StatusFieldTakesStatusMessages) {
     EXPECT_EQ(window->readText(cmd::StatusField), "  ");
     window->setText(cmd::StatusField, "Press Plot to RePlot");

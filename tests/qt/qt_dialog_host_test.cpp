@@ -63,13 +63,21 @@ TEST_F(QtDialogTest, LocationDialogShowsTheValuesAndReadsTheTypedOnes) {
     LocationDialog dialog(host, "None");
     QString caption;
     std::map<int, QString> shown;
+    // "abc" is refused: the dialog shows again with the texts as typed.
+    std::map<int, QString> again;
+    // Seen first at the first showing (answered by the call below), it
+    // arms the answer of the second showing.
+    testing::answerNextModal([&](QWidget*) {
+        answerModalDialog({{1006, "-0,0015"}}, cmd::OkButton, nullptr, &again);
+    });
     answerModalDialog({{1004, "51.4779"}, {1006, "abc"}}, cmd::OkButton, &caption, &shown);
     EXPECT_TRUE(dialog.edit(42.33f, -83.0492f));
     EXPECT_EQ(caption, QStringLiteral("None"));
     EXPECT_EQ(shown[1004], QStringLiteral("42.3300"));
     EXPECT_EQ(shown[1006], QStringLiteral("-83.0492"));
+    EXPECT_EQ(again[1006], QStringLiteral("abc"));
     EXPECT_FLOAT_EQ(dialog.latitude(), 51.4779f);
-    EXPECT_FLOAT_EQ(dialog.longitude(), -83.0492f);
+    EXPECT_FLOAT_EQ(dialog.longitude(), -0.0015f);
 }
 
 TEST_F(QtDialogTest, TimeLapseDialogCancelReportsNotAccepted) {

@@ -68,26 +68,46 @@ TEST_F(DecimalCommaUi, LocationDialogOkWithNothingChangedKeepsThePlace) {
     EXPECT_FLOAT_EQ(dialog.longitude(), -83.0492f);
 }
 
-TEST_F(DecimalCommaUi, TimeLapseDialogReadsAPointAndStopsAtAComma) {
+TEST_F(DecimalCommaUi, TimeLapseDialogReadsAPointAndACommaAlike) {
     TimeLapseDialog dialog(host, "None");
     host.scriptModalAnswer(
         {cmd::OkButton,
          {{TimeLapseDialog::kHoursId, "1.5"}, {TimeLapseDialog::kSecondsId, "2,9"}}});
     EXPECT_TRUE(dialog.edit());
     EXPECT_FLOAT_EQ(dialog.stepHours(), 1.5f);
-    EXPECT_FLOAT_EQ(dialog.intervalSeconds(), 2.0f);
+    EXPECT_FLOAT_EQ(dialog.intervalSeconds(), 2.9f);
 }
 
-TEST_F(DecimalCommaUi, EntryScannerTakesOnlyAPointAsDecimalPoint) {
+TEST_F(DecimalCommaUi, EntryScannerTakesAPointOrACommaAsDecimalPoint) {
     float withPoint = 0.0f;
     EXPECT_TRUE(EntryScanner("12.5").number(withPoint));
     EXPECT_FLOAT_EQ(withPoint, 12.5f);
 
     EntryScanner comma("12,5");
-    float whole = 0.0f;
-    EXPECT_TRUE(comma.number(whole));
-    EXPECT_FLOAT_EQ(whole, 12.0f);
-    EXPECT_TRUE(comma.literal(','));
+    float withComma = 0.0f;
+    EXPECT_TRUE(comma.number(withComma));
+    EXPECT_FLOAT_EQ(withComma, 12.5f);
+    EXPECT_TRUE(comma.atEnd());
+}
+
+TEST_F(DecimalCommaUi, LocationDialogReadsADecimalComma) {
+    LocationDialog dialog(host, "None");
+    host.scriptModalAnswer(
+        {cmd::OkButton,
+         {{LocationDialog::kLatitudeId, "51,48"}, {LocationDialog::kLongitudeId, "-0,1275"}}});
+    EXPECT_TRUE(dialog.edit(42.33f, -83.0492f));
+    EXPECT_FLOAT_EQ(dialog.latitude(), 51.48f);
+    EXPECT_FLOAT_EQ(dialog.longitude(), -0.1275f);
+}
+
+TEST_F(DecimalCommaUi, GeoViewToolbarReadsADecimalComma) {
+    state.viewMode = ViewMode::Geo;
+    writeToolbar(state, window);
+    window.type(cmd::AltitudeEntry, "12,5");
+    window.type(cmd::AzimuthEntry, "270,25");
+    EXPECT_EQ(readToolbar(state, window).refusal, "");
+    EXPECT_DOUBLE_EQ(state.centreAlt, 12.5);
+    EXPECT_DOUBLE_EQ(state.centreAz, 270.25);
 }
 
 }  // namespace

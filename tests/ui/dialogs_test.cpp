@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/command_ids.h"
 #include "headless/headless_command_window.h"
@@ -133,12 +135,39 @@ TEST_F(DialogTest, LocationDialogFillsItsEntriesOnShowing) {
     EXPECT_FLOAT_EQ(dialog.longitude(), -83.0492f);
 }
 
-TEST_F(DialogTest, LocationDialogKeepsTheShownLatitudeWhenLettersAreTyped) {
-    LocationDialog dialog(host, "None");
-    host.scriptModalAnswer({cmd::OkButton, {{1004, "north"}, {1006, "400"}}});
-    EXPECT_TRUE(dialog.edit(42.33f, -83.0492f));
+TEST_F(DialogTest, LocationDialogRefusesLettersAndShowsAgainWithTheTextKept) {
+    std::vector<std::string> reports;
+    LocationDialog dialog(host, "None", [&](std::string_view form) { reports.emplace_back(form); });
+    host.scriptModalAnswer({cmd::OkButton, {{1004, "north"}, {1006, "10"}}});
+    // Cancelled at the second showing: the place stays as it was.
+    EXPECT_FALSE(dialog.edit(42.33f, -83.0492f));
+    HeadlessDialog& shown = dialogWith(1004);
+    EXPECT_EQ(shown.showCount(), 2);
+    EXPECT_EQ(reports, std::vector<std::string>{"Lat: degrees, -90 to 90 (+N -S)"});
+    EXPECT_EQ(shown.readText(1003), "Lat: degrees, -90 to 90 (+N -S)");
+    EXPECT_EQ(shown.readText(1004), "north");  // kept for correction
+    EXPECT_TRUE(shown.isFieldInvalid(1004));
+    EXPECT_FALSE(shown.isFieldInvalid(1006));
     EXPECT_FLOAT_EQ(dialog.latitude(), 42.33f);
-    EXPECT_FLOAT_EQ(dialog.longitude(), 400.0f);
+    EXPECT_FLOAT_EQ(dialog.longitude(), -83.0492f);
+}
+
+TEST_F(DialogTest, LocationDialogTakesTheCorrectedEntryAtTheNextOk) {
+    std::vector<std::string> reports;
+    LocationDialog dialog(host, "None", [&](std::string_view form) { reports.emplace_back(form); });
+    host.scriptModalAnswer({cmd::OkButton, {{1004, "51.5"}, {1006, "400"}}});
+    host.scriptModalAnswer({cmd::OkButton, {{1006, "-0.1275"}}});
+    EXPECT_TRUE(dialog.edit(42.33f, -83.0492f));
+    EXPECT_EQ(reports, std::vector<std::string>{"Long: degrees, -180 to 180 (+E -W)"});
+    EXPECT_FLOAT_EQ(dialog.latitude(), 51.5f);
+    EXPECT_FLOAT_EQ(dialog.longitude(), -0.1275f);
+    EXPECT_FALSE(dialogWith(1006).isFieldInvalid(1006));
+
+    // The next edit shows the place afresh.
+    host.scriptModalAnswer({cmd::CancelButton, {}});
+    EXPECT_FALSE(dialog.edit(10.0f, 20.0f));
+    EXPECT_EQ(dialogWith(1004).readText(1003), "Location:");
+    EXPECT_EQ(dialogWith(1004).readText(1006), "20.0000");
 }
 
 TEST_F(DialogTest, LocationDialogCancelReadsNothing) {

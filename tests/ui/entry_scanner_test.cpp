@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"widthCutsDigits", "1230", 2, true, 12.0f},
                       NumberCase{"widthCountsTheSign", "-530", 2, true, -5.0f},
                       NumberCase{"widthStartsAfterBlanks", "   1230", 2, true, 12.0f},
-                      NumberCase{"commaIsNoDecimalPoint", "3,5", 0, true, 3.0f},
+                      NumberCase{"commaIsTheDecimalPoint", "3,5", 0, true, 3.5f},
                       NumberCase{"letters", "abc", 0, false, 0.0f},
                       NumberCase{"empty", "", 0, false, 0.0f},
                       NumberCase{"blanksOnly", "   ", 0, false, 0.0f},
@@ -73,15 +73,36 @@ TEST(EntryScanner, NothingIsReadAfterAFailedNumber) {
     EXPECT_EQ(second, 2.0f);
 }
 
-TEST(EntryScanner, TruncatesTowardZeroWithinTheIntRange) {
+TEST(EntryScanner, TakesOnlyWholeNumbersWithinTheIntRange) {
     int value = 9;
-    EXPECT_TRUE(EntryScanner("-2.9").truncatedNumber(value));
+    EXPECT_TRUE(EntryScanner("-2").wholeNumber(value));
     EXPECT_EQ(value, -2);
-    EXPECT_TRUE(EntryScanner("1999.99").truncatedNumber(value, 4));
+    EXPECT_TRUE(EntryScanner("1999.99").wholeNumber(value, 4));  // "1999"
     EXPECT_EQ(value, 1999);
     value = 9;
-    EXPECT_FALSE(EntryScanner("3e10").truncatedNumber(value));
+    EXPECT_FALSE(EntryScanner("-2.9").wholeNumber(value));
+    EXPECT_FALSE(EntryScanner("3e10").wholeNumber(value));
     EXPECT_EQ(value, 9);
+}
+
+TEST(EntryScanner, IsAtTheEndOnlyAfterGoodReadsAndWhiteSpace) {
+    EntryScanner good(" 12:30  ");
+    double hour = 0.0, minute = 0.0;
+    EXPECT_FALSE(good.atEnd());
+    EXPECT_TRUE(good.number(hour) && good.literal(':') && good.number(minute));
+    EXPECT_TRUE(good.atEnd());
+    EntryScanner trailing("12x");
+    EXPECT_TRUE(trailing.number(hour));
+    EXPECT_FALSE(trailing.atEnd());
+    EntryScanner failed("x");
+    EXPECT_FALSE(failed.number(hour));
+    EXPECT_FALSE(failed.atEnd());
+}
+
+TEST(EntryScanner, ReadsADoubleToFullPrecision) {
+    double julian = 0.0;
+    EXPECT_TRUE(EntryScanner("2461391.67").number(julian));
+    EXPECT_EQ(julian, 2461391.67);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Hostile texts typed into the command panes' entries and the dialogs'
-// entries: what is no finite single-precision number keeps the value that
-// was there, and a text of 10 MB is read only as far as its entry's reader.
+// entries: what is no finite number in its entry's range is refused and
+// keeps the value that was there, and a text of 10 MB is read only as far as
+// its entry's reader.
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,8 @@ TEST_P(HostileEntry, KeepsTheLocation) {
     host.scriptModalAnswer({cmd::OkButton,
                             {{LocationDialog::kLatitudeId, GetParam().text},
                              {LocationDialog::kLongitudeId, GetParam().text}}});
-    ASSERT_TRUE(dialog.edit(42.33f, -83.0492f));
+    // Refused, shown again and cancelled there.
+    EXPECT_FALSE(dialog.edit(42.33f, -83.0492f));
     EXPECT_EQ(dialog.latitude(), 42.33f);
     EXPECT_EQ(dialog.longitude(), -83.0492f);
 }
@@ -105,21 +107,22 @@ TEST(HostileEntryLength, TenMegabytesOfDigitsAreReadOnlyAsFarAsEachReaderGoes) {
     for (int id : {cmd::AltitudeEntry, cmd::GmtEntry, cmd::DateEntry}) window.type(id, digits);
     SkyState state;
     const SkyState before;
-    readToolbar(state, window);
-    // The pane reads 20 characters of an entry: twenty nines.
-    EXPECT_FLOAT_EQ(static_cast<float>(state.centreAlt), 1e20f);
-    // "%2f:%2f" and "%2f/%2f/%4f" take two digits, then find no separator.
-    EXPECT_EQ(state.hour, 99.0);
-    EXPECT_EQ(state.minute, before.minute);
-    EXPECT_EQ(state.month, 99);
-    EXPECT_EQ(state.day, before.day);
+    // The pane reads 20 characters of an entry: twenty nines, an altitude
+    // far beyond the zenith; the time and date find no separator.
+    EXPECT_EQ(readToolbar(state, window).refusal, "Alt: degrees, -90 to 90");
+    for (int id : {cmd::AltitudeEntry, cmd::GmtEntry, cmd::DateEntry}) {
+        EXPECT_TRUE(window.isFieldInvalid(id)) << id;
+    }
+    EXPECT_EQ(state.centreAlt, before.centreAlt);
+    EXPECT_EQ(state.hour, before.hour);
+    EXPECT_EQ(state.month, before.month);
 
     // A dialog reads the whole entry: a number of ten million digits is
-    // beyond single precision and keeps the value.
+    // beyond any latitude, refused, and keeps the value.
     HeadlessDialogHost host;
     LocationDialog dialog(host, "None");
     host.scriptModalAnswer({cmd::OkButton, {{LocationDialog::kLatitudeId, digits}}});
-    ASSERT_TRUE(dialog.edit(10.0f, 20.0f));
+    EXPECT_FALSE(dialog.edit(10.0f, 20.0f));
     EXPECT_EQ(dialog.latitude(), 10.0f);
 }
 

@@ -105,15 +105,6 @@ class PlotPipeline : public ::testing::Test {
         host.infos.push_back(result.infoText);
     }
 
-    // Plots as the sky window's automatic replot does.
-    void autoReplot() {
-        if (waitsForPlotButton(store.stars, state)) {
-            host.statuses.emplace_back(kPressPlotText);
-            return;
-        }
-        plot();
-    }
-
     SkyState state;
     CatalogSet store;
     BodyTable bodies;
@@ -333,29 +324,6 @@ TEST_F(PlotPipeline, ScreenPlotsEndByCopyingTheBufferToTheWindow) {
     auto copies = testing::callsOf(rig.screen, SurfaceOp::CopyFrom);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].source, &rig.buffer);
-}
-
-TEST_F(PlotPipeline, AutoReplotWaitsForThePlotButtonWithLargeCataloguesOnly) {
-    NoProgress progress;
-    fs::path file =
-        fs::temp_directory_path() / ("astrivo_plot_hip_" + std::to_string(::getpid()) + ".dat");
-    {
-        std::FILE* out = std::fopen(file.c_str(), "w");
-        const CLocaleScope cLocale;
-        std::fprintf(out, "%6d %9.6f %9.6f %9.6f     \n", 1, 1.0, 1.0, 5.0);
-        std::fclose(out);
-    }
-    store.files.setFileName(FileName::HipparcosCondensed, file.string());
-    ASSERT_EQ(store.stars.load(Catalogue::Hipparcos, store.files, progress), 1);
-    fs::remove(file);
-    state.magLimit = 7.0f;
-    autoReplot();
-    EXPECT_EQ(host.statuses, std::vector<std::string>{"Press Plot to RePlot"});
-    EXPECT_FALSE(testing::drewAnything(rig.buffer));
-
-    state.magLimit = 6.0f;
-    autoReplot();
-    EXPECT_EQ(result.plotted.starCount(), 1);
 }
 
 TEST(ChooseStarLevel, GrowsDiscsForDeepNarrowViewsOfLargeCatalogues) {
