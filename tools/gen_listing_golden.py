@@ -38,19 +38,8 @@ CASES = [
     (2095, 7, 1, 0, 0, 42.33, -83.0492),
 ]
 
-# The program's body indexes; the Earth (3) is not a body of PyEphem.
-BODIES = [
-    (0, ephem.Sun),
-    (1, ephem.Mercury),
-    (2, ephem.Venus),
-    (4, ephem.Mars),
-    (5, ephem.Jupiter),
-    (6, ephem.Saturn),
-    (7, ephem.Uranus),
-    (8, ephem.Neptune),
-    (9, ephem.Pluto),
-    (10, ephem.Moon),
-]
+# The program's body indexes (the Earth, 3, is not a body of PyEphem).
+from gen_precise_golden import BODIES  # noqa: E402
 
 NAN = float("nan")
 

@@ -18,9 +18,12 @@
 #include "controller/chart_options.h"
 #include "core/point_print.h"
 #include "solar/body_index.h"
+#include "support/angular_separation.h"
 
 namespace astrivo {
 namespace {
+
+using testing::separation;
 
 constexpr double kArcminute = 1.0 / 60.0;  // degrees
 
@@ -97,16 +100,6 @@ std::vector<Listed> listing(const GoldenLine& g, bool precise) {
         rows.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
     }
     return rows;
-}
-
-// The angle between two directions given by longitude-like and
-// latitude-like angles in degrees.
-double separation(double lon1, double lat1, double lon2, double lat2) {
-    const double d = M_PI / 180.0;
-    const double sLat = std::sin((lat1 - lat2) * d / 2.0);
-    const double sLon = std::sin((lon1 - lon2) * d / 2.0);
-    const double h = sLat * sLat + std::cos(lat1 * d) * std::cos(lat2 * d) * sLon * sLon;
-    return 2.0 * std::asin(std::sqrt(std::fmin(1.0, h))) / d;
 }
 
 // How far a listing may stand from PyEphem, in degrees (distances in AU).

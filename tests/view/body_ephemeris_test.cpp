@@ -12,10 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "support/angular_separation.h"
 #include "view/body_table.h"
 
 namespace astrivo {
 namespace {
+
+using testing::separation;
 
 constexpr double kArcsecond = 1.0 / 3600.0;  // degrees
 
@@ -55,15 +58,6 @@ std::vector<GoldenPlace> readGolden() {
         places.push_back(place);
     }
     return places;
-}
-
-double separation(double ra1, double dec1, double ra2, double dec2) {
-    const double d = M_PI / 180.0;
-    // Haversine: exact for the small angles compared here.
-    const double sDec = std::sin((dec1 - dec2) * d / 2.0);
-    const double sRa = std::sin((ra1 - ra2) * d / 2.0);
-    const double h = sDec * sDec + std::cos(dec1 * d) * std::cos(dec2 * d) * sRa * sRa;
-    return 2.0 * std::asin(std::sqrt(std::fmin(1.0, h))) / d;
 }
 
 // Tolerances: the Sun's series is good to a few arcseconds, the planets' to

@@ -19,11 +19,14 @@
 #include <string_view>
 #include <vector>
 
+#include "support/angular_separation.h"
 #include "view/body_table.h"
 #include "view/plot_pipeline.h"
 
 namespace astrivo {
 namespace {
+
+using testing::separation;
 
 constexpr double kArcsecond = 1.0 / 3600.0;  // degrees
 
@@ -73,14 +76,6 @@ std::vector<GoldenPlace> readGolden() {
         places.push_back({f[0], static_cast<int>(f[1]), f[2], f[3], f[4]});
     }
     return places;
-}
-
-double separation(double ra1, double dec1, double ra2, double dec2) {
-    const double d = M_PI / 180.0;
-    const double sDec = std::sin((dec1 - dec2) * d / 2.0);
-    const double sRa = std::sin((ra1 - ra2) * d / 2.0);
-    const double h = sDec * sDec + std::cos(dec1 * d) * std::cos(dec2 * d) * sRa * sRa;
-    return 2.0 * std::asin(std::sqrt(std::fmin(1.0, h))) / d;
 }
 
 // The measures: the Sun and the planets to 2", Pluto (a short theory on both
