@@ -33,8 +33,9 @@ PreferenceFile::~PreferenceFile() {
 
 std::string PreferenceFile::unusableNotice() const {
     if (usable()) return {};
-    return "The preferences file is no regular file:\n" + QFile::encodeName(path_).toStdString() +
-           "\nThe defaults are used and nothing is kept";
+    return "The preferences file is not a regular file:\n" +
+           QFile::encodeName(path_).toStdString() +
+           "\nThe default preferences are used, and none are saved";
 }
 
 QString PreferenceFile::keyInGroup(const QString& key) const {
