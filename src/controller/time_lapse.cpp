@@ -1,8 +1,11 @@
 #include "controller/time_lapse.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "controller/time_control.h"
+#include "core/command_ids.h"
 
 namespace astrivo {
 
@@ -13,7 +16,9 @@ TimeLapse::TimeLapse(SkyState& state, const Novas& novas, CommandWindow& window,
       window_(window),
       redraw_(std::move(redraw)),
       timer_(window.createTimer()),
-      dialog_(dialogs, caption) {
+      dialog_(dialogs, caption, [&window](std::string_view form) {
+          window.setText(cmd::StatusField, std::string(form));
+      }) {
     state_.timeLapseRunning = 0;
     state_.timeLapsePeriodMs = 2000;
     state_.timeLapseStepDays = 1.0;

@@ -1,7 +1,10 @@
 #include "ui/time_lapse_dialog.h"
 
+#include <iterator>
+#include <utility>
+
 #include "core/command_ids.h"
-#include "ui/entry_scanner.h"
+#include "ui/entry_values.h"
 #include "ui/printf_text.h"
 
 namespace astrivo {
@@ -12,10 +15,26 @@ using K = ControlKind;
 using D = TimeLapseDialog;
 constexpr int Heading = 1003, DaysLabel = 1001, HoursLabel = 1002, MinLabel = 1004;
 constexpr int IntervalLabel = 1007, SecLabel = 1005;
+constexpr const char* kHeadingText = "Time Step::";
+
+// What each entry accepts: a step of up to about three centuries either way
+// in any of its units, and an interval of up to an hour.
+struct EntryForm {
+    int id;
+    double lowest;
+    double highest;
+    const char* form;
+};
+constexpr EntryForm kEntryForms[] = {
+    {D::kDaysId, -100000.0, 100000.0, "Days: a number, -100000 to 100000"},
+    {D::kHoursId, -100000.0, 100000.0, "Hours: a number, -100000 to 100000"},
+    {D::kMinutesId, -100000.0, 100000.0, "Min: a number, -100000 to 100000"},
+    {D::kSecondsId, 0.0, 3600.0, "Sec: seconds, 0 to 3600"},
+};
 
 // Fields left out keep their defaults: 0, enabled, no tip.
 constexpr CommandObject timeLapseControls[] = {
-    {.kind = K::Label, .id = Heading, .label = "Time Step::"},
+    {.kind = K::Label, .id = Heading, .label = kHeadingText},
     {.kind = K::Label, .id = DaysLabel, .label = "Days:", .belowId = Heading, .size = 15},
     {.kind = K::TextEntry,
      .id = D::kDaysId,
@@ -60,23 +79,47 @@ constexpr CommandObject timeLapseControls[] = {
 
 }  // namespace
 
-TimeLapseDialog::TimeLapseDialog(DialogHost& host, const std::string& caption)
-    : dialog_(host.createDialog(caption, timeLapseControls, *this)) {}
+TimeLapseDialog::TimeLapseDialog(DialogHost& host, const std::string& caption, RefusalReport report)
+    : report_(std::move(report)), dialog_(host.createDialog(caption, timeLapseControls, *this)) {}
 
 std::span<const CommandObject> TimeLapseDialog::controls() {
     return timeLapseControls;
 }
 
 bool TimeLapseDialog::edit() {
-    if (dialog_->showModal("") != cmd::OkButton) return false;
-    EntryScanner(dialog_->readText(kDaysId)).number(stepDays_);
-    EntryScanner(dialog_->readText(kHoursId)).number(stepHours_);
-    EntryScanner(dialog_->readText(kMinutesId)).number(stepMinutes_);
-    EntryScanner(dialog_->readText(kSecondsId)).number(intervalSeconds_);
-    return true;
+    keepTyped_ = false;
+    while (dialog_->showModal("") == cmd::OkButton) {
+        float typed[std::size(kEntryForms)];
+        const char* refusedForm = nullptr;
+        for (std::size_t i = 0; i < std::size(kEntryForms); ++i) {
+            const EntryForm& entry = kEntryForms[i];
+            const auto value =
+                readNumberEntry(dialog_->readText(entry.id), entry.lowest, entry.highest);
+            dialog_->setFieldInvalid(entry.id, !value);
+            if (value) {
+                typed[i] = static_cast<float>(*value);
+            } else if (!refusedForm) {
+                refusedForm = entry.form;
+            }
+        }
+        if (!refusedForm) {
+            stepDays_ = typed[0];
+            stepHours_ = typed[1];
+            stepMinutes_ = typed[2];
+            intervalSeconds_ = typed[3];
+            return true;
+        }
+        dialog_->setText(Heading, refusedForm);
+        if (report_) report_(refusedForm);
+        keepTyped_ = true;
+    }
+    return false;
 }
 
 void TimeLapseDialog::dialogShown() {
+    if (keepTyped_) return;
+    dialog_->setText(Heading, kHeadingText);
+    for (const EntryForm& entry : kEntryForms) dialog_->setFieldInvalid(entry.id, false);
     dialog_->setText(kDaysId, printText("%3.0f", stepDays_));
     dialog_->setText(kHoursId, printText("%3.0f", stepHours_));
     dialog_->setText(kMinutesId, printText("%3.0f", stepMinutes_));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/dialog_host.h"
 
@@ -18,12 +20,19 @@ class TimeLapseDialog : private DialogHandler {
     static constexpr int kMinutesId = 1010;
     static constexpr int kSecondsId = 1012;
 
+    // Hears the accepted form of an entry whose text was refused.
+    using RefusalReport = std::function<void(std::string_view form)>;
+
     // Builds the dialog (hidden) with the window's name as caption.
-    TimeLapseDialog(DialogHost& host, const std::string& caption);
+    TimeLapseDialog(DialogHost& host, const std::string& caption, RefusalReport report = {});
 
     // Shows the values ("%3.0f") and waits for a button. On " Go " reads the
-    // four entries ("%f", in order; an entry that does not parse keeps its
-    // value) and returns true; on " Cancel " reads nothing and returns false.
+    // four entries (a decimal comma reads as the point): days, hours and
+    // minutes from -100000 to 100000 and an interval from 0 to 3600 seconds
+    // are taken together and true is returned. When any entry reads as no
+    // such number, nothing is taken: each such entry is marked, the heading
+    // and the report give the first one's form, and the dialog is shown
+    // again with the typed texts. On " Cancel " returns false.
     bool edit();
     // Returns the step's days.
     float stepDays() const { return stepDays_; }
@@ -44,6 +53,9 @@ class TimeLapseDialog : private DialogHandler {
     float stepHours_ = 0.0f;
     float stepMinutes_ = 1.0f;
     float intervalSeconds_ = 0.0f;
+    // The texts typed are shown again after a refusal.
+    bool keepTyped_ = false;
+    RefusalReport report_;
     std::unique_ptr<Dialog> dialog_;
 };
 

@@ -22,7 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HeadlessDialogHost host;
     TimeLapseDialog dialog(host, "None");
     host.scriptModalAnswer(answer);
-    fuzz::require(dialog.edit(), "Go accepts");
+    // A refused entry shows the dialog again, where no answer is scripted:
+    // the step stays as it was (0 days, 0 hours, 1 minute, 0 seconds).
+    if (!dialog.edit()) {
+        fuzz::require(dialog.stepDays() == 0.0f && dialog.stepHours() == 0.0f &&
+                          dialog.stepMinutes() == 1.0f && dialog.intervalSeconds() == 0.0f,
+                      "a refused step keeps the one before");
+    }
 
     SkyState state;
     state.timeLapsePeriodMs = timeLapsePeriodMs(dialog.intervalSeconds());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -238,14 +239,67 @@ TEST_F(DialogTest, TimeLapseDialogReopensWithTheRoundedStepAndStoresItOnGo) {
     EXPECT_FLOAT_EQ(dialog.intervalSeconds(), 3.0f);
 }
 
-TEST_F(DialogTest, TimeLapseDialogKeepsValuesOfUnparsableEntries) {
+// An entry that reads as no number in its range refuses the whole step:
+// nothing is taken, the first refused entry's form is told, each refused
+// entry is marked and the texts stay for correction.
+TEST_F(DialogTest, TimeLapseDialogRefusesEntriesThatAreNoNumberInTheirRange) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, std::string>> typed;
+        const char* form;
+        std::vector<int> marked;
+    };
+    const Case cases[] = {
+        {"letters", {{1008, "two"}, {1009, "-3"}}, "Days: a number, -100000 to 100000", {1008}},
+        {"empty", {{1010, ""}}, "Min: a number, -100000 to 100000", {1010}},
+        {"trailing text", {{1009, "3h"}}, "Hours: a number, -100000 to 100000", {1009}},
+        {"negative interval", {{1012, "-1"}}, "Sec: seconds, 0 to 3600", {1012}},
+        {"interval over an hour", {{1012, "3601"}}, "Sec: seconds, 0 to 3600", {1012}},
+        {"two refused",
+         {{1009, "1e9"}, {1012, "x"}},
+         "Hours: a number, -100000 to 100000",
+         {1009, 1012}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessDialogHost caseHost;
+        std::vector<std::string> reports;
+        TimeLapseDialog dialog(caseHost, "None",
+                               [&](std::string_view form) { reports.emplace_back(form); });
+        caseHost.scriptModalAnswer({cmd::OkButton, c.typed});
+        // Cancelled at the second showing: the step stays as it was.
+        EXPECT_FALSE(dialog.edit());
+        HeadlessDialog* shown = caseHost.dialogWithControl(TimeLapseDialog::kDaysId);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->showCount(), 2);
+        EXPECT_EQ(reports, std::vector<std::string>{c.form});
+        EXPECT_EQ(shown->readText(1003), c.form);
+        for (const auto& [id, text] : c.typed) {
+            EXPECT_EQ(shown->readText(id), text);  // kept for correction
+            const bool marked = std::find(c.marked.begin(), c.marked.end(), id) != c.marked.end();
+            EXPECT_EQ(shown->isFieldInvalid(id), marked) << id;
+        }
+        EXPECT_FLOAT_EQ(dialog.stepDays(), 0.0f);
+        EXPECT_FLOAT_EQ(dialog.stepHours(), 0.0f);
+        EXPECT_FLOAT_EQ(dialog.stepMinutes(), 1.0f);
+        EXPECT_FLOAT_EQ(dialog.intervalSeconds(), 0.0f);
+    }
+}
+
+TEST_F(DialogTest, TimeLapseDialogTakesTheCorrectedStepAtTheNextGo) {
     TimeLapseDialog dialog(host, "None");
-    host.scriptModalAnswer({cmd::OkButton, {{1008, "two"}, {1009, "-3"}, {1010, ""}}});
+    host.scriptModalAnswer({cmd::OkButton, {{1008, "two"}, {1009, "-3"}}});
+    host.scriptModalAnswer({cmd::OkButton, {{1008, "2"}}});
     EXPECT_TRUE(dialog.edit());
-    EXPECT_FLOAT_EQ(dialog.stepDays(), 0.0f);
+    EXPECT_FLOAT_EQ(dialog.stepDays(), 2.0f);
     EXPECT_FLOAT_EQ(dialog.stepHours(), -3.0f);
-    EXPECT_FLOAT_EQ(dialog.stepMinutes(), 1.0f);
-    EXPECT_FLOAT_EQ(dialog.intervalSeconds(), 0.0f);
+    EXPECT_FALSE(dialogWith(1008).isFieldInvalid(1008));
+
+    // The next edit shows the step afresh, under its own heading.
+    host.scriptModalAnswer({cmd::CancelButton, {}});
+    EXPECT_FALSE(dialog.edit());
+    EXPECT_EQ(dialogWith(1008).readText(1003), "Time Step::");
+    EXPECT_EQ(dialogWith(1008).readText(1008), "  2");
 }
 
 TEST_F(DialogTest, TimeLapseDialogCancelKeepsTheValues) {

@@ -78,7 +78,8 @@ TEST_P(HostileEntry, KeepsTheTimeLapseStep) {
         answer.typed.emplace_back(id, GetParam().text);
     }
     host.scriptModalAnswer(answer);
-    ASSERT_TRUE(dialog.edit());
+    // Refused, shown again and cancelled there.
+    EXPECT_FALSE(dialog.edit());
     EXPECT_EQ(dialog.stepDays(), 0.0f);
     EXPECT_EQ(dialog.stepHours(), 0.0f);
     EXPECT_EQ(dialog.stepMinutes(), 1.0f);
