@@ -19,10 +19,12 @@
 #include "core/point_print.h"
 #include "solar/body_index.h"
 #include "support/angular_separation.h"
+#include "support/comma_numbers.h"
 
 namespace astrivo {
 namespace {
 
+using testing::readNumbers;
 using testing::separation;
 
 constexpr double kArcminute = 1.0 / 60.0;  // degrees
@@ -35,22 +37,6 @@ struct GoldenLine {
     double raHours, dec, altitude, azimuth;  // NaN where the line has none
     double helioLongitude, helioLatitude, helioDistance;
 };
-
-// Reads `count` comma-separated numbers that make up the whole text.
-bool readNumbers(std::string_view text, double* out, int count) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    for (int i = 0; i < count; ++i) {
-        const auto [next, error] = std::from_chars(p, end, out[i]);
-        if (error != std::errc()) return false;
-        p = next;
-        if (i + 1 < count) {
-            if (p == end || *p != ',') return false;
-            ++p;
-        }
-    }
-    return p == end;
-}
 
 std::vector<GoldenLine> readGolden() {
     std::vector<GoldenLine> golden;

@@ -20,12 +20,14 @@
 #include <vector>
 
 #include "support/angular_separation.h"
+#include "support/comma_numbers.h"
 #include "view/body_table.h"
 #include "view/plot_pipeline.h"
 
 namespace astrivo {
 namespace {
 
+using testing::readNumbers;
 using testing::separation;
 
 constexpr double kArcsecond = 1.0 / 3600.0;  // degrees
@@ -36,22 +38,6 @@ struct GoldenPlace {
     double ra = 0.0, dec = 0.0;  // apparent geocentric, true equinox of date, degrees
     double distance = 0.0;       // AU
 };
-
-// Reads `count` comma-separated numbers that make up the whole line.
-bool readNumbers(std::string_view line, double* out, int count) {
-    const char* p = line.data();
-    const char* end = p + line.size();
-    for (int i = 0; i < count; ++i) {
-        const auto [next, error] = std::from_chars(p, end, out[i]);
-        if (error != std::errc()) return false;
-        p = next;
-        if (i + 1 < count) {
-            if (p == end || *p != ',') return false;
-            ++p;
-        }
-    }
-    return p == end;
-}
 
 // The lines of a golden file of the test data after its header, N numbers
 // each with a body index in column `bodyColumn`; none when a line is not so.
