@@ -18,7 +18,8 @@ constexpr int IntervalLabel = 1007, SecLabel = 1005;
 constexpr const char* kHeadingText = "Time Step::";
 
 // What each entry accepts: a step of up to about three centuries either way
-// in any of its units, and an interval of up to an hour.
+// in any of its units, and an interval of up to an hour (the timer takes one
+// below 0 as 0, the fastest pace).
 struct EntryForm {
     int id;
     double lowest;
@@ -29,7 +30,7 @@ constexpr EntryForm kEntryForms[] = {
     {D::kDaysId, -100000.0, 100000.0, "Days: a number, -100000 to 100000"},
     {D::kHoursId, -100000.0, 100000.0, "Hours: a number, -100000 to 100000"},
     {D::kMinutesId, -100000.0, 100000.0, "Min: a number, -100000 to 100000"},
-    {D::kSecondsId, 0.0, 3600.0, "Sec: seconds, 0 to 3600"},
+    {D::kSecondsId, -100000.0, 3600.0, "Sec: seconds between steps, at most 3600"},
 };
 
 // Fields left out keep their defaults: 0, enabled, no tip.

@@ -28,7 +28,7 @@ class TimeLapseDialog : private DialogHandler {
 
     // Shows the values ("%3.0f") and waits for a button. On " Go " reads the
     // four entries (a decimal comma reads as the point): days, hours and
-    // minutes from -100000 to 100000 and an interval from 0 to 3600 seconds
+    // minutes from -100000 to 100000 and an interval of at most 3600 seconds
     // are taken together and true is returned. When any entry reads as no
     // such number, nothing is taken: each such entry is marked, the heading
     // and the report give the first one's form, and the dialog is shown
