@@ -54,4 +54,25 @@ std::optional<LabelBox> LabelPlacer::place(int x, int y, int gap, int textWidth,
     return std::nullopt;
 }
 
+std::optional<LabelBox> LabelPlacer::placeWithin(int x, int y, int textWidth, int textHeight) {
+    if (textWidth <= 0 || textHeight <= 0 || textWidth > width_ || textHeight > height_) {
+        return std::nullopt;
+    }
+    const LabelBox wanted{std::clamp(x - textWidth / 2, 0, width_ - textWidth),
+                          std::clamp(y - textHeight / 2, 0, height_ - textHeight), textWidth,
+                          textHeight};
+    const int reach = width_ / textWidth;
+    for (int step = 0; step <= reach; ++step) {
+        for (const int direction : {1, -1}) {
+            LabelBox box = wanted;
+            box.x += direction * step * textWidth;
+            if (fits(box)) {
+                placed_.push_back(box);
+                return box;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace astrivo

@@ -37,6 +37,12 @@ class LabelPlacer {
     // of `sides` that fits, now taken; none when no side fits.
     std::optional<LabelBox> place(int x, int y, int gap, int textWidth, int textHeight,
                                   const std::vector<LabelSide>& sides);
+    // The box of a text of `textWidth` x `textHeight` pixels centred on pixel
+    // (x, y), moved the least into the canvas when it is not whole on it;
+    // when that box is taken, the nearest free one along the same edge, a
+    // text's width at a time; now taken. None when nothing along it is free
+    // or the text is larger than the canvas.
+    std::optional<LabelBox> placeWithin(int x, int y, int textWidth, int textHeight);
     // The boxes taken or kept so far.
     const std::vector<LabelBox>& placed() const { return placed_; }
 

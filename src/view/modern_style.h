@@ -8,7 +8,8 @@ namespace astrivo {
 
 // The colours of the Modern chart style in one colour scheme: a calm
 // background, thin subdued lines that leave the stars in front, a dark
-// ground, and labels that read well on sky and ground alike.
+// ground, and labels that read well on sky and ground alike: each label
+// colour keeps a contrast of kLabelContrast (label_contrast.h) with both.
 struct ModernColours {
     Colour background;
     Colour equatorialGrid;
@@ -17,7 +18,8 @@ struct ModernColours {
     Colour constellationName;  // constellation names
     Colour horizon;            // the horizon line
     Colour ground;             // the area below the horizon
-    Colour compass;            // compass points and azimuths, on the ground
+    Colour compass;            // compass points, on the ground
+    Colour azimuth;            // the azimuths, on the ground
     Colour legend;             // the magnitude legend
     Colour starName;           // star names and the identified star
 };

@@ -38,11 +38,20 @@ int legendFaintest(float magLimit) {
     return static_cast<int>(std::fmax(-kBound, std::fmin(kBound, magLimit)));
 }
 
-// The magnitude legend and the target marker, as the view asks for them.
-void drawLegendAndTarget(const PlotContext& plot) {
+// The magnitude legend when the view asks for it, on a box cleared of what
+// was drawn before, so that no star, line or name lies in it.
+void drawClearLegend(const PlotContext& plot) {
+    const SkyState& s = plot.state;
+    if (s.showLegend != 1) return;
+    const int faintest = legendFaintest(s.magLimit);
+    plot.canvas.clearBox(plot.canvas.legendBox(faintest));
+    plot.canvas.drawLegend(s.starStyle, faintest);
+}
+
+// The target marker, as the view asks for it.
+void drawTarget(const PlotContext& plot) {
     const SkyState& s = plot.state;
     SkyCanvas& canvas = plot.canvas;
-    if (s.showLegend == 1) canvas.drawLegend(s.starStyle, legendFaintest(s.magLimit));
     if (s.showTarget == 1) {
         canvas.drawTargetCircle(0.0f);
         if (s.targetStyle == -1.0f) {
@@ -85,7 +94,7 @@ void drawGridLayers(const PlotContext& plot, const MapFrame& map) {
         canvas.setElementColour(Element::Constellation);
         drawConstellationLines(plot, map);
     }
-    drawLegendAndTarget(plot);
+    drawTarget(plot);
 }
 
 bool isModern(const PlotContext& plot) {
@@ -138,12 +147,13 @@ void drawModernLines(const PlotContext& plot, const MapFrame& map) {
 }
 
 // What the Modern style draws over the stars and bodies: the ground, the
-// legend, the target, the compass and the body labels.
+// target, the legend, the compass and the body labels.
 void drawModernOverlays(const PlotContext& plot) {
     const SkyState& s = plot.state;
     SkyCanvas& canvas = plot.canvas;
     if (showsGround(plot)) canvas.drawGround(s.zenith);
-    drawLegendAndTarget(plot);
+    drawTarget(plot);
+    drawClearLegend(plot);
     if (s.viewMode == ViewMode::Geo) canvas.drawCompass(s.zenith);
     if (s.showPlanets != 1 || s.showPlanetLabels != 1) return;
     for (int body = 0; body < kBodyCount; ++body) {
@@ -295,6 +305,8 @@ PlotResult plotSky(const PlotContext& plot, PlotTarget target) {
     if (s.showPlanets == 1) drawBodies(plot, result.plotted);
     if (isModern(plot)) drawModernOverlays(plot);
     drawNameLayers(plot, map);
+    // The Classic legend last, over whatever reached its corner.
+    if (!isModern(plot)) drawClearLegend(plot);
     if (target == PlotTarget::Screen) canvas.showBuffer();
     summarisePlot(plot, result);
     return result;

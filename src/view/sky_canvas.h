@@ -125,6 +125,13 @@ class SkyCanvas {
     // Draws the magnitude legend in the top-left corner: magnitudes -1 up to
     // `faintest`, each a label and the symbol of `style`.
     void drawLegend(StarStyle style, int faintest);
+    // The box drawLegend(style, faintest) covers in the chart style in force:
+    // from the top-left corner to below its labels and half a column right of
+    // its last column; empty when it draws no column.
+    LabelBox legendBox(int faintest) const;
+    // Fills a box of the current surface with the background of the chart
+    // style and scheme, hiding what was drawn there.
+    void clearBox(const LabelBox& box);
     // Draws a circle of `radius` degrees around the view centre in 36 chords,
     // or a small cross at the centre pixel for radius 0.
     void drawTargetCircle(float radius);
@@ -159,7 +166,8 @@ class SkyCanvas {
     // draws the horizon curve along its edge.
     void drawGround(SkyPoint zenith);
     // Writes the compass points and the azimuth every 10 degrees on the
-    // ground, just under the horizon, where they fit.
+    // ground, just under the horizon, where they fit; the point the view
+    // faces always, at the edge of the map when its place is at or beyond it.
     void drawCompassOnGround(SkyPoint zenith);
     // Gathers the Modern sky lines drawn from here on into polylines, joined
     // where one line starts at the end of the last, until endLineBatch draws
@@ -204,8 +212,13 @@ class SkyCanvas {
     void drawDisc(int x, int y, int row);
     // The Modern symbol of drawSymbol: smooth discs, a smooth highlight cross.
     void drawModernSymbol(int x, int y, StarStyle style, float value);
+    // The Modern legend box of legendBox.
+    LabelBox modernLegendBox(int faintest) const;
     // The Modern legend of drawLegend.
     void drawModernLegend(StarStyle style, int faintest);
+    // Index in the compass names (N, NE, E, ... NW) of the point nearest the
+    // azimuth the view centre lies in; none when the centre is at the zenith.
+    std::optional<std::size_t> facingCompassPoint(SkyPoint zenith) const;
     // Radius in pixels of the Modern disc of a body.
     float modernBodyRadius(int body, double diameter) const;
     // A Modern circle of `radius` pixels around the centre pixel.

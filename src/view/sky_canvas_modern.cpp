@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "view/horizon_outline.h"
+#include "view/label_contrast.h"
 #include "view/modern_style.h"
 #include "view/sky_canvas.h"
 #include "view/sky_geometry.h"
@@ -39,6 +40,12 @@ constexpr const char* kCompassFamily = "Arial";
 constexpr int kCompassPoints = 13;
 constexpr int kAzimuthPoints = 8;
 constexpr float kHorizonDistance = 90.0f;
+// How far from the view centre a compass place may lie, in half view
+// angles, and still project where it is; the corners lie within it.
+constexpr float kEdgeReach = 2.0f;
+// The least distance from the zenith, degrees, at which the view centre
+// faces a compass point.
+constexpr double kFacingLeast = 0.5;
 
 // The disc level whose sizes the bodies drawn as symbols take.
 constexpr StarStyle kModernBodyStyle = StarStyle::DiscLevel2;
@@ -67,12 +74,23 @@ void SkyCanvas::drawModernSymbol(int x, int y, StarStyle style, float value) {
     }
 }
 
+LabelBox SkyCanvas::modernLegendBox(int faintest) const {
+    int right = 0;
+    int x = kLegendFirstColumn;
+    for (int m = kBrightestLegendMagnitude; m <= faintest; ++m, x += kLegendStep) {
+        // The columns drawModernLegend draws: the whole ones.
+        if (x + kLegendStep / 2 >= view_.width) break;
+        right = x + kLegendStep / 2;
+    }
+    if (right == 0) return {};
+    return {0, 0, right, kLegendLabelBottom + 2};
+}
+
 void SkyCanvas::drawModernLegend(StarStyle style, int faintest) {
     const Colour ink = modernColours(colourScheme_).legend;
     setInk(ink);
     selectLabelFont(LabelFont::Small);
     int x = kLegendFirstColumn;
-    int right = 0;
     for (int m = kBrightestLegendMagnitude; m <= faintest; ++m, x += kLegendStep) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", m);
@@ -81,9 +99,9 @@ void SkyCanvas::drawModernLegend(StarStyle style, int faintest) {
         if (x + kLegendStep / 2 >= view_.width) break;
         surface_->fillDisc(x, kLegendDiscRow, modernStarRadius(static_cast<float>(m), style), ink);
         surface_->drawPlainText(x - w / 2, kLegendLabelBottom, text);
-        right = x + kLegendStep / 2;
     }
-    if (labels_ && right > 0) labels_->reserve({0, 0, right, kLegendLabelBottom + 2});
+    const LabelBox box = modernLegendBox(faintest);
+    if (labels_ && box.width > 0) labels_->reserve(box);
 }
 
 void SkyCanvas::drawModernCircle(double radius) {
@@ -124,33 +142,66 @@ void SkyCanvas::drawCompassOnGround(SkyPoint zenith) {
     setInk(look.compass);
     const double scale = std::fabs(view_.scale());
     if (!(scale > 0.0)) return;
-    // Writes `text` centred `gap` pixels plus half its height under the horizon at `azimuth`.
-    auto write = [&](const char* text, int azimuth, int gap) {
-        const int w = surface_->textWidth(text);
-        const int h = surface_->textHeight();
+    // The pixel `gap` pixels plus half the text's height under the horizon at
+    // `azimuth`, the text's centre; none when it lies beyond the view. With
+    // `toEdge` a place beyond the view is brought nearer along its direction
+    // from the centre, where it projects (the caller moves it to the edge).
+    auto centreOf = [&](int azimuth, int gap, int h,
+                        bool toEdge) -> std::optional<CanvasCoordinates> {
         const double below = (gap + h / 2.0) / scale;
         const SkyPoint at = offsetPosition(zenith, kHorizonDistance + static_cast<float>(below),
                                            static_cast<float>(azimuth));
-        const SkyOffset offset = separationAndAngle(view_.centre, at);
-        if (offset.distance >= 2.0 * view_.halfViewAngle) return;
+        SkyOffset offset = separationAndAngle(view_.centre, at);
+        if (offset.distance >= kEdgeReach * view_.halfViewAngle) {
+            if (!toEdge) return std::nullopt;
+            offset.distance = kEdgeReach * view_.halfViewAngle;
+        }
         const CanvasCoordinates c = view_.offsetToCoordinates(offset);
-        if (!std::isfinite(c.x) || !std::isfinite(c.y)) return;
-        const auto box = labels_ ? labels_->place(static_cast<int>(c.x), static_cast<int>(c.y), 0,
-                                                  w, h, {LabelSide::Centre})
-                                 : std::optional<LabelBox>{};
+        if (!std::isfinite(c.x) || !std::isfinite(c.y)) return std::nullopt;
+        return c;
+    };
+    auto write = [&](const char* text, int azimuth, int gap) {
+        const int w = surface_->textWidth(text);
+        const int h = surface_->textHeight();
+        const auto c = centreOf(azimuth, gap, h, false);
+        const auto box = labels_ && c
+                             ? labels_->place(static_cast<int>(c->x), static_cast<int>(c->y), 0, w,
+                                              h, {LabelSide::Centre})
+                             : std::optional<LabelBox>{};
         if (box) surface_->drawPlainText(box->x, box->y + box->height, text);
     };
     surface_->setFont(kCompassFamily, kCompassPoints);
+    // The point the view faces first, at the map's edge when its place is at
+    // or beyond it, so that it is always there.
+    const std::optional<std::size_t> facing = facingCompassPoint(zenith);
+    if (facing && labels_) {
+        const char* text = kCompassNames[*facing];
+        const int w = surface_->textWidth(text);
+        const int h = surface_->textHeight();
+        const auto c = centreOf(static_cast<int>(*facing) * kCompassStep, kCompassGap, h, true);
+        const auto box =
+            c ? labels_->placeWithin(static_cast<int>(c->x), static_cast<int>(c->y), w, h)
+              : std::optional<LabelBox>{};
+        if (box) surface_->drawPlainText(box->x, box->y + box->height, text);
+    }
     for (std::size_t k = 0; k < kCompassNames.size(); ++k) {
-        write(kCompassNames[k], static_cast<int>(k) * kCompassStep, kCompassGap);
+        if (k != facing) write(kCompassNames[k], static_cast<int>(k) * kCompassStep, kCompassGap);
     }
     surface_->setFont(kCompassFamily, kAzimuthPoints);
-    setInk(look.horizon);
+    setInk(look.azimuth);
     for (int a = 0; a < 360; a += kAzimuthStep) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", a);
         write(text, a, kAzimuthGap);
     }
+}
+
+std::optional<std::size_t> SkyCanvas::facingCompassPoint(SkyPoint zenith) const {
+    const SkyOffset facing = separationAndAngle(zenith, view_.centre);
+    // Looking straight up the view faces no direction.
+    if (!(facing.distance > kFacingLeast)) return std::nullopt;
+    const long k = std::lround(facing.angle / kCompassStep);
+    return static_cast<std::size_t>(k % static_cast<long>(kCompassNames.size()));
 }
 
 float SkyCanvas::modernBodyRadius(int body, double diameter) const {
@@ -166,10 +217,11 @@ bool SkyCanvas::drawBodyLabel(SkyPoint place, int body, double diameter) {
     const BodyAppearance* look = bodyAppearance(body);
     const PixelPoint pixel = skyToPixel(place);
     if (look == nullptr || !pixel.inside) return false;
-    return drawPlacedLabel(look->label, pixel.x, pixel.y,
-                           static_cast<int>(modernBodyRadius(body, diameter)), LabelFont::Medium,
-                           bodyColour(colourScheme_, look->colour),
-                           {LabelSide::Right, LabelSide::Above, LabelSide::Left, LabelSide::Below});
+    return drawPlacedLabel(
+        look->label, pixel.x, pixel.y, static_cast<int>(modernBodyRadius(body, diameter)),
+        LabelFont::Medium,
+        readableLabelColour(bodyColour(colourScheme_, look->colour), colourScheme_),
+        {LabelSide::Right, LabelSide::Above, LabelSide::Left, LabelSide::Below});
 }
 
 bool SkyCanvas::drawPlacedLabel(std::string_view text, int x, int y, int radius, LabelFont font,

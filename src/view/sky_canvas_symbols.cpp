@@ -1,5 +1,6 @@
 // Star and body symbols, the highlight of an identified star, labels, the
 // magnitude legend and the target circles.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -55,6 +56,8 @@ constexpr int kLegendStep = 15;
 constexpr int kLegendSymbolRow = 15;
 constexpr int kLegendLabelRow = 40;
 constexpr int kBrightestLegendMagnitude = -1;
+// The bottom of the legend's box: its labels' bottom row and a pixel.
+constexpr int kLegendBottom = kLegendLabelRow + 1;
 
 constexpr int kTargetCrossHalf = 2;
 constexpr int kTargetChordDegrees = 10;
@@ -219,6 +222,37 @@ void SkyCanvas::drawLegend(StarStyle style, int faintest) {
         drawLabel(text, x, kLegendLabelRow, 0, 0, LabelFont::Small, Element::Star);
         drawSymbol(x, kLegendSymbolRow, style, Element::Star, static_cast<float>(m));
     }
+}
+
+LabelBox SkyCanvas::legendBox(int faintest) const {
+    if (chartStyle_ == ChartStyle::Modern) return modernLegendBox(faintest);
+    int right = 0;
+    int x = kLegendStep;
+    for (int m = kBrightestLegendMagnitude; m <= faintest; ++m, x += kLegendStep) {
+        // The columns drawLegend draws: those whose label starts on the canvas.
+        char text[16];
+        const int length = std::snprintf(text, sizeof text, "%2d", m);
+        if (x - kLabelShiftPerChar[static_cast<std::size_t>(LabelFont::Small)] * length >=
+            view_.width) {
+            break;
+        }
+        right = std::min(x + kLegendStep / 2 + 1, view_.width);
+    }
+    if (right == 0) return {};
+    return {0, 0, right, kLegendBottom};
+}
+
+void SkyCanvas::clearBox(const LabelBox& box) {
+    if (box.width <= 0 || box.height <= 0) return;
+    if (chartStyle_ == ChartStyle::Modern) {
+        setInk(modernColours(colourScheme_).background);
+        const double left = box.x, top = box.y;
+        const double right = box.x + box.width, bottom = box.y + box.height;
+        surface_->fillRegion({{{left, top}, {right, top}, {right, bottom}, {left, bottom}}});
+        return;
+    }
+    setInk(schemeBackground(colourScheme_));
+    surface_->drawRectangle(box.x, box.y, box.width, box.height);
 }
 
 void SkyCanvas::drawTargetCircle(float radius) {
