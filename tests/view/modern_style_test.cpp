@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/colour_index.h"
 #include "view/canvas_rig.h"
 #include "view/horizon_outline.h"
+#include "view/label_contrast.h"
 #include "view/label_placement.h"
 #include "view/sky_geometry.h"
 #include "view/star_colours.h"
@@ -369,6 +372,109 @@ TEST(ModernLabels, NamesOnACrowdedChartNeverOverlapOrLeaveTheCanvas) {
     EXPECT_GT(written, 5);
     EXPECT_LT(written, 120) << "a crowded chart leaves some out";
 }
+
+// The contrast ratio of the accessibility guidelines: black on white is
+// 21:1, a colour on itself 1:1, and Venus's blue on the Normal Modern sky
+// the 2.3:1 that is too dim to read.
+TEST(LabelContrast, RatioFollowsTheRelativeLuminanceFormula) {
+    EXPECT_DOUBLE_EQ(contrastRatio({0, 0, 0}, {255, 255, 255}), 21.0);
+    EXPECT_DOUBLE_EQ(contrastRatio({255, 255, 255}, {0, 0, 0}), 21.0);
+    EXPECT_DOUBLE_EQ(contrastRatio({90, 120, 30}, {90, 120, 30}), 1.0);
+    EXPECT_NEAR(relativeLuminance({255, 0, 0}), 0.2126, 1e-12);
+    EXPECT_NEAR(relativeLuminance({128, 128, 128}), 0.2158605, 1e-6);
+    EXPECT_NEAR(contrastRatio({0, 0, 250}, {4, 7, 18}), 2.28, 0.01);
+}
+
+// Every colour a Modern label is written in, per scheme: the fixed ones of
+// the scheme and each body's, as the label takes it.
+std::vector<std::pair<std::string, Colour>> labelColours(ColourScheme scheme) {
+    const ModernColours& look = modernColours(scheme);
+    std::vector<std::pair<std::string, Colour>> colours{
+        {"constellation name", look.constellationName},
+        {"compass", look.compass},
+        {"azimuth", look.azimuth},
+        {"legend", look.legend},
+        {"star name", look.starName}};
+    for (int body = 0; body <= 10; ++body) {
+        if (const BodyAppearance* appearance = bodyAppearance(body)) {
+            colours.emplace_back(
+                appearance->label,
+                readableLabelColour(bodyColour(scheme, appearance->colour), scheme));
+        }
+    }
+    return colours;
+}
+
+TEST(LabelContrast, EveryModernLabelReadsOnTheSkyAndTheGroundInEveryScheme) {
+    for (ColourScheme scheme : kSchemes) {
+        const ModernColours& look = modernColours(scheme);
+        const auto colours = labelColours(scheme);
+        ASSERT_EQ(colours.size(), 15u);
+        for (const auto& [what, colour] : colours) {
+            EXPECT_GE(contrastRatio(colour, look.background), kLabelContrast)
+                << what << " in scheme " << static_cast<int>(scheme);
+            EXPECT_GE(contrastRatio(colour, look.ground), kLabelContrast)
+                << what << " in scheme " << static_cast<int>(scheme);
+        }
+    }
+}
+
+TEST(LabelContrast, AColourThatReadsIsKeptAndADimOneLightenedInItsHue) {
+    // Saturn's yellow reads as it is.
+    EXPECT_EQ(readableLabelColour({255, 200, 0}, ColourScheme::Normal), (Colour{255, 200, 0}));
+    // Venus's blue takes as little white as it needs: still blue, and a step
+    // less white would not read.
+    const Colour venus = readableLabelColour({0, 0, 250}, ColourScheme::Normal);
+    EXPECT_EQ(venus.r, venus.g);
+    EXPECT_GT(venus.b, venus.r + 100);
+    const Colour lessWhite{venus.r - 4, venus.g - 4, venus.b};
+    EXPECT_LT(contrastRatio(lessWhite, modernColours(ColourScheme::Normal).ground), kLabelContrast);
+    // Red on Black stays pure red; Black on White darkens a light grey.
+    const Colour red = readableLabelColour({255, 0, 0}, ColourScheme::RedOnBlack);
+    EXPECT_EQ(red, (Colour{255, 0, 0}));
+    const Colour grey = readableLabelColour({200, 200, 200}, ColourScheme::BlackOnWhite);
+    EXPECT_LT(grey.r, 200);
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_EQ(grey.g, grey.b);
+}
+
+// The facing compass point's box: centred on its place, moved the least
+// into the canvas, and along the edge past a box already taken.
+struct WithinCase {
+    const char* name;
+    std::vector<LabelBox> reserved;
+    int x, y;
+    std::optional<LabelBox> expected;
+};
+
+const WithinCase kWithinCases[] = {
+    {"InsideStaysCentred", {}, 150, 100, LabelBox{140, 94, 20, 12}},
+    {"PastTheBottomSitsOnIt", {}, 150, 260, LabelBox{140, 188, 20, 12}},
+    {"PastTheBottomLeftCornerSitsInIt", {}, -40, 400, LabelBox{0, 188, 20, 12}},
+    {"PastTheTopRightCornerSitsInIt", {}, 900, -5, LabelBox{280, 0, 20, 12}},
+    {"ATakenPlaceMovesAlongTheEdge", {{130, 180, 25, 20}}, 150, 260, LabelBox{160, 188, 20, 12}},
+    {"AFullEdgeLeavesItOut", {{0, 150, 300, 50}}, 150, 260, std::nullopt},
+};
+
+class PlaceWithin : public ::testing::TestWithParam<WithinCase> {};
+
+TEST_P(PlaceWithin, BringsTheBoxOntoTheCanvasWhereItIsFree) {
+    const WithinCase& c = GetParam();
+    LabelPlacer placer(300, 200);
+    for (const LabelBox& box : c.reserved) placer.reserve(box);
+    const auto box = placer.placeWithin(c.x, c.y, 20, 12);
+    ASSERT_EQ(box.has_value(), c.expected.has_value());
+    if (!box) return;
+    EXPECT_EQ(
+        (std::vector<int>{box->x, box->y, box->width, box->height}),
+        (std::vector<int>{c.expected->x, c.expected->y, c.expected->width, c.expected->height}));
+    EXPECT_EQ(placer.placed().size(), c.reserved.size() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, PlaceWithin, ::testing::ValuesIn(kWithinCases),
+                         [](const ::testing::TestParamInfo<WithinCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace astrivo
