@@ -41,14 +41,21 @@ bool LabelPlacer::fits(const LabelBox& box) const {
     return true;
 }
 
+bool LabelPlacer::coversAvoided(const LabelBox& box) const {
+    return std::any_of(avoided_.begin(), avoided_.end(),
+                       [&](const LabelBox& other) { return overlaps(box, other); });
+}
+
 std::optional<LabelBox> LabelPlacer::place(int x, int y, int gap, int textWidth, int textHeight,
                                            const std::vector<LabelSide>& sides) {
     if (textWidth <= 0 || textHeight <= 0) return std::nullopt;
-    for (LabelSide side : sides) {
-        const LabelBox box = boxOnSide(side, x, y, gap, textWidth, textHeight);
-        if (fits(box)) {
-            placed_.push_back(box);
-            return box;
+    for (const bool clearOfAvoided : {true, false}) {
+        for (LabelSide side : sides) {
+            const LabelBox box = boxOnSide(side, x, y, gap, textWidth, textHeight);
+            if (fits(box) && !(clearOfAvoided && coversAvoided(box))) {
+                placed_.push_back(box);
+                return box;
+            }
         }
     }
     return std::nullopt;

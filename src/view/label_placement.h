@@ -24,7 +24,9 @@ enum class LabelSide : int {
 
 // Places labels one after the other on a canvas so that none is cut by the
 // canvas edge and none lies over another: each label takes the first of its
-// sides where its box fits on the canvas and is free, or is left out.
+// sides where its box fits on the canvas and is free, or is left out. Among
+// the free sides one that also leaves the boxes to avoid (the discs of the
+// brighter stars, say) uncovered comes first.
 class LabelPlacer {
   public:
     // A placer for a width x height canvas with nothing placed yet.
@@ -32,9 +34,12 @@ class LabelPlacer {
 
     // Keeps a box free of labels (a legend, say), wherever it lies.
     void reserve(const LabelBox& box) { placed_.push_back(box); }
+    // Asks labels to keep off a box where a free side allows it.
+    void avoid(const LabelBox& box) { avoided_.push_back(box); }
     // The box of a text of `textWidth` x `textHeight` pixels for the object
     // at pixel (x, y) whose labels keep `gap` pixels from it, on the first
-    // of `sides` that fits, now taken; none when no side fits.
+    // of `sides` that fits and covers no box to avoid, else on the first
+    // that fits, now taken; none when no side fits.
     std::optional<LabelBox> place(int x, int y, int gap, int textWidth, int textHeight,
                                   const std::vector<LabelSide>& sides);
     // The box of a text of `textWidth` x `textHeight` pixels centred on pixel
@@ -48,10 +53,12 @@ class LabelPlacer {
 
   private:
     bool fits(const LabelBox& box) const;
+    bool coversAvoided(const LabelBox& box) const;
 
     int width_;
     int height_;
     std::vector<LabelBox> placed_;
+    std::vector<LabelBox> avoided_;
 };
 
 // True when the two boxes share at least one pixel.

@@ -212,6 +212,9 @@ class SkyCanvas {
     void drawDisc(int x, int y, int row);
     // The Modern symbol of drawSymbol: smooth discs, a smooth highlight cross.
     void drawModernSymbol(int x, int y, StarStyle style, float value);
+    // Asks the labels to keep off a disc of `radius` pixels at (x, y) when it
+    // is large enough to hide a label's letters.
+    void avoidDisc(int x, int y, float radius);
     // The Modern legend box of legendBox.
     LabelBox modernLegendBox(int faintest) const;
     // The Modern legend of drawLegend.

@@ -50,14 +50,27 @@ constexpr double kFacingLeast = 0.5;
 // The disc level whose sizes the bodies drawn as symbols take.
 constexpr StarStyle kModernBodyStyle = StarStyle::DiscLevel2;
 
+// Discs of this radius in pixels and more (stars of about magnitude 5.5
+// and brighter at disc level 2, every body) are kept free of labels where a
+// label has a free side that leaves them uncovered.
+constexpr float kAvoidedRadius = 1.0f;
+
 // Gap between a labelled object's disc and its label, pixels.
 constexpr int kLabelGap = 3;
 
 }  // namespace
 
 void SkyCanvas::drawStarDisc(PixelPoint pixel, StarStyle style, float mag, Colour colour) {
-    surface_->fillDisc(pixel.x, pixel.y, modernStarRadius(mag, style), colour);
+    const float radius = modernStarRadius(mag, style);
+    surface_->fillDisc(pixel.x, pixel.y, radius, colour);
+    avoidDisc(pixel.x, pixel.y, radius);
     lastStar_ = pixel;
+}
+
+void SkyCanvas::avoidDisc(int x, int y, float radius) {
+    if (!labels_ || !(radius >= kAvoidedRadius)) return;
+    const int r = static_cast<int>(std::ceil(radius));
+    labels_->avoid({x - r, y - r, 2 * r + 1, 2 * r + 1});
 }
 
 void SkyCanvas::drawModernSymbol(int x, int y, StarStyle style, float value) {

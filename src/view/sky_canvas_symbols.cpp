@@ -146,7 +146,9 @@ bool SkyCanvas::drawBody(SkyPoint place, int body, double diameter, int labelFla
     const int n = view_.discPixels(diameter);
     setBodyColour(look->colour);
     if (chartStyle_ == ChartStyle::Modern) {
-        surface_->fillDisc(x, y, modernBodyRadius(body, diameter), ink_);
+        const float radius = modernBodyRadius(body, diameter);
+        surface_->fillDisc(x, y, radius, ink_);
+        avoidDisc(x, y, radius);
         if (labelFlag == 1) drawBodyLabel(place, body, diameter);
         return true;
     }

@@ -438,6 +438,23 @@ TEST(LabelContrast, AColourThatReadsIsKeptAndADimOneLightenedInItsHue) {
     EXPECT_EQ(grey.g, grey.b);
 }
 
+// A label keeps off the discs it is asked to avoid when one of its sides is
+// free of them, and takes the first free side when none is.
+TEST(LabelPlacement, KeepsOffAvoidedDiscsWhereASideAllowsIt) {
+    LabelPlacer placer(300, 200);
+    placer.avoid({140, 94, 9, 9});  // a bright star right of (100, 100)
+    placer.avoid({95, 84, 9, 9});   // and one above it
+    const auto left = placer.place(100, 100, 4, 40, 12, kAround);
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ((std::vector<int>{left->x, left->y}), (std::vector<int>{56, 94}));
+    // Stars on every side: the first free side, over a star.
+    placer.avoid({200, 100, 80, 80});
+    placer.avoid({150, 150, 100, 100});
+    const auto right = placer.place(200, 160, 4, 40, 12, kAround);
+    ASSERT_TRUE(right.has_value());
+    EXPECT_EQ((std::vector<int>{right->x, right->y}), (std::vector<int>{204, 154}));
+}
+
 // The facing compass point's box: centred on its place, moved the least
 // into the canvas, and along the edge past a box already taken.
 struct WithinCase {
