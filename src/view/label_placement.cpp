@@ -41,24 +41,35 @@ bool LabelPlacer::fits(const LabelBox& box) const {
     return true;
 }
 
-bool LabelPlacer::coversAvoided(const LabelBox& box) const {
-    return std::any_of(avoided_.begin(), avoided_.end(),
-                       [&](const LabelBox& other) { return overlaps(box, other); });
+long LabelPlacer::avoidedAreaUnder(const LabelBox& box) const {
+    long area = 0;
+    for (const LabelBox& other : avoided_) {
+        const long w =
+            std::min(box.x + box.width, other.x + other.width) - std::max(box.x, other.x);
+        const long h =
+            std::min(box.y + box.height, other.y + other.height) - std::max(box.y, other.y);
+        if (w > 0 && h > 0) area += w * h;
+    }
+    return area;
 }
 
 std::optional<LabelBox> LabelPlacer::place(int x, int y, int gap, int textWidth, int textHeight,
                                            const std::vector<LabelSide>& sides) {
     if (textWidth <= 0 || textHeight <= 0) return std::nullopt;
-    for (const bool clearOfAvoided : {true, false}) {
-        for (LabelSide side : sides) {
-            const LabelBox box = boxOnSide(side, x, y, gap, textWidth, textHeight);
-            if (fits(box) && !(clearOfAvoided && coversAvoided(box))) {
-                placed_.push_back(box);
-                return box;
-            }
+    std::optional<LabelBox> best;
+    long bestCovered = 0;
+    for (LabelSide side : sides) {
+        const LabelBox box = boxOnSide(side, x, y, gap, textWidth, textHeight);
+        if (!fits(box)) continue;
+        const long covered = avoidedAreaUnder(box);
+        if (!best || covered < bestCovered) {
+            best = box;
+            bestCovered = covered;
         }
+        if (covered == 0) break;
     }
-    return std::nullopt;
+    if (best) placed_.push_back(*best);
+    return best;
 }
 
 std::optional<LabelBox> LabelPlacer::placeWithin(int x, int y, int textWidth, int textHeight) {

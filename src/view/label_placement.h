@@ -25,8 +25,8 @@ enum class LabelSide : int {
 // Places labels one after the other on a canvas so that none is cut by the
 // canvas edge and none lies over another: each label takes the first of its
 // sides where its box fits on the canvas and is free, or is left out. Among
-// the free sides one that also leaves the boxes to avoid (the discs of the
-// brighter stars, say) uncovered comes first.
+// the free sides the one that covers the least of the boxes to avoid (the
+// discs of the brighter stars and the bodies, say) comes first.
 class LabelPlacer {
   public:
     // A placer for a width x height canvas with nothing placed yet.
@@ -37,9 +37,9 @@ class LabelPlacer {
     // Asks labels to keep off a box where a free side allows it.
     void avoid(const LabelBox& box) { avoided_.push_back(box); }
     // The box of a text of `textWidth` x `textHeight` pixels for the object
-    // at pixel (x, y) whose labels keep `gap` pixels from it, on the first
-    // of `sides` that fits and covers no box to avoid, else on the first
-    // that fits, now taken; none when no side fits.
+    // at pixel (x, y) whose labels keep `gap` pixels from it, on the side of
+    // `sides` that fits and covers the fewest pixels of the boxes to avoid
+    // (the first of those), now taken; none when no side fits.
     std::optional<LabelBox> place(int x, int y, int gap, int textWidth, int textHeight,
                                   const std::vector<LabelSide>& sides);
     // The box of a text of `textWidth` x `textHeight` pixels centred on pixel
@@ -53,7 +53,8 @@ class LabelPlacer {
 
   private:
     bool fits(const LabelBox& box) const;
-    bool coversAvoided(const LabelBox& box) const;
+    // Pixels of the boxes to avoid that a box covers, counted per box.
+    long avoidedAreaUnder(const LabelBox& box) const;
 
     int width_;
     int height_;

@@ -439,7 +439,7 @@ TEST(LabelContrast, AColourThatReadsIsKeptAndADimOneLightenedInItsHue) {
 }
 
 // A label keeps off the discs it is asked to avoid when one of its sides is
-// free of them, and takes the first free side when none is.
+// free of them, and covers as little of them as it can when none is.
 TEST(LabelPlacement, KeepsOffAvoidedDiscsWhereASideAllowsIt) {
     LabelPlacer placer(300, 200);
     placer.avoid({140, 94, 9, 9});  // a bright star right of (100, 100)
@@ -447,12 +447,13 @@ TEST(LabelPlacement, KeepsOffAvoidedDiscsWhereASideAllowsIt) {
     const auto left = placer.place(100, 100, 4, 40, 12, kAround);
     ASSERT_TRUE(left.has_value());
     EXPECT_EQ((std::vector<int>{left->x, left->y}), (std::vector<int>{56, 94}));
-    // Stars on every side: the first free side, over a star.
+    // Discs on every side: the side over the least of them (right 960
+    // pixels, above 400, left 480, below 720).
     placer.avoid({200, 100, 80, 80});
     placer.avoid({150, 150, 100, 100});
-    const auto right = placer.place(200, 160, 4, 40, 12, kAround);
-    ASSERT_TRUE(right.has_value());
-    EXPECT_EQ((std::vector<int>{right->x, right->y}), (std::vector<int>{204, 154}));
+    const auto above = placer.place(200, 160, 4, 40, 12, kAround);
+    ASSERT_TRUE(above.has_value());
+    EXPECT_EQ((std::vector<int>{above->x, above->y}), (std::vector<int>{180, 142}));
 }
 
 // The facing compass point's box: centred on its place, moved the least
