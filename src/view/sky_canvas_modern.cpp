@@ -58,6 +58,17 @@ constexpr float kAvoidedRadius = 1.0f;
 // Gap between a labelled object's disc and its label, pixels.
 constexpr int kLabelGap = 3;
 
+// The columns of the Modern legend of magnitudes -1 to `faintest` on a
+// canvas `width` pixels wide: the whole ones.
+int modernLegendColumns(int faintest, int width) {
+    int columns = 0;
+    for (int m = kBrightestLegendMagnitude, x = kLegendFirstColumn; m <= faintest;
+         ++m, x += kLegendStep, ++columns) {
+        if (x + kLegendStep / 2 >= width) break;
+    }
+    return columns;
+}
+
 }  // namespace
 
 void SkyCanvas::drawStarDisc(PixelPoint pixel, StarStyle style, float mag, Colour colour) {
@@ -88,28 +99,23 @@ void SkyCanvas::drawModernSymbol(int x, int y, StarStyle style, float value) {
 }
 
 LabelBox SkyCanvas::modernLegendBox(int faintest) const {
-    int right = 0;
-    int x = kLegendFirstColumn;
-    for (int m = kBrightestLegendMagnitude; m <= faintest; ++m, x += kLegendStep) {
-        // The columns drawModernLegend draws: the whole ones.
-        if (x + kLegendStep / 2 >= view_.width) break;
-        right = x + kLegendStep / 2;
-    }
-    if (right == 0) return {};
-    return {0, 0, right, kLegendLabelBottom + 2};
+    const int columns = modernLegendColumns(faintest, view_.width);
+    if (columns == 0) return {};
+    const int lastColumn = kLegendFirstColumn + kLegendStep * (columns - 1);
+    return {0, 0, lastColumn + kLegendStep / 2, kLegendLabelBottom + 2};
 }
 
 void SkyCanvas::drawModernLegend(StarStyle style, int faintest) {
     const Colour ink = modernColours(colourScheme_).legend;
     setInk(ink);
     selectLabelFont(LabelFont::Small);
-    int x = kLegendFirstColumn;
-    for (int m = kBrightestLegendMagnitude; m <= faintest; ++m, x += kLegendStep) {
+    const int columns = modernLegendColumns(faintest, view_.width);
+    for (int k = 0; k < columns; ++k) {
+        const int m = kBrightestLegendMagnitude + k;
+        const int x = kLegendFirstColumn + kLegendStep * k;
         char text[16];
         std::snprintf(text, sizeof text, "%d", m);
         const int w = surface_->textWidth(text);
-        // A column is drawn only whole on the canvas.
-        if (x + kLegendStep / 2 >= view_.width) break;
         surface_->fillDisc(x, kLegendDiscRow, modernStarRadius(static_cast<float>(m), style), ink);
         surface_->drawPlainText(x - w / 2, kLegendLabelBottom, text);
     }

@@ -70,6 +70,22 @@ int truncateOffset(double v) {
     return static_cast<int>(std::fmax(-kLimit, std::fmin(kLimit, v)));
 }
 
+// The columns of the Classic legend of magnitudes -1 to `faintest` on a
+// canvas `width` pixels wide: those whose label starts on the canvas. It
+// stops at the first that does not rather than count on to a huge limit.
+int classicLegendColumns(int faintest, int width) {
+    int columns = 0;
+    for (int m = kBrightestLegendMagnitude, x = kLegendStep; m <= faintest;
+         ++m, x += kLegendStep, ++columns) {
+        char text[16];
+        const int length = std::snprintf(text, sizeof text, "%2d", m);
+        if (x - kLabelShiftPerChar[static_cast<std::size_t>(LabelFont::Small)] * length >= width) {
+            break;
+        }
+    }
+    return columns;
+}
+
 }  // namespace
 
 void SkyCanvas::drawDisc(int x, int y, int row) {
@@ -211,16 +227,12 @@ void SkyCanvas::drawLegend(StarStyle style, int faintest) {
         return;
     }
     setElementColour(Element::Star);
-    int x = kLegendStep;
-    for (int m = kBrightestLegendMagnitude; m <= faintest; ++m, x += kLegendStep) {
+    const int columns = classicLegendColumns(faintest, view_.width);
+    for (int k = 0; k < columns; ++k) {
+        const int m = kBrightestLegendMagnitude + k;
+        const int x = kLegendStep * (k + 1);
         char text[16];
-        const int length = std::snprintf(text, sizeof text, "%2d", m);
-        // Columns whose label starts right of the canvas show nothing: stop
-        // there rather than count on to a huge limit.
-        if (x - kLabelShiftPerChar[static_cast<std::size_t>(LabelFont::Small)] * length >=
-            view_.width) {
-            break;
-        }
+        std::snprintf(text, sizeof text, "%2d", m);
         drawLabel(text, x, kLegendLabelRow, 0, 0, LabelFont::Small, Element::Star);
         drawSymbol(x, kLegendSymbolRow, style, Element::Star, static_cast<float>(m));
     }
@@ -228,20 +240,10 @@ void SkyCanvas::drawLegend(StarStyle style, int faintest) {
 
 LabelBox SkyCanvas::legendBox(int faintest) const {
     if (chartStyle_ == ChartStyle::Modern) return modernLegendBox(faintest);
-    int right = 0;
-    int x = kLegendStep;
-    for (int m = kBrightestLegendMagnitude; m <= faintest; ++m, x += kLegendStep) {
-        // The columns drawLegend draws: those whose label starts on the canvas.
-        char text[16];
-        const int length = std::snprintf(text, sizeof text, "%2d", m);
-        if (x - kLabelShiftPerChar[static_cast<std::size_t>(LabelFont::Small)] * length >=
-            view_.width) {
-            break;
-        }
-        right = std::min(x + kLegendStep / 2 + 1, view_.width);
-    }
-    if (right == 0) return {};
-    return {0, 0, right, kLegendBottom};
+    const int columns = classicLegendColumns(faintest, view_.width);
+    if (columns == 0) return {};
+    return {0, 0, std::min(kLegendStep * columns + kLegendStep / 2 + 1, view_.width),
+            kLegendBottom};
 }
 
 void SkyCanvas::clearBox(const LabelBox& box) {
