@@ -95,10 +95,12 @@ bool ReplacementFile::open(const std::string& target) {
     discard();
     failed_ = false;
     failure_ = ReplaceFailure::None;
+    error_ = 0;
     TargetPlace place = findTargetPlace(target);
     folder_ = std::move(place.folderPath);
     if (place.failure != ReplaceFailure::None) {
         failure_ = place.failure;
+        error_ = place.failure == ReplaceFailure::UntrustedLink ? 0 : errno;
         return false;
     }
     folderFd_ = std::move(place.folder);
@@ -108,6 +110,7 @@ bool ReplacementFile::open(const std::string& target) {
     OwnedDescriptor existing(openExisting(folderFd_.get(), name_, old));
     if (!existing.valid() && errno != ENOENT) {
         failure_ = ReplaceFailure::NotReplaceable;
+        error_ = errno;
         return false;
     }
     // A new file renamed over the old one would split its hard links, and
@@ -124,15 +127,18 @@ bool ReplacementFile::open(const std::string& target) {
             removeLeftoverTemporaries(folderFd_.get(), temporary_);
             return true;
         }
-        failure_ = creationFailure(errno);
+        error_ = errno;
+        failure_ = creationFailure(error_);
         // A folder that takes no new file may still hold a writable file.
         if (!existing.valid() || failure_ != ReplaceFailure::FolderNotWritable) return false;
     }
     if (!createElsewhere()) {
+        error_ = errno;
         if (failure_ == ReplaceFailure::None) failure_ = ReplaceFailure::WriteFailed;
         return false;
     }
     failure_ = ReplaceFailure::None;
+    error_ = 0;
     inPlace_ = std::move(existing);
     removeLeftoverTemporaries(folderFd_.get(), temporary_);
     return true;
@@ -185,6 +191,7 @@ bool ReplacementFile::write(const char* data, std::size_t size) {
         if (n <= 0) {
             failed_ = true;
             failure_ = ReplaceFailure::WriteFailed;
+            error_ = n < 0 ? errno : 0;
             break;
         }
         data += n;
@@ -252,6 +259,7 @@ bool ReplacementFile::commit() {
     if (!fd_.valid()) return false;
     const bool ok = !failed_ && (inPlace_.valid() ? copyOverTarget() : renameOverTarget());
     if (!ok) {
+        if (!failed_) error_ = errno;
         failure_ = ReplaceFailure::WriteFailed;
         discard();
         return false;

@@ -54,6 +54,10 @@ class ReplacementFile {
 
     // Why the last open, write or commit failed; None after a success.
     ReplaceFailure failure() const { return failure_; }
+    // The system's error number (errno) of the last failure; 0 after a
+    // success, for a refused link and when the failure had none (a target
+    // that is no regular file gives EINVAL).
+    int error() const { return error_; }
     // The folder of the target, links followed (of the refused link after
     // UntrustedLink).
     const std::string& folder() const { return folder_; }
@@ -76,6 +80,7 @@ class ReplacementFile {
     bool anonymous_ = false;
     bool failed_ = false;
     ReplaceFailure failure_ = ReplaceFailure::None;
+    int error_ = 0;
     std::string name_;  // the target's name in its folder
     std::string folder_;
     std::string temporary_;  // the new file's hidden name in the folder

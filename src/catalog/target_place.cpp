@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <deque>
 #include <string_view>
 
@@ -85,7 +86,10 @@ TargetPlace refused(ReplaceFailure failure, std::string folderPath = {}) {
 
 TargetPlace findTargetPlace(const std::string& path) {
     // A path ending in a slash names a folder, which is never replaced.
-    if (path.empty() || path.back() == '/') return refused(ReplaceFailure::NotReplaceable);
+    if (path.empty() || path.back() == '/') {
+        errno = path.empty() ? ENOENT : EISDIR;
+        return refused(ReplaceFailure::NotReplaceable);
+    }
     Cursor at;
     if (!(path.front() == '/' ? at.toRoot() : at.toWorkingFolder())) {
         return refused(ReplaceFailure::NotReplaceable);
@@ -99,6 +103,7 @@ TargetPlace findTargetPlace(const std::string& path) {
         const bool last = rest.empty();
         if (name == "." || name == "..") {
             // The walk must end on a file's name, not on a folder.
+            if (last) errno = EISDIR;
             if (last || (name == ".." && !at.up())) break;
             continue;
         }
@@ -113,10 +118,16 @@ TargetPlace findTargetPlace(const std::string& path) {
             if (!mayFollow(folder, entry)) return refused(ReplaceFailure::UntrustedLink, at.path());
             char text[PATH_MAX];
             const ssize_t length = ::readlinkat(at.fd(), name.c_str(), text, sizeof text);
-            if (++links > kMaxLinks || length <= 0 || length == ssize_t{sizeof text}) break;
+            if (++links > kMaxLinks || length <= 0 || length == ssize_t{sizeof text}) {
+                if (length > 0) errno = links > kMaxLinks ? ELOOP : ENAMETOOLONG;
+                break;
+            }
             const std::string_view target(text, static_cast<std::size_t>(length));
             // A link ending in a slash names a folder, as a path does.
-            if (last && target.back() == '/') break;
+            if (last && target.back() == '/') {
+                errno = EISDIR;
+                break;
+            }
             if (target.front() == '/' && !at.toRoot()) break;
             prependComponents(target, rest);
             continue;
@@ -128,7 +139,11 @@ TargetPlace findTargetPlace(const std::string& path) {
             place.name = name;
             return place;
         }
-        if (!S_ISDIR(entry.st_mode) || !at.enter(name)) break;
+        if (!S_ISDIR(entry.st_mode)) {
+            errno = ENOTDIR;
+            break;
+        }
+        if (!at.enter(name)) break;
     }
     return refused(ReplaceFailure::NotReplaceable);
 }

@@ -23,7 +23,8 @@ struct TargetPlace {
 // caller or to the folder's owner, as the kernel's protected_symlinks rule
 // has it: a link someone else planted in /tmp is refused (UntrustedLink,
 // folderPath then names the link's folder). A missing folder, a path that
-// ends in a folder, or more than 40 links give NotReplaceable.
+// ends in a folder, or more than 40 links give NotReplaceable, with errno
+// set to the system's reason.
 TargetPlace findTargetPlace(const std::string& path);
 
 }  // namespace astrivo

@@ -21,10 +21,12 @@ const char* const kChartHelpText =
     "Usage: astrivo-chart [OPTION]... -o OUT.png|OUT.svg|OUT.pdf\n"
     "       astrivo-chart [OPTION]... --list-bodies [--csv]\n"
     "Draws the sky as the Astrivo window plots it and writes it as a picture,\n"
-    "with the caption a printed map has below the map. No display is needed.\n"
-    "Without options the view is the window's at start-up, at the current time.\n"
+    "with the two caption lines a printed map has below the map (the view; the\n"
+    "time and place). No display is needed. Without options the view is the\n"
+    "window's at start-up, at the current time.\n"
     "\n"
-    "  --time YYYY-MM-DDTHH:MM[:SS][Z]   the instant, Universal Time (default now)\n"
+    "  --time YYYY-MM-DD[THH:MM[:SS]][Z]   the instant, Universal Time (default\n"
+    "                            now); a date alone is its 00:00 UT\n"
     "  --lat DEG, --lon DEG      the place: latitude north, longitude east\n"
     "  --geo                     view by altitude and azimuth (the default)\n"
     "  --alt DEG, --az DEG       the view centre in --geo (they imply --geo)\n"
@@ -33,7 +35,9 @@ const char* const kChartHelpText =
     "  --dec DEG|D:M[:S]         the view centre's declination (implies --sky)\n"
     "  --rot DEG                 the rotation of the view in --sky\n"
     "  --fov DEG                 the sky the map's height spans, 0.1 to 180 (90)\n"
-    "  --size WIDTHxHEIGHT       the map in pixels, 100 to 8000 each (600x500)\n"
+    "  --size WIDTHxHEIGHT       the picture in pixels, 100 to 8000 each, the\n"
+    "                            caption within it (600x500)\n"
+    "  --no-caption              the map alone, without the caption\n"
     "  --catalog bright|hipparcos|tycho   the star catalogue (bright)\n"
     "  --mag-limit MAG           the faintest stars drawn, -2 to 20 (7)\n"
     "  --style modern|classic    the chart style (modern)\n"
@@ -51,6 +55,7 @@ const char* const kChartHelpText =
     "                            places of date; or the series positions\n"
     "  -o, --output FILE         the picture; its type by its ending\n"
     "  --list-bodies             print the Sun, Moon and planet listing and exit\n"
+    "                            (it writes no picture: not with -o)\n"
     "  --csv                     the listing as CSV with a header line\n"
     "  --help                    print this text and exit\n"
     "  --version                 print the program's name and version and exit\n"
@@ -93,7 +98,8 @@ bool digitsAt(std::string_view text, std::size_t& pos, std::size_t digits, int& 
     return true;
 }
 
-// "YYYY-MM-DD", optionally followed by "THH:MM" or "THH:MM:SS" and "Z".
+// "YYYY-MM-DD", optionally followed by "THH:MM" or "THH:MM:SS" and "Z"; a
+// date alone is its midnight, 00:00 UT.
 bool readTime(std::string_view text, SkyState& state) {
     std::size_t pos = 0;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -195,7 +201,7 @@ bool store(std::optional<float> value, T& field) {
 }
 
 constexpr ValueOption kValueOptions[] = {
-    {"--time", "a UT time as YYYY-MM-DDTHH:MM[:SS]Z",
+    {"--time", "a UT time as YYYY-MM-DDTHH:MM[:SS]Z or a date YYYY-MM-DD",
      [](std::string_view v, Context& c) { return readTime(v, c.request.state); }},
     {"--lat", "a latitude in degrees, -90 to 90",
      [](std::string_view v, Context& c) {
@@ -380,6 +386,8 @@ bool applySwitch(std::string_view name, Context& c) {
         if (r.action == ChartRequest::Action::Chart) r.action = ChartRequest::Action::ListBodies;
     } else if (name == "--csv") {
         r.csv = true;
+    } else if (name == "--no-caption") {
+        r.caption = ImageCaption::None;
     } else if (name == "--help") {
         r.action = ChartRequest::Action::Help;
     } else if (name == "--version") {
@@ -449,6 +457,9 @@ ChartParse applyOptions(const std::vector<GivenOption>& given, const SkyState& b
     }
     if (r.csv && r.action == ChartRequest::Action::Chart) {
         return usage("--csv goes with --list-bodies");
+    }
+    if (r.action == ChartRequest::Action::ListBodies && !r.output.empty()) {
+        return usage("--list-bodies prints the listing and writes no picture: leave out -o");
     }
     r.state.julianDate = calendarJulianDate(r.state, Novas());
     return parse;

@@ -7,6 +7,7 @@
 #include "catalog/catalogue.h"
 #include "core/sky_state.h"
 #include "platform/image_target.h"
+#include "view/page_composition.h"
 
 namespace astrivo {
 
@@ -26,9 +27,10 @@ struct ChartRequest {
     Action action = Action::Chart;
     SkyState state;  // the view, time and place
     Catalogue catalogue = Catalogue::BrightStar;
-    int width = 600;  // of the map, in pixels
+    int width = 600;  // of the picture, in pixels
     int height = 500;
-    std::string output;  // the picture's path
+    ImageCaption caption = ImageCaption::InBand;  // or the map alone
+    std::string output;                           // the picture's path
     ImageFormat format = ImageFormat::Png;
     bool csv = false;  // the listing as CSV
 };

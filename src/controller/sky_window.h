@@ -25,6 +25,7 @@
 #include "ui/progress_dialog.h"
 #include "view/body_table.h"
 #include "view/find_index.h"
+#include "view/page_composition.h"
 #include "view/plot_pipeline.h"
 #include "view/pointer_tracker.h"
 #include "view/sky_canvas.h"
@@ -44,6 +45,18 @@ struct CanvasSurfaces {
     int width = 600;
     int height = 500;
     ImageMaker* images = nullptr;
+};
+
+// What became of a picture to be written to a file.
+enum class PictureResult {
+    Written,
+    NoImage,     // the window system cannot draw an image of that size
+    NotWritten,  // the file could not be written
+};
+struct PictureOutcome {
+    PictureResult result = PictureResult::Written;
+    ReplaceFailure failure = ReplaceFailure::None;  // why not written
+    int error = 0;  // the system's error number of that failure, 0 when it had none
 };
 
 // Whether building the sky window ends with its first plot on the screen.
@@ -107,12 +120,18 @@ class SkyWindow : public CommandSink, private PlotHost {
     // Plots after a change of the view, unless the last plot on the screen
     // was slow: the status bar then asks for Plot.
     void autoReplot();
-    // Writes the current view to the picture file `path` in the format: the
-    // map plotted at width x height pixels as on the screen, with the print
-    // caption in a band of kImageCaptionHeight pixels below it. The screen
-    // keeps its plot. On failure a notice says so, a file of that name stays
-    // as it was, and false is returned.
-    bool exportImage(const std::string& path, ImageFormat format, int width, int height);
+    // Writes the current view to the picture file `path` in the format, a
+    // picture of exactly width x height pixels: the map plotted as on the
+    // screen, above the print caption in a band of kImageCaptionHeight pixels
+    // at the foot, or the map alone with ImageCaption::None. The screen keeps
+    // its plot; the status bar names the file written. On failure a file of
+    // that name stays as it was and the outcome says why.
+    PictureOutcome writePicture(const std::string& path, ImageFormat format, int width, int height,
+                                ImageCaption caption = ImageCaption::InBand);
+    // writePicture, with a notice that says why when the picture was not
+    // written; true when it was.
+    bool exportImage(const std::string& path, ImageFormat format, int width, int height,
+                     ImageCaption caption = ImageCaption::InBand);
 
     // Shows the sky state in the visible command pane.
     void writeToolbar();

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <string_view>
 
+#include "controller/chart_caption.h"
 #include "controller/sky_window.h"
 #include "ui/untrusted_link_notice.h"
 #include "view/page_composition.h"
@@ -45,6 +48,13 @@ ImageFormat formatOfChoice(std::string& name, int filterIndex) {
     return chosen.format;
 }
 
+// A side of `pixels` canvas pixels in device pixels at the ratio, rounded,
+// within the sizes an image may have.
+int devicePixels(int pixels, double ratio) {
+    return std::clamp(static_cast<int>(std::lround(pixels * ratio)), kSmallestImageSide,
+                      kLargestImageSide);
+}
+
 }  // namespace
 
 void SkyWindow::exportImageFromMenu() {
@@ -56,7 +66,10 @@ void SkyWindow::exportImageFromMenu() {
     if (!chosen || selection.name.empty()) return;
     const ImageFormat format = formatOfChoice(selection.name, selection.filterIndex);
 
-    switch (imageSizeDialog_->edit(canvas_.view().width, canvas_.view().height)) {
+    // The size proposed is the pane's in the screen's own pixels.
+    const double ratio = canvas_.screenPixelRatio();
+    switch (imageSizeDialog_->edit(devicePixels(canvas_.view().width, ratio),
+                                   devicePixels(canvas_.view().height, ratio))) {
         case ImageSizeDialog::Answer::Cancelled:
             return;
         case ImageSizeDialog::Answer::BadSize:
@@ -68,35 +81,52 @@ void SkyWindow::exportImageFromMenu() {
     exportImage(selection.name, format, imageSizeDialog_->width(), imageSizeDialog_->height());
 }
 
-bool SkyWindow::exportImage(const std::string& path, ImageFormat format, int width, int height) {
-    std::unique_ptr<ImageTarget> target =
-        images_ != nullptr ? images_->createImage(format, width, height + kImageCaptionHeight, path)
-                           : nullptr;
-    if (target == nullptr) {
-        window_.notice("Cannot make an image of that size\n" + path);
-        return false;
+bool SkyWindow::exportImage(const std::string& path, ImageFormat format, int width, int height,
+                            ImageCaption caption) {
+    const PictureOutcome outcome = writePicture(path, format, width, height, caption);
+    switch (outcome.result) {
+        case PictureResult::Written:
+            return true;
+        case PictureResult::NoImage:
+            window_.notice("Cannot make an image of that size\n" + path);
+            return false;
+        case PictureResult::NotWritten:
+            window_.notice(outcome.failure == ReplaceFailure::UntrustedLink
+                               ? untrustedLinkNotice(path)
+                               : "Cannot write the image file\n" + path);
+            return false;
     }
+    return false;
+}
+
+PictureOutcome SkyWindow::writePicture(const std::string& path, ImageFormat format, int width,
+                                       int height, ImageCaption caption) {
+    std::unique_ptr<ImageTarget> target =
+        images_ != nullptr ? images_->createImage(format, width, height, path) : nullptr;
+    if (target == nullptr) return {PictureResult::NoImage, ReplaceFailure::None, 0};
     // The image is plotted as the screen's plot is, on its own surface; the
     // screen's plot keeps what the pointer identifies.
     const int paneWidth = canvas_.view().width;
     const int paneHeight = canvas_.view().height;
     PlotResult screenPlot = std::move(lastPlot_);
+    const int mapHeight = caption == ImageCaption::InBand ? height - kImageCaptionHeight : height;
     canvas_.setImageSurface(&target->surface());
-    canvas_.setSize(width, height);
+    canvas_.setSize(width, mapHeight);
     plot(PlotTarget::Image);
-    finishImage(target->surface(), width, height, state_.colourScheme, pageCaption(state_));
+    if (caption == ImageCaption::InBand) {
+        finishImage(target->surface(), width, mapHeight, state_.colourScheme,
+                    chartCaption(state_, novas_));
+    }
     canvas_.setImageSurface(nullptr);
     canvas_.selectSurface(SkyCanvas::Surface::Buffer);
     canvas_.setSize(paneWidth, paneHeight);
     lastPlot_ = std::move(screenPlot);
 
     if (const ReplaceFailure failure = target->write(); failure != ReplaceFailure::None) {
-        window_.notice(failure == ReplaceFailure::UntrustedLink
-                           ? untrustedLinkNotice(path)
-                           : "Cannot write the image file\n" + path);
-        return false;
+        return {PictureResult::NotWritten, failure, target->writeError()};
     }
-    return true;
+    showStatus("Wrote " + path);
+    return {PictureResult::Written, ReplaceFailure::None, 0};
 }
 
 }  // namespace astrivo

@@ -1,35 +1,44 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "controller/chart_caption.h"
 #include "controller/sky_window.h"
 #include "controller/time_control.h"
-#include "view/horizon_frame.h"
 #include "view/page_composition.h"
 
 namespace astrivo {
 namespace {
 
-// The output file name every printer set-up is given.
-constexpr const char* kPrintFileName = "test.ps";
-
 // The printed document's title: the program, the view mode and the instant
-// of the plot (GeoView plots the calendar fields, SkyView the Julian date).
+// of the plot.
 std::string documentTitle(const SkyState& s, const Novas& novas) {
-    const bool geo = s.viewMode == ViewMode::Geo;
-    const CalendarSecond t =
-        calendarToTheSecond(novas, geo ? calendarJulianDate(s, novas) : s.julianDate);
-    char text[96];
-    std::snprintf(text, sizeof text, "Astrivo \u2014 %s %04d-%02d-%02d %02d:%02d UT",
-                  geo ? "GeoView" : "SkyView", t.year, t.month, t.day, t.hour, t.minute);
-    return text;
+    return std::string("Astrivo \u2014 ") +
+           (s.viewMode == ViewMode::Geo ? "GeoView " : "SkyView ") +
+           utMinuteText(plottedInstant(s, novas));
+}
+
+// The file the printer set-up proposes for printing to a file:
+// "sky-YYYY-MM-DD.pdf" of the chart's date, in the working folder.
+std::string printFileName(const SkyState& s, const Novas& novas) {
+    const CalendarSecond t = plottedInstant(s, novas);
+    char name[48];
+    std::snprintf(name, sizeof name, "sky-%04d-%02d-%02d.pdf", t.year, t.month, t.day);
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? std::string(name) : (folder / name).string();
 }
 
 }  // namespace
 
 // Runs the printer set-up and, when the user confirms, prints one page: the
-// plot black on white on the composed page. The view comes back as it was.
+// plot black on white on the composed page. The view comes back as it was;
+// a page printed to a file is named in the status bar.
 void SkyWindow::printSky() {
-    if (!printer_.setUp(kPrintFileName) || !printer_.begin(documentTitle(state_, novas_))) return;
+    if (!printer_.setUp(printFileName(state_, novas_)) ||
+        !printer_.begin(documentTitle(state_, novas_))) {
+        return;
+    }
     const int width = canvas_.view().width;
     const int height = canvas_.view().height;
     DrawingSurface& page = printer_.pageSurface();
@@ -39,11 +48,12 @@ void SkyWindow::printSky() {
     state_.colourScheme = kPageColourScheme;
     canvas_.setSize(layout.mapWidth, layout.mapHeight);
     plot(PlotTarget::Printer);
-    finishPage(page, layout, pageCaption(state_));
+    finishPage(page, layout, chartCaption(state_, novas_));
     printer_.end();
 
     state_.colourScheme = scheme;
     canvas_.setSize(width, height);
+    if (const std::string file = printer_.outputFile(); !file.empty()) showStatus("Wrote " + file);
 }
 
 }  // namespace astrivo

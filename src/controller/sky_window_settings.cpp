@@ -47,6 +47,7 @@ void SkyWindow::saveSettings() {
         return;
     }
     catalog_.files.setFileName(FileName::Settings, selection.name);
+    showStatus("Wrote " + selection.name);
 }
 
 void SkyWindow::loadSettings() {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "view/horizon_frame.h"
+
 namespace astrivo {
 
 void setTimeFromUtc(SkyState& state, const std::tm& utc) {
@@ -31,6 +33,12 @@ CalendarSecond calendarToTheSecond(const Novas& novas, double julianDate) {
     // The hour lies within (-24, 24); its product may round up to a whole day.
     const int seconds = std::min(static_cast<int>(std::floor(hourOfDay * 3600.0)), 86399);
     return {year, month, day, seconds / 3600, seconds % 3600 / 60, seconds % 60};
+}
+
+CalendarSecond plottedInstant(const SkyState& state, const Novas& novas) {
+    return calendarToTheSecond(novas, state.viewMode == ViewMode::Geo
+                                          ? calendarJulianDate(state, novas)
+                                          : state.julianDate);
 }
 
 void stepTime(SkyState& state, const Novas& novas, double days) {

@@ -35,6 +35,10 @@ struct CalendarSecond {
 // often falls a hair below it; rounding gives that minute, not the one before.
 CalendarSecond calendarToTheSecond(const Novas& novas, double julianDate);
 
+// The instant a plot of the state shows, to the nearest second: GeoView
+// plots the calendar fields, SkyView the Julian date.
+CalendarSecond plottedInstant(const SkyState& state, const Novas& novas);
+
 // Advances julianDate by `days` and rewrites the calendar fields from it,
 // rounded to the nearest second: whole hours in `hour`, the rest in
 // `minute` (a fraction of a minute holds the seconds).

@@ -6,17 +6,22 @@ namespace {
 // The target of one kept picture: draws on its recording surface.
 class HeadlessImageTarget : public ImageTarget {
   public:
-    HeadlessImageTarget(HeadlessImageMaker::Picture& picture, ReplaceFailure writeFailure)
-        : picture_(picture), writeFailure_(writeFailure) {}
+    HeadlessImageTarget(HeadlessImageMaker::Picture& picture, ReplaceFailure writeFailure,
+                        int writeError)
+        : picture_(picture), writeFailure_(writeFailure), writeError_(writeError) {}
     DrawingSurface& surface() override { return picture_.surface; }
     ReplaceFailure write() override {
         picture_.written = writeFailure_ == ReplaceFailure::None;
         return writeFailure_;
     }
+    int writeError() const override {
+        return writeFailure_ == ReplaceFailure::None ? 0 : writeError_;
+    }
 
   private:
     HeadlessImageMaker::Picture& picture_;
     ReplaceFailure writeFailure_;
+    int writeError_;
 };
 
 }  // namespace
@@ -28,7 +33,7 @@ std::unique_ptr<ImageTarget> HeadlessImageMaker::createImage(ImageFormat format,
     picture->path = path;
     picture->surface = RecordingSurface(width, height);
     pictures_.push_back(std::move(picture));
-    return std::make_unique<HeadlessImageTarget>(*pictures_.back(), writeFailure_);
+    return std::make_unique<HeadlessImageTarget>(*pictures_.back(), writeFailure_, writeError_);
 }
 
 }  // namespace astrivo

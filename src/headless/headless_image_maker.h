@@ -25,14 +25,19 @@ class HeadlessImageMaker : public ImageMaker {
     std::unique_ptr<ImageTarget> createImage(ImageFormat format, int width, int height,
                                              const std::string& path) override;
 
-    // Sets what later writes give (None: they succeed).
-    void setWriteFailure(ReplaceFailure failure) { writeFailure_ = failure; }
+    // Sets what later writes give (None: they succeed) and the system's
+    // error number of their failure.
+    void setWriteFailure(ReplaceFailure failure, int error = 0) {
+        writeFailure_ = failure;
+        writeError_ = error;
+    }
     // Every picture asked for so far, in order.
     const std::vector<std::unique_ptr<Picture>>& pictures() const { return pictures_; }
 
   private:
     std::vector<std::unique_ptr<Picture>> pictures_;
     ReplaceFailure writeFailure_ = ReplaceFailure::None;
+    int writeError_ = 0;
 };
 
 }  // namespace astrivo

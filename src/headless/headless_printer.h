@@ -24,6 +24,7 @@ class HeadlessPrinter : public Printer {
     bool setUp(const std::string& fileName) override;
     bool begin(const std::string& title) override;
     void end() override;
+    std::string outputFile() const override { return outputFile_; }
     int pageWidth() const override { return page_.width(); }
     int pageHeight() const override { return page_.height(); }
     DrawingSurface& pageSurface() override { return page_; }
@@ -33,6 +34,8 @@ class HeadlessPrinter : public Printer {
     // Scripts the answer of the next set-up (answered in order; with none
     // left a set-up is confirmed).
     void scriptSetUp(bool confirmed) { answers_.push_back(confirmed); }
+    // Sets the file the jobs print to (none at first: they go to a printer).
+    void setOutputFile(const std::string& path) { outputFile_ = path; }
     // Sets whether begin() succeeds (true at first).
     void setCanBegin(bool canBegin) { canBegin_ = canBegin; }
 
@@ -59,6 +62,7 @@ class HeadlessPrinter : public Printer {
     bool printing_ = false;
     std::vector<std::string> setUpFileNames_;
     std::vector<std::string> titles_;
+    std::string outputFile_;
     int beginCount_ = 0;
     int endCount_ = 0;
 };

@@ -96,9 +96,12 @@ class RecordingSurface : public DrawingSurface {
     int textWidth(std::string_view text) const override;
     int width() const override;
     int height() const override;
+    double pixelRatio() const override { return pixelRatio_; }
 
     // Sets the width in pixels that textWidth gives a character per point of font size.
     void setCharacterWidth(double pixelsPerPoint) { characterWidth_ = pixelsPerPoint; }
+    // Sets the device pixels per pixel that pixelRatio gives (1 at first).
+    void setPixelRatio(double ratio) { pixelRatio_ = ratio; }
     // Sets the height in pixels that textHeight gives a line per point of font size.
     void setLineHeight(double pixelsPerPoint) { lineHeight_ = pixelsPerPoint; }
 
@@ -123,6 +126,7 @@ class RecordingSurface : public DrawingSurface {
     int fontPoints_ = 0;
     double characterWidth_ = 0.0;
     double lineHeight_ = 0.0;
+    double pixelRatio_ = 1.0;
     bool smooth_ = false;
     double penWidth_ = 1.0;
     std::vector<SurfaceCall> calls_;

@@ -87,6 +87,9 @@ class DrawingSurface {
     virtual int width() const = 0;
     // Height of the surface in pixels (printer units on a page).
     virtual int height() const = 0;
+    // Device pixels per pixel of the surface: a screen scaled by 1.5 shows
+    // each pixel of the canvas as 1.5 of its own. 1 where there is no scale.
+    virtual double pixelRatio() const { return 1.0; }
 };
 
 }  // namespace astrivo

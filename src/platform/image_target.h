@@ -28,6 +28,9 @@ class ImageTarget {
     // not (WriteFailed also when the picture could not be encoded), and a
     // file of that name stays as it was.
     virtual ReplaceFailure write() = 0;
+    // The system's error number (errno) of the last write's failure; 0 after
+    // a success and when the failure had none (a picture not encoded).
+    virtual int writeError() const = 0;
 };
 
 // Makes pictures for files; the window system's part of image export.

@@ -76,7 +76,8 @@ int runChart(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const std::vector<std::string> dataFolders = shippedDataFolders();
     if (const std::string missing = missingChartFile(request, dataFolders); !missing.empty()) {
-        std::fprintf(stderr, "%s: cannot open the data file \"%s\"\n", kProgram, missing.c_str());
+        std::fprintf(stderr, "%s: %s\n", kProgram,
+                     missingChartFileMessage(request, missing).c_str());
         return kChartExitFailed;
     }
     NoticePrinter window;
@@ -93,8 +94,11 @@ int runChart(int argc, char** argv) {
         CanvasSurfaces{&screen, &buffer, &printer, request.width, request.height, &images},
         kProgram, dataFolders, DisplayPreferences{}, StartUpPlot::Skip);
     if (!window.notices().empty()) return kChartExitFailed;
-    const int status = makeChart(sky, request);
-    return window.notices().empty() ? status : kChartExitFailed;
+    const ChartOutcome outcome = makeChart(sky, request);
+    if (!outcome.message.empty()) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, outcome.message.c_str());
+    }
+    return window.notices().empty() ? outcome.status : kChartExitFailed;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class QImageSurface : public PainterSurface {
     // is in device pixels.
     const QImage* image() const override { return &image_; }
     // Device pixels for each pixel of the drawing.
-    qreal pixelRatio() const { return image_.devicePixelRatio(); }
+    double pixelRatio() const override { return image_.devicePixelRatio(); }
     // Gives the surface a new size (at least 1 x 1) and pixel ratio, keeping
     // what it shows in the common area (scaled to the new ratio) and black
     // elsewhere; painting starts afresh as after begin(). Returns whether

@@ -26,13 +26,16 @@ constexpr int kVectorDotsPerInch = 96;
 // the default level's size, written in about a third of the time.
 constexpr int kPngQuality = 85;
 
-// Puts the bytes in the file's place; why not, the old file whole, when not.
-ReplaceFailure replaceFile(const std::string& path, const QByteArray& bytes) {
+// Puts the bytes in the file's place; why not, the old file whole, when
+// not, with the system's error number in `error` (0 after a success).
+ReplaceFailure replaceFile(const std::string& path, const QByteArray& bytes, int& error) {
     ReplacementFile file;
+    error = 0;
     if (file.open(path) && file.write(bytes.constData(), static_cast<std::size_t>(bytes.size())) &&
         file.commit()) {
         return ReplaceFailure::None;
     }
+    error = file.error();
     return file.failure();
 }
 
@@ -62,14 +65,16 @@ class PngTarget : public ImageTarget {
         if (!writer.write(surface_.image()->copy(0, 0, width_, height_))) {
             return ReplaceFailure::WriteFailed;
         }
-        return replaceFile(path_, bytes);
+        return replaceFile(path_, bytes, error_);
     }
+    int writeError() const override { return error_; }
 
   private:
     QImageSurface surface_;
     int width_;
     int height_;
     std::string path_;
+    int error_ = 0;
 };
 
 // An SVG or a PDF: a vector drawing recorded into memory by its generator.
@@ -105,8 +110,9 @@ class VectorTarget : public ImageTarget {
         if (!began_) return ReplaceFailure::WriteFailed;
         surface_.end();
         buffer_.close();
-        return bytes_.isEmpty() ? ReplaceFailure::WriteFailed : replaceFile(path_, bytes_);
+        return bytes_.isEmpty() ? ReplaceFailure::WriteFailed : replaceFile(path_, bytes_, error_);
     }
+    int writeError() const override { return error_; }
     bool began() const { return began_; }
 
   private:
@@ -116,6 +122,7 @@ class VectorTarget : public ImageTarget {
     PainterSurface surface_;
     std::string path_;
     bool began_ = false;
+    int error_ = 0;
 };
 
 }  // namespace

@@ -9,7 +9,12 @@ namespace astrivo {
 QtPrinter::QtPrinter(QWidget* dialogParent) : dialogParent_(dialogParent) {}
 
 bool QtPrinter::setUp(const std::string& fileName) {
-    printer_.setDocName(toQString(fileName));
+    // Qt's dialog shows the printer's output file as the PDF file to write;
+    // a name ending in .pdf also turns the output to PDF, which the dialog
+    // then offers first, so a printer chosen before is chosen again.
+    const bool toPrinter = printer_.outputFormat() == QPrinter::NativeFormat;
+    printer_.setOutputFileName(toQString(fileName));
+    if (toPrinter) printer_.setOutputFormat(QPrinter::NativeFormat);
     if (!pdfWithoutDialog_.isEmpty()) {
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(pdfWithoutDialog_);
@@ -20,8 +25,7 @@ bool QtPrinter::setUp(const std::string& fileName) {
 }
 
 bool QtPrinter::begin(const std::string& title) {
-    // The document name was the proposed file name while the dialog ran; a
-    // PDF takes it as its title.
+    // A PDF takes the document name as its title.
     printer_.setDocName(toQString(title));
     printer_.setCreator(QStringLiteral("Astrivo"));
     return page_.beginPage(printer_);
@@ -29,6 +33,11 @@ bool QtPrinter::begin(const std::string& title) {
 
 void QtPrinter::end() {
     page_.endPage();
+}
+
+std::string QtPrinter::outputFile() const {
+    return printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName().toStdString()
+                                                          : std::string();
 }
 
 }  // namespace astrivo

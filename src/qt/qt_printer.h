@@ -19,12 +19,14 @@ class QtPrinter : public Printer {
     // (may be null).
     explicit QtPrinter(QWidget* dialogParent = nullptr);
 
-    // Shows the print dialog; the file name becomes the job's name, from
-    // which the dialog proposes the PDF file name. True when accepted.
+    // Shows the print dialog proposing the file name for printing to a PDF
+    // file; a printer stays chosen when the last job went to one. True when
+    // accepted.
     bool setUp(const std::string& fileName) override;
     // Titles the document (the title a PDF file shows), then begins it.
     bool begin(const std::string& title) override;
     void end() override;
+    std::string outputFile() const override;
     int pageWidth() const override { return PageSurface::pageWidthOf(printer_); }
     int pageHeight() const override { return PageSurface::pageHeightOf(printer_); }
     DrawingSurface& pageSurface() override { return page_; }

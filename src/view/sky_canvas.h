@@ -66,6 +66,8 @@ class SkyCanvas {
     // Sets the surface of an exported image (not owned; null for none), the
     // one Surface::Image selects. Setting it selects nothing.
     void setImageSurface(DrawingSurface* image) { image_ = image; }
+    // Device pixels per canvas pixel on the screen.
+    double screenPixelRatio() const { return screen_->pixelRatio(); }
     // Sets the scheme's background (white for Black on White, else black) and clears the current
     // surface. In Modern the background is the scheme's Modern one, smooth drawing is turned
     // on and every label placed before is forgotten.

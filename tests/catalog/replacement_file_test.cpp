@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,52 @@ TEST(ReplacementFile, AMissingFolderIsNoFolderProblem) {
     ReplacementFile file;
     EXPECT_FALSE(file.open(folder.file("no/such/folder.dat")));
     EXPECT_EQ(file.failure(), ReplaceFailure::NotReplaceable);
+}
+
+// A failure keeps the system's error number for the message that says why:
+// each way a target cannot be had gives its own; a success gives none.
+TEST(ReplacementFile, AFailureKeepsTheSystemsErrorNumber) {
+    ScratchFolder folder;
+    const std::string plain = folder.write("plain.txt", "a file\n");
+    fs::create_directory(folder.file("sub"));
+    struct Case {
+        std::string path;
+        ReplaceFailure failure;
+        int error;
+    };
+    const Case cases[] = {
+        {folder.file("no/such/folder.dat"), ReplaceFailure::NotReplaceable, ENOENT},
+        {plain + "/x.dat", ReplaceFailure::NotReplaceable, ENOTDIR},
+        {folder.file("sub/"), ReplaceFailure::NotReplaceable, EISDIR},
+        {folder.file("sub/.."), ReplaceFailure::NotReplaceable, EISDIR},
+        // A device is no regular file: it is never written.
+        {"/dev/full", ReplaceFailure::NotReplaceable, EINVAL},
+        {folder.file("sub"), ReplaceFailure::NotReplaceable, EINVAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ReplacementFile file;
+        EXPECT_FALSE(file.open(c.path));
+        EXPECT_EQ(file.failure(), c.failure);
+        EXPECT_EQ(file.error(), c.error);
+    }
+    // A write beyond the file size limit: the system's "File too large".
+    const int result = testing::runWithFileSizeLimit(100, [&] {
+        ReplacementFile file;
+        const std::string text(1000, 'n');
+        return file.open(plain) && !file.write(text.data(), text.size()) && !file.commit() &&
+               file.failure() == ReplaceFailure::WriteFailed && file.error() == EFBIG;
+    });
+    ASSERT_NE(result, 2) << "could not limit the file size";
+    EXPECT_EQ(result, 0) << "the failed write did not keep EFBIG";
+    // A success clears it.
+    ReplacementFile file;
+    EXPECT_FALSE(file.open(folder.file("no/such/folder.dat")));
+    ASSERT_TRUE(file.open(plain));
+    EXPECT_EQ(file.error(), 0);
+    ASSERT_TRUE(file.write("new\n", 4));
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(file.error(), 0);
 }
 
 // Links in a shared folder (sticky and writable by all, as /tmp) are

@@ -65,6 +65,7 @@ TEST(ChartOptionsTest, ArgumentLinesGiveTheirView) {
              EXPECT_EQ(r.format, ImageFormat::Png);
              EXPECT_EQ(r.width, 600);
              EXPECT_EQ(r.height, 500);
+             EXPECT_EQ(r.caption, ImageCaption::InBand);
              EXPECT_EQ(r.catalogue, Catalogue::BrightStar);
              EXPECT_EQ(r.state.year, 2020);  // the start state stays
              EXPECT_EQ(r.state.chartStyle, ChartStyle::Modern);
@@ -124,6 +125,12 @@ TEST(ChartOptionsTest, ArgumentLinesGiveTheirView) {
              EXPECT_EQ(r.height, 1200);
              EXPECT_EQ(r.catalogue, Catalogue::Tycho);
              EXPECT_FLOAT_EQ(r.state.magLimit, 13.0f);
+         }},
+        {"--size 640x480 --no-caption -o m.png",
+         [](const ChartRequest& r) {
+             EXPECT_EQ(r.width, 640);
+             EXPECT_EQ(r.height, 480);
+             EXPECT_EQ(r.caption, ImageCaption::None);
          }},
         {"--style classic --scheme black --catalog hipparcos -o s.png",
          [](const ChartRequest& r) {
@@ -205,6 +212,10 @@ TEST(ChartOptionsTest, BadLinesNameWhatIsWrongInOneLineWithStatusTwo) {
         {"-o png", "unknown output type \"png\""},
         {"--fov 30", "no output file given (-o OUT.png, OUT.svg or OUT.pdf)"},
         {"--csv -o a.png", "--csv goes with --list-bodies"},
+        // The listing writes no picture: an output is a mistake, in either order.
+        {"--list-bodies -o a.png",
+         "--list-bodies prints the listing and writes no picture: leave out -o"},
+        {"--output=a.png --csv --list-bodies", "--list-bodies prints the listing"},
     };
     for (const BadLine& bad : lines) {
         SCOPED_TRACE(bad.line);
@@ -247,6 +258,28 @@ TEST(ChartOptionsTest, OnlyDaysOfTheCalendarAreTaken) {
         EXPECT_EQ(result.request.state.month, t.month);
         EXPECT_EQ(result.request.state.day, t.day);
     }
+}
+
+// A date without a time of day is its midnight, 00:00 UT, whatever the
+// time of the start state; the Julian date follows.
+TEST(ChartOptionsTest, ADateAloneIsItsMidnightUniversalTime) {
+    for (const char* line : {"--time 2026-12-17 -o a.png", "--time 2026-12-17Z -o a.png",
+                             "--list-bodies --time=2026-12-17"}) {
+        SCOPED_TRACE(line);
+        const ChartParse result = parse(line, startState());
+        ASSERT_EQ(result.error, "");
+        const SkyState& s = result.request.state;
+        EXPECT_EQ(s.year, 2026);
+        EXPECT_EQ(s.month, 12);
+        EXPECT_EQ(s.day, 17);
+        EXPECT_DOUBLE_EQ(s.hour, 0.0);
+        EXPECT_DOUBLE_EQ(s.minute, 0.0);
+        // 2026-12-17 is day 9847 after 2000-01-01 (JD 2451544.5 at 0h).
+        EXPECT_DOUBLE_EQ(s.julianDate, 2451544.5 + 9847.0);
+    }
+    // The help says so.
+    EXPECT_NE(std::string_view(kChartHelpText).find("a date alone is its 00:00 UT"),
+              std::string_view::npos);
 }
 
 // The field of view is no narrower than the window zooms to (0.1 degree)
@@ -460,6 +493,36 @@ TEST(ChartOptionsTest, BodyListingCsvHoldsTheListingsValues) {
     EXPECT_EQ(rows, 11);
     EXPECT_NE(table.find("\nMars,"), std::string::npos);
     EXPECT_NE(table.find("\nMoon,"), std::string::npos);
+}
+
+// A missing condensed Hipparcos or Tycho catalogue, which nothing ships,
+// is named with the way to build it; other missing files are only named.
+TEST(ChartOptionsTest, AMissingCondensedCatalogueSaysHowToBuildIt) {
+    struct Case {
+        Catalogue catalogue;
+        const char* path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Catalogue::Hipparcos, "/data/hip_main_cond.dat",
+         "cannot open the data file \"/data/hip_main_cond.dat\" (build it from the published "
+         "hip_main.dat in the window: Cat \u2192 Util \u2192 Build hip_Cond_cond.dat, into the "
+         "working folder)"},
+        {Catalogue::Tycho, "tyc_main_cond.dat",
+         "cannot open the data file \"tyc_main_cond.dat\" (build it from the published "
+         "tyc_main.dat in the window: Cat \u2192 Util \u2192 Build tyc_Cond_cond.dat, into the "
+         "working folder)"},
+        {Catalogue::Hipparcos, "/data/ConLines.dat",
+         "cannot open the data file \"/data/ConLines.dat\""},
+        {Catalogue::BrightStar, "BS_catalog_cond.dat",
+         "cannot open the data file \"BS_catalog_cond.dat\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ChartRequest request;
+        request.catalogue = c.catalogue;
+        EXPECT_EQ(missingChartFileMessage(request, c.path), c.message);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,10 @@ ModalAnswer sizeAnswer(const std::string& width, const std::string& height) {
 }
 
 // Export Image: the save selection offers the three formats; each chosen
-// name, by its ending or by the filter, gives its picture at the size of
-// the dialog, with the map plotted as on the screen and the print caption
-// in the band below it. The screen keeps its plot.
+// name, by its ending or by the filter, gives its picture at exactly the
+// size of the dialog, with the map plotted as on the screen and the print
+// caption's two lines in the band at its foot. The screen keeps its plot;
+// the status bar names the file written.
 TEST(ExportImageTest, WritesEachFormatAtTheSizeAskedWithTheCaption) {
     WindowRig rig;
     SkyWindow& sky = rig.start();
@@ -59,11 +61,14 @@ TEST(ExportImageTest, WritesEachFormatAtTheSizeAskedWithTheCaption) {
         EXPECT_EQ(picture.path, c.path);
         EXPECT_TRUE(picture.written);
         EXPECT_EQ(picture.surface.width(), 320);
-        EXPECT_EQ(picture.surface.height(), 200 + kImageCaptionHeight);
+        EXPECT_EQ(picture.surface.height(), 200);
         const std::vector<std::string> texts = textsOf(picture.surface);
-        ASSERT_FALSE(texts.empty());
-        EXPECT_EQ(texts.back(), pageCaption(sky.state()));
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts[texts.size() - 2], pageCaption(sky.state()));
+        EXPECT_NE(texts.back().find(" UT  Lat 42.33 N  Long 83.05 W"), std::string::npos)
+            << texts.back();
         EXPECT_NE(std::find(texts.begin(), texts.end(), "S"), texts.end());  // the compass
+        EXPECT_EQ(rig.window.statusText(), std::string("Wrote ") + c.path);
     }
     const FileRequest& request = rig.window.fileRequests().back();
     EXPECT_TRUE(request.save);
@@ -76,14 +81,15 @@ TEST(ExportImageTest, WritesEachFormatAtTheSizeAskedWithTheCaption) {
 }
 
 // The map of the picture is the screen's plot: the same drawing calls, in
-// the same order, as the plot of the buffer at that size.
+// the same order, as the plot of the buffer at that size (the picture is as
+// much taller as its caption band).
 TEST(ExportImageTest, TheMapIsDrawnWithTheScreensCalls) {
     WindowRig rig;
     SkyWindow& sky = rig.start();
     rig.buffer.forget();
     sky.replot();
     std::vector<SurfaceCall> screenCalls = rig.buffer.calls();
-    ASSERT_TRUE(sky.exportImage("a.png", ImageFormat::Png, 600, 500));
+    ASSERT_TRUE(sky.exportImage("a.png", ImageFormat::Png, 600, 500 + kImageCaptionHeight));
     std::vector<SurfaceCall> imageCalls = rig.images.pictures().back()->surface.calls();
     ASSERT_GT(imageCalls.size(), screenCalls.size());
     imageCalls.resize(screenCalls.size());
@@ -126,9 +132,10 @@ TEST(ExportImageTest, CancelBadSizeAndFailedWrite) {
     rig.dialogs.scriptModalAnswer(sizeAnswer("100", "8000"));
     rig.window.issueCommand(cmd::ExportImage);
     ASSERT_EQ(rig.images.pictures().size(), 1u);
-    EXPECT_EQ(rig.images.pictures()[0]->surface.height(), 8000 + kImageCaptionHeight);
+    EXPECT_EQ(rig.images.pictures()[0]->surface.height(), 8000);
     ASSERT_EQ(rig.window.notices().size(), 5u);
     EXPECT_EQ(rig.window.notices()[4], "Cannot write the image file\nb.pdf");
+    EXPECT_EQ(rig.window.statusText().find("Wrote"), std::string::npos);
 
     // A link another user planted in a shared folder is named as such.
     rig.images.setWriteFailure(ReplaceFailure::UntrustedLink);
@@ -141,16 +148,87 @@ TEST(ExportImageTest, CancelBadSizeAndFailedWrite) {
               "Nothing Was Written");
 }
 
-// The size dialog shows the pane's size first.
-TEST(ExportImageTest, TheSizeDialogStartsAtThePanesSize) {
+// The size dialog shows the pane's size first, in the screen's own pixels:
+// a pane of 853 x 450 at a scale of 1.5 shows 1280 x 675 of them.
+TEST(ExportImageTest, TheSizeDialogStartsAtThePanesSizeInDevicePixels) {
+    struct Case {
+        double ratio;
+        int paneWidth, paneHeight;
+        int width, height;
+    };
+    const Case cases[] = {
+        {1.0, 600, 500, 600, 500},
+        {1.5, 853, 450, 1280, 675},
+        {2.0, 640, 480, 1280, 960},
+        // Within the sizes a picture may have.
+        {2.0, 4500, 40, 8000, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        WindowRig rig;
+        rig.screen.setPixelRatio(c.ratio);
+        SkyWindow& sky = rig.start();
+        sky.canvas().onResize(c.paneWidth, c.paneHeight);
+        rig.window.scriptFileChoice({"a.png", 0});
+        rig.dialogs.scriptModalAnswer(ModalAnswer{cmd::OkButton, {}});
+        rig.window.issueCommand(cmd::ExportImage);
+        ASSERT_EQ(rig.images.pictures().size(), 1u);
+        EXPECT_EQ(rig.images.pictures()[0]->surface.width(), c.width);
+        EXPECT_EQ(rig.images.pictures()[0]->surface.height(), c.height);
+    }
+}
+
+// The picture is exactly the size asked for: with the caption the map takes
+// all but the band at the foot, without it the whole picture.
+TEST(ExportImageTest, ThePictureIsTheSizeAskedWithOrWithoutTheCaption) {
+    struct Case {
+        int width, height;
+        ImageCaption caption;
+        int mapHeight;
+    };
+    const Case cases[] = {
+        {600, 500, ImageCaption::InBand, 500 - kImageCaptionHeight},
+        {100, 100, ImageCaption::InBand, 100 - kImageCaptionHeight},
+        {1280, 675, ImageCaption::None, 675},
+        {300, 8000, ImageCaption::None, 8000},
+    };
     WindowRig rig;
-    rig.start();
-    rig.window.scriptFileChoice({"a.png", 0});
-    rig.dialogs.scriptModalAnswer(ModalAnswer{cmd::OkButton, {}});
-    rig.window.issueCommand(cmd::ExportImage);
-    ASSERT_EQ(rig.images.pictures().size(), 1u);
-    EXPECT_EQ(rig.images.pictures()[0]->surface.width(), 600);
-    EXPECT_EQ(rig.images.pictures()[0]->surface.height(), 500 + kImageCaptionHeight);
+    SkyWindow& sky = rig.start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        ASSERT_TRUE(sky.exportImage("m.png", ImageFormat::Png, c.width, c.height, c.caption));
+        const RecordingSurface& picture = rig.images.pictures().back()->surface;
+        EXPECT_EQ(picture.width(), c.width);
+        EXPECT_EQ(picture.height(), c.height);
+        // The band, when there is one, is filled from the map's foot to the
+        // picture's.
+        const std::vector<SurfaceCall>& calls = picture.calls();
+        const bool band = std::any_of(calls.begin(), calls.end(), [&](const SurfaceCall& call) {
+            return call.op == SurfaceOp::Rectangle && call.b == c.mapHeight && call.c == c.width &&
+                   call.d == kImageCaptionHeight;
+        });
+        EXPECT_EQ(band, c.caption == ImageCaption::InBand);
+        const std::vector<std::string> texts = textsOf(picture);
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), pageCaption(sky.state())) != texts.end(),
+                  c.caption == ImageCaption::InBand);
+        EXPECT_EQ(sky.canvas().view().height, 500);  // the pane's again
+    }
+}
+
+// A picture not written says why: the failure and the system's error number.
+TEST(ExportImageTest, APictureNotWrittenGivesTheSystemsReason) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    rig.images.setWriteFailure(ReplaceFailure::WriteFailed, ENOSPC);
+    const PictureOutcome full = sky.writePicture("a.png", ImageFormat::Png, 300, 200);
+    EXPECT_EQ(full.result, PictureResult::NotWritten);
+    EXPECT_EQ(full.failure, ReplaceFailure::WriteFailed);
+    EXPECT_EQ(full.error, ENOSPC);
+    rig.images.setWriteFailure(ReplaceFailure::None);
+    const PictureOutcome written = sky.writePicture("a.png", ImageFormat::Png, 300, 200);
+    EXPECT_EQ(written.result, PictureResult::Written);
+    EXPECT_EQ(written.error, 0);
+    EXPECT_TRUE(rig.window.notices().empty());  // writePicture leaves the telling to its caller
 }
 
 }  // namespace

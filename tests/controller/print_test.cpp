@@ -7,6 +7,7 @@
 
 #include "core/command_ids.h"
 #include "sky_fixtures.h"
+#include "support/decimal_comma_locale.h"
 #include "view/angle_text.h"
 #include "window_rig.h"
 
@@ -85,13 +86,21 @@ int statusStarCount(const std::string& status) {
 }
 
 // The page layout of one print: page and canvas sizes and where the map
-// and the caption land, in printer units.
+// and the caption land, in printer units. The map's top lies 15 units
+// (5 mm) below the printable area's top.
 struct LayoutCase {
     const char* name;
     int pageWidth, pageHeight;
     int canvasWidth, canvasHeight;
-    int mapHeight, left, captionBottom;
+    int mapWidth, mapHeight, left, captionBottom;
 };
+
+// The file the set-up proposes: sky-<date>.pdf in the working folder.
+bool isProposedPrintFile(const std::string& name, const WindowRig& rig) {
+    const std::string folder = rig.folder().string() + "/sky-";
+    return name.size() == folder.size() + 14 && name.rfind(folder, 0) == 0 &&
+           name.substr(name.size() - 4) == ".pdf";
+}
 
 class PrintLayout : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -103,38 +112,45 @@ TEST_P(PrintLayout, PlacesMapFrameAndCaptionAndBlanksTheRest) {
     sky.canvas().onResize(c.canvasWidth, c.canvasHeight);
     rig.window.issueCommand(cmd::Print);
 
-    EXPECT_EQ(rig.printer.setUpFileNames(), std::vector<std::string>{"test.ps"});
+    ASSERT_EQ(rig.printer.setUpFileNames().size(), 1u);
+    EXPECT_TRUE(isProposedPrintFile(rig.printer.setUpFileNames()[0], rig))
+        << rig.printer.setUpFileNames()[0];
     EXPECT_EQ(rig.printer.beginCount(), 1);
     EXPECT_EQ(rig.printer.endCount(), 1);
     const std::vector<SurfaceCall>& calls = rig.printer.page().calls();
     ASSERT_FALSE(calls.empty());
     // The map's translation comes before anything is drawn.
-    EXPECT_EQ(describe(calls.front()), translation(c.left, 100));
+    EXPECT_EQ(describe(calls.front()), translation(c.left, 15));
 
-    const int pw = c.pageWidth, ph = c.pageHeight, mh = c.mapHeight, l = c.left;
+    const int pw = c.pageWidth, ph = c.pageHeight, mw = c.mapWidth, mh = c.mapHeight, l = c.left;
+    const std::string captionText = " " + colourText(kBlack) + " on " + colourText(kWhite);
     const std::vector<std::string> expected = {
         "pen " + colourText(kWhite),
         "brush " + colourText(kWhite),
         translation(0, 0),
-        rectangle(0, 0, pw, 100),
+        rectangle(0, 0, pw, 15),
         rectangle(0, 0, l, ph),
-        rectangle(l + 400, 0, pw - l, ph),
-        rectangle(0, mh + 100, pw, ph),
+        rectangle(l + mw, 0, pw - l, ph),
+        rectangle(0, mh + 15, pw, ph),
         "pen " + colourText(kBlack),
         "brush " + colourText(kBlack),
-        translation(l, 100),
-        line(0, 0, 400, 0),
-        line(400, 0, 400, mh),
-        line(400, mh, 0, mh),
+        translation(l, 15),
+        line(0, 0, mw, 0),
+        line(mw, 0, mw, mh),
+        line(mw, mh, 0, mh),
         line(0, mh, 0, 0),
         translation(0, 0),
         "font Arial 10",
-        "text " + std::to_string(l) + " " + std::to_string(c.captionBottom) + " " +
-            colourText(kBlack) + " on " + colourText(kWhite),
+        "text " + std::to_string(l) + " " + std::to_string(c.captionBottom) + captionText,
+        "text " + std::to_string(l) + " " + std::to_string(c.captionBottom + 15) + captionText,
     };
     EXPECT_EQ(tail(rig.printer.page(), expected.size()), expected);
+    // The map and its caption lie within the printable area; the map fills
+    // its width or its height less the margins and the caption.
+    EXPECT_LE(l + mw + 1, pw);
+    EXPECT_LE(c.captionBottom + 15 + 5, ph);
 
-    // The plot filled a 400 x mapHeight map: what it recorded lies inside it.
+    // The plot filled a mapWidth x mapHeight map: what it recorded lies inside it.
     ASSERT_GT(sky.plotted().starCount(), 0);
     int rightmost = 0, lowest = 0;
     for (int i = 1; i <= sky.plotted().starCount(); ++i) {
@@ -142,9 +158,9 @@ TEST_P(PrintLayout, PlacesMapFrameAndCaptionAndBlanksTheRest) {
         rightmost = std::max(rightmost, star.x);
         lowest = std::max(lowest, star.y);
     }
-    EXPECT_LT(rightmost, 400);
+    EXPECT_LT(rightmost, c.mapWidth);
     EXPECT_LT(lowest, c.mapHeight);
-    EXPECT_GT(rightmost, 300);  // the stars spread over the map's width
+    EXPECT_GT(rightmost, c.mapWidth * 3 / 4);  // the stars spread over the map's width
     // The status bar sums up the printed plot.
     EXPECT_EQ(statusStarCount(rig.window.statusText()), sky.plotted().starCount());
     // The canvas returns to its size.
@@ -163,11 +179,11 @@ TEST_P(PrintLayout, ClipsThePlotToTheMapAndItsFrame) {
     const std::vector<SurfaceCall>& calls = rig.printer.page().calls();
     ASSERT_GT(calls.size(), 20u);
     // Right after the map's translation, before anything is drawn, the clip
-    // takes in the map and the frame's lines at x = 400 and y = mapHeight.
-    EXPECT_EQ(describe(calls[0]), translation(c.left, 100));
+    // takes in the map and the frame's lines at x = mapWidth and y = mapHeight.
+    EXPECT_EQ(describe(calls[0]), translation(c.left, 15));
     ASSERT_EQ(calls[1].op, SurfaceOp::SetClip);
     EXPECT_EQ((std::vector<int>{calls[1].a, calls[1].b, calls[1].c, calls[1].d}),
-              (std::vector<int>{0, 0, 401, c.mapHeight + 1}));
+              (std::vector<int>{0, 0, c.mapWidth + 1, c.mapHeight + 1}));
     // It holds for the whole plot and is lifted before the frame and the caption.
     std::size_t clears = 0, clearAt = 0;
     for (std::size_t i = 0; i < calls.size(); ++i) {
@@ -178,20 +194,23 @@ TEST_P(PrintLayout, ClipsThePlotToTheMapAndItsFrame) {
         }
     }
     EXPECT_EQ(clears, 1u);
-    EXPECT_EQ(clearAt, calls.size() - 18);
+    EXPECT_EQ(clearAt, calls.size() - 19);
     EXPECT_GT(clearAt, 100u);  // the plot lies between
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PrintLayout,
                          ::testing::Values(
-                             // A4 printable area 210 x 297 mm: map 400 x trunc(400 x 400/600).
-                             LayoutCase{"A4", 630, 891, 600, 400, 266, 115, 381},
-                             // A page too short for the map: the map is the page height less 200.
-                             LayoutCase{"ShortPage", 630, 400, 600, 500, 200, 115, 315},
+                             // A4 printable area 210 x 297 mm: the room is 630 - 31 = 599
+                             // wide, 891 - 66 = 825 high; a wide canvas fills its width,
+                             // 599 x trunc(599 x 400/600).
+                             LayoutCase{"A4", 630, 891, 600, 400, 599, 399, 15, 429},
+                             // A page too short for the map: it fills the 334 units of
+                             // height, trunc(600 x 334/500) wide, centred.
+                             LayoutCase{"ShortPage", 630, 400, 600, 500, 400, 334, 115, 364},
                              // A square canvas on a wider page.
-                             LayoutCase{"Square", 700, 891, 500, 500, 400, 150, 515},
-                             // A canvas without width has no aspect ratio: the map takes the page.
-                             LayoutCase{"NoWidth", 630, 891, 0, 0, 691, 115, 806}),
+                             LayoutCase{"Square", 700, 891, 500, 500, 669, 669, 15, 699},
+                             // A canvas without width has no aspect ratio: the map takes the room.
+                             LayoutCase{"NoWidth", 630, 891, 0, 0, 599, 825, 15, 855}),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) {
                              return info.param.name;
                          });
@@ -233,8 +252,14 @@ TEST(Print, RedOnBlackPrintsBlackOnWhiteAndTheScreenStaysRed) {
     }));
 }
 
-std::string caption(const RecordingSurface& page) {
-    return page.calls().empty() ? std::string() : page.calls().back().text;
+// The two lines of the caption, the last texts of the page.
+std::vector<std::string> caption(const RecordingSurface& page) {
+    std::vector<std::string> texts;
+    for (const SurfaceCall& call : page.calls()) {
+        if (call.op == SurfaceOp::Text) texts.push_back(call.text);
+    }
+    if (texts.size() < 2) return texts;
+    return {texts[texts.size() - 2], texts.back()};
 }
 
 TEST(Print, TheGeoViewCaptionGivesTheCentreAltitudeAzimuthAndViewAngle) {
@@ -246,7 +271,8 @@ TEST(Print, TheGeoViewCaptionGivesTheCentreAltitudeAzimuthAndViewAngle) {
     const std::string expected = "View Center:RA=" + formatHours(sky.state().centreRaDegrees()) +
                                  " Dec=" + formatDegrees(sky.state().centreDec) +
                                  " Alt= 45.00 Az=180.00 View Angle=90.00";
-    EXPECT_EQ(caption(rig.printer.page()), expected);
+    ASSERT_EQ(caption(rig.printer.page()).size(), 2u);
+    EXPECT_EQ(caption(rig.printer.page())[0], expected);
 }
 
 TEST(Print, TheSkyViewCaptionHasNoAltitudeOrAzimuth) {
@@ -258,13 +284,54 @@ TEST(Print, TheSkyViewCaptionHasNoAltitudeOrAzimuth) {
     sky.state().centreDec = -16.5f;
     sky.state().viewAngle = 30.0f;
     rig.window.issueCommand(cmd::Print);
-    EXPECT_EQ(caption(rig.printer.page()),
+    ASSERT_EQ(caption(rig.printer.page()).size(), 2u);
+    EXPECT_EQ(caption(rig.printer.page())[0],
               "View Center:RA= 6:45:0.00 Dec=-16:30:0.0 View Angle=30.00");
 }
 
+// The caption's second line: the instant plotted, to the minute in UT
+// (GeoView's calendar fields, SkyView's Julian date), and the place, its
+// numbers with a point whatever the locale (printed here under a decimal comma).
+class PrintCaption : public testing::DecimalCommaLocaleTest {};
+
+TEST_F(PrintCaption, TheSecondLineGivesTheInstantAndThePlace) {
+    struct Case {
+        const char* name;
+        float latitude, longitude;
+        bool skyView;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"Default", 42.33f, -83.0492f, false, "2026-12-17 04:00 UT  Lat 42.33 N  Long 83.05 W"},
+        {"South-east", -33.8675f, 151.2069f, false,
+         "2026-12-17 04:00 UT  Lat 33.87 S  Long 151.21 E"},
+        // A longitude beyond 180 degrees east is given west.
+        {"Beyond180", 0.0f, 270.0f, false, "2026-12-17 04:00 UT  Lat 0.00 N  Long 90.00 W"},
+        // SkyView plots the Julian date, here 2000-02-29 03:00 less a hair.
+        {"SkyView", 51.4769f, -0.0005f, true, "2000-02-29 03:00 UT  Lat 51.48 N  Long 0.00 W"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowRig rig;
+        SkyWindow& sky = rig.start();
+        sky.state().latitude = c.latitude;
+        sky.state().longitude = c.longitude;
+        testing::plotAt(rig, 2026, 12, 17, 4.0, 0.0);
+        if (c.skyView) {
+            rig.window.issueCommand(cmd::SkyView);
+            sky.state().julianDate = 2451603.5 + 3.0 / 24.0 - 1e-9;
+        }
+        rig.window.issueCommand(cmd::Print);
+        const std::vector<std::string> lines = caption(rig.printer.page());
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1], c.line);
+    }
+}
+
 // A caption measured at a width per character and point: at 10 points when
-// it fits the map's 400 units, else at the largest smaller size that does,
-// else at 6 points cut short with "...".
+// both lines fit the map's 599 units (the A4 page's width less the margins),
+// else at the largest smaller size at which they do, else at 6 points, the
+// longer line cut short with "...".
 struct CaptionFitCase {
     const char* name;
     double widthPerPoint;
@@ -288,21 +355,30 @@ TEST_P(PrintCaptionFit, TheCaptionFitsTheMapsWidth) {
     rig.window.issueCommand(cmd::Print);
 
     const std::string whole = "View Center:RA= 6:45:0.00 Dec=-16:30:0.0 View Angle=30.00";
-    const SurfaceCall& text = rig.printer.page().calls().back();
+    const std::vector<SurfaceCall>& calls = rig.printer.page().calls();
+    ASSERT_GE(calls.size(), 2u);
+    const SurfaceCall& text = calls[calls.size() - 2];
+    const SurfaceCall& second = calls.back();
     ASSERT_EQ(text.op, SurfaceOp::Text);
+    ASSERT_EQ(second.op, SurfaceOp::Text);
     EXPECT_EQ(text.fontPoints, c.points);
+    EXPECT_EQ(second.fontPoints, c.points);
     EXPECT_EQ(text.text, whole.substr(0, c.kept) + (c.elided ? "..." : ""));
-    EXPECT_LE(text.text.size() * c.points * c.widthPerPoint, 400.0);
+    // The second line, shorter, is cut short only when it must be.
+    EXPECT_EQ(second.text.find("..."), std::string::npos);
+    EXPECT_LE(text.text.size() * c.points * c.widthPerPoint, 599.0);
+    EXPECT_LE(second.text.size() * c.points * c.widthPerPoint, 599.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, PrintCaptionFit,
                          ::testing::Values(
                              // 57 characters: 285 units at 10 points.
                              CaptionFitCase{"FitsAtTenPoints", 0.5, 10, 57, false},
-                             // 456 units at 10 points, 411 at 9, 365 at 8.
-                             CaptionFitCase{"FitsAtEightPoints", 0.8, 8, 57, false},
-                             // 513 units even at 6 points: 41 characters and "..." take 396.
-                             CaptionFitCase{"CutShortAtSixPoints", 1.5, 6, 41, true}),
+                             // 684 units at 10 points, 616 at 9, 548 at 8.
+                             CaptionFitCase{"FitsAtEightPoints", 1.2, 8, 57, false},
+                             // 684 units even at 6 points: 46 characters and "..." take
+                             // 588; the second line's 46 characters take 552.
+                             CaptionFitCase{"CutShortAtSixPoints", 2.0, 6, 46, true}),
                          [](const ::testing::TestParamInfo<CaptionFitCase>& info) {
                              return info.param.name;
                          });
@@ -321,8 +397,24 @@ TEST(Print, TheDocumentIsTitledWithTheProgramTheViewAndItsInstant) {
     EXPECT_EQ(rig.printer.titles(),
               (std::vector<std::string>{"Astrivo \u2014 GeoView 1999-11-01 00:00 UT",
                                         "Astrivo \u2014 SkyView 2000-02-29 03:00 UT"}));
-    // The set-up still proposes the same file name.
-    EXPECT_EQ(rig.printer.setUpFileNames(), (std::vector<std::string>{"test.ps", "test.ps"}));
+    // The set-up proposes sky-<date of the chart>.pdf in the working folder.
+    EXPECT_EQ(rig.printer.setUpFileNames(),
+              (std::vector<std::string>{(rig.folder() / "sky-1999-11-01.pdf").string(),
+                                        (rig.folder() / "sky-2000-02-29.pdf").string()}));
+}
+
+// A page printed to a file is named in the status bar; one printed on a
+// printer leaves the printed plot's summary there.
+TEST(Print, APagePrintedToAFileIsNamedInTheStatusBar) {
+    WindowRig rig;
+    rig.start();
+    rig.window.issueCommand(cmd::Print);
+    EXPECT_GT(statusStarCount(rig.window.statusText()), 0) << rig.window.statusText();
+    const std::string pdf = (rig.folder() / "sky-2026-12-17.pdf").string();
+    rig.printer.setOutputFile(pdf);
+    rig.window.issueCommand(cmd::Print);
+    EXPECT_EQ(rig.window.statusText(), "Wrote " + pdf);
+    EXPECT_EQ(rig.printer.endCount(), 2);
 }
 
 struct RefusalCase {

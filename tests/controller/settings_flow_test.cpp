@@ -97,6 +97,8 @@ TEST(SettingsFlow, SavingWritesTheViewAndTheFileNamesAndKeepsTheChosenName) {
     }
     EXPECT_EQ(lines[35], file.string());
     EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings), file.string());
+    // The status bar names the file written.
+    EXPECT_EQ(rig.window.statusText(), "Wrote " + file.string());
 }
 
 TEST(SettingsFlow, AFolderThatTakesNoNewFileIsNamedInTheNotice) {
@@ -286,6 +288,7 @@ TEST(SettingsFlow, AnUnwritableTargetSaysNoSuchFile) {
     save(rig, rig.folder() / "plain.txt" / "view.sky");
     EXPECT_EQ(rig.window.notices(), std::vector<std::string>{"No Such File!"});
     EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings), stored);
+    EXPECT_EQ(rig.window.statusText().rfind("Wrote", 0), std::string::npos);
 }
 
 struct HostileCase {

@@ -96,14 +96,17 @@ QImage windowPlot(int width, int height) {
     return screen.image()->copy();
 }
 
+// The picture is exactly the size asked for: the map above the caption's
+// band of kImageCaptionHeight pixels.
 TEST_F(ChartMakerTest, ThePngIsTheWindowsPlotPixelForPixelWithTheCaptionBelow) {
     const ChartRun run =
-        chart("--time 1999-11-01T00:00:01Z --style classic --size 480x360 -o geo.png");
+        chart("--time 1999-11-01T00:00:01Z --style classic --size 480x396 -o geo.png");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const QImage picture(QString::fromStdString(file("geo.png").string()));
     ASSERT_EQ(picture.width(), 480);
-    ASSERT_EQ(picture.height(), 360 + kImageCaptionHeight);
+    ASSERT_EQ(picture.height(), 396);
+    ASSERT_EQ(396 - kImageCaptionHeight, 360);
     const QImage plot = windowPlot(480, 360);
     int differing = 0;
     std::string where;
@@ -118,11 +121,78 @@ TEST_F(ChartMakerTest, ThePngIsTheWindowsPlotPixelForPixelWithTheCaptionBelow) {
         }
     }
     EXPECT_EQ(differing, 0) << where;
-    int captionInk = 0;
-    for (int y = 360; y < picture.height(); ++y) {
-        for (int x = 0; x < 480; ++x) captionInk += picture.pixel(x, y) != qRgb(0, 0, 0);
+    // Ink in both lines of the band: the view, then the instant and place.
+    for (const auto& [top, bottom] : {std::pair{360, 378}, std::pair{378, 396}}) {
+        int captionInk = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < 480; ++x) captionInk += picture.pixel(x, y) != qRgb(0, 0, 0);
+        }
+        EXPECT_GT(captionInk, 100) << top;
     }
-    EXPECT_GT(captionInk, 100);
+}
+
+// --size is the whole picture, with the caption or (--no-caption) without;
+// the map alone is the window's plot at the whole size.
+TEST_F(ChartMakerTest, ThePictureIsExactlyTheSizeAsked) {
+    struct Case {
+        const char* options;
+        const char* name;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"--size 600x500", "a.png", 600, 500},
+        {"--size 100x100", "b.png", 100, 100},
+        {"--size 1280x675 --no-caption", "c.png", 1280, 675},
+        {"--size 333x777", "d.svg", 333, 777},
+        {"--size 480x360 --no-caption --style classic", "e.png", 480, 360},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        const ChartRun run =
+            chart(std::string("--time 1999-11-01T00:00:01Z ") + c.options + " -o " + c.name);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QString path = QString::fromStdString(file(c.name).string());
+        if (std::string(c.name).ends_with(".svg")) {
+            QSvgRenderer svg(path);
+            ASSERT_TRUE(svg.isValid());
+            EXPECT_EQ(svg.viewBox(), QRect(0, 0, c.width, c.height));
+            EXPECT_NE(readFile(file(c.name)).find(" UT  Lat 42.33 N  Long 83.05 W"),
+                      std::string::npos);
+        } else {
+            EXPECT_EQ(QImage(path).size(), QSize(c.width, c.height));
+        }
+    }
+    // Without the caption the whole picture is the map, pixel for pixel.
+    const QImage alone(QString::fromStdString(file("e.png").string()));
+    EXPECT_EQ(alone.convertToFormat(QImage::Format_RGB32),
+              windowPlot(480, 360).convertToFormat(QImage::Format_RGB32));
+}
+
+// A picture that cannot be written says why in the system's words, one
+// lower-case line, status 1; the window's notices keep their own wording.
+TEST_F(ChartMakerTest, APictureNotWrittenSaysWhy) {
+    std::ofstream(file("plain.txt")) << "a file, not a folder";
+    fs::create_symlink("/dev/full", file("full.png"));
+    struct Case {
+        const char* output;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"no-such-folder/a.png",
+         "astrivo-chart: cannot write the picture \"no-such-folder/a.png\": No such file or "
+         "directory\n"},
+        {"plain.txt/a.png",
+         "astrivo-chart: cannot write the picture \"plain.txt/a.png\": Not a directory\n"},
+        // A device is never written: the picture replaces regular files only.
+        {"full.png", "astrivo-chart: cannot write the picture \"full.png\": not a regular file\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        const ChartRun run = chart(std::string("--time 1999-11-01T00:00:01Z -o ") + c.output);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
+        EXPECT_EQ(lineCount(run.err), 1) << run.err;
+    }
 }
 
 // Export Image's three formats from the window on Qt: a PNG of the size,
@@ -145,11 +215,11 @@ TEST_F(ChartMakerTest, ExportImageWritesAllThreeFormatsFromTheWindow) {
     EXPECT_TRUE(window.notices().empty());
 
     const QImage png(QString::fromStdString(file("a.png").string()));
-    EXPECT_EQ(png.size(), QSize(300, 250 + kImageCaptionHeight));
+    EXPECT_EQ(png.size(), QSize(300, 250));
 
     QSvgRenderer svg(QString::fromStdString(file("a.svg").string()));
     ASSERT_TRUE(svg.isValid());
-    EXPECT_EQ(svg.viewBox(), QRect(0, 0, 300, 250 + kImageCaptionHeight));
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, 300, 250));
     const std::string svgText = readFile(file("a.svg"));
     EXPECT_NE(svgText.find(">S<"), std::string::npos);  // the compass's south
     EXPECT_NE(svgText.find("View Center:RA="), std::string::npos);
@@ -227,8 +297,8 @@ TEST_F(ChartMakerTest, AnOutputLinkPlantedInASharedFolderIsRefused) {
         const ChartRun run = chart("--time 1999-11-01T00:00:01Z -o chart.png");
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err,
-                  "astrivo-chart: A Link Made by Another User in a Shared Folder Was Not "
-                  "Followed: chart.png Nothing Was Written\n");
+                  "astrivo-chart: a link made by another user in a shared folder was not "
+                  "followed: \"chart.png\"; nothing was written\n");
         EXPECT_TRUE(fs::is_symlink(file("chart.png")));
     }
     EXPECT_EQ(readFile(precious), "root's file");
@@ -283,7 +353,12 @@ TEST_F(ChartMakerTest, UsageErrorsTakeOneLineAndStatusTwoFailuresStatusOne) {
         {"--bogus -o a.png", 2, "astrivo-chart: unknown option \"--bogus\""},
         {"-o a.gif", 2, "astrivo-chart: unknown output type \"a.gif\""},
         {"--catalog tycho -o a.png", 1, "cannot open the data file \"/tmp/astrivo_chart_maker"},
-        {"--catalog tycho -o a.png", 1, "/tyc_main_cond.dat\"\n"},
+        {"--catalog tycho -o a.png", 1, "/tyc_main_cond.dat\" (build it from the published "},
+        {"--catalog hipparcos -o a.png", 1,
+         "/hip_main_cond.dat\" (build it from the published hip_main.dat in the window: "
+         "Cat \u2192 Util \u2192 Build hip_Cond_cond.dat, into the working folder)\n"},
+        {"--list-bodies -o a.png", 2,
+         "astrivo-chart: --list-bodies prints the listing and writes no picture: leave out -o\n"},
         {"--settings none.sky -o a.png", 1,
          "astrivo-chart: cannot read the settings file \"none.sky\""},
     };

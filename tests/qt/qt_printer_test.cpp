@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QTemporaryDir>
@@ -87,11 +88,19 @@ TEST_F(QtPrinterTest, ThePageMapsPrinterUnitsWithOneScaleAndKeepsFontsInPoints) 
     EXPECT_TRUE(QFile::exists(pdf));
 }
 
+// The dialog proposes the file name given for printing to a PDF file.
 TEST_F(QtPrinterTest, TheDialogCancelledIsASetUpNotConfirmed) {
     QtPrinter printer;
-    testing::answerNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
-    EXPECT_FALSE(printer.setUp("test.ps"));
-    EXPECT_EQ(printer.device().docName(), "test.ps");
+    QString shown;
+    testing::answerNextModal([&shown](QWidget* modal) {
+        for (const QLineEdit* entry : modal->findChildren<QLineEdit*>()) {
+            if (entry->text().endsWith(QStringLiteral(".pdf"))) shown = entry->text();
+        }
+        static_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_FALSE(printer.setUp("/work/folder/sky-2026-12-17.pdf"));
+    EXPECT_EQ(printer.device().outputFileName(), "/work/folder/sky-2026-12-17.pdf");
+    EXPECT_EQ(shown, "/work/folder/sky-2026-12-17.pdf");
 }
 
 TEST_F(QtPrinterTest, PrintingTheViewWritesAOnePagePdf) {
@@ -110,7 +119,9 @@ TEST_F(QtPrinterTest, PrintingTheViewWritesAOnePagePdf) {
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_EQ(bytes.count("/Type /Page\n"), 1);
     EXPECT_EQ(printer.pageSurface().width(), 0);  // the job has ended
-    EXPECT_EQ(sky.state().colourScheme, ColourScheme::Normal);
+    EXPECT_EQ(sky.state().colourScheme,
+              ColourScheme::Normal);  // The status bar names the file written.
+    EXPECT_EQ(rig.window.statusText(), "Wrote " + pdf.string());
 }
 
 // Runs a command and returns what it wrote on its standard output.
@@ -128,8 +139,9 @@ std::string outputOf(const std::string& command) {
 // The page as a person sees it: the PDF rasterised by poppler's pdftoppm at
 // 72 dots per inch, so that a millimetre is 72 / 25.4 pixels. On an A4 page
 // with 10 mm margins (570 x 831 printer units) and a 600 x 400 canvas the
-// frame's corners lie at units (85, 100) and (485, 366) of the printable
-// area, and the caption's bottom edge at 381.
+// map fills the width less 5 mm either side: the frame's corners lie at
+// units (15, 15) and (554, 374) of the printable area, and the caption's
+// two lines end at 389 and 404 (their descenders 5 units lower).
 TEST_F(QtPrinterTest, ThePrintedPageShowsNothingOutsideTheFrameButTheCaptionUnderIt) {
     testing::WindowRig rig;
     QtPrinter printer;
@@ -150,9 +162,9 @@ TEST_F(QtPrinterTest, ThePrintedPageShowsNothingOutsideTheFrameButTheCaptionUnde
 
     const auto pixels = [](double units) { return (10.0 + units / 3.0) * 72.0 / 25.4; };
     const double slack = 2.0;  // a line's antialiased edge
-    const double left = pixels(85) - slack, right = pixels(485) + slack;
-    const double top = pixels(100) - slack, bottom = pixels(366) + slack;
-    const double captionBottom = pixels(381) + slack;
+    const double left = pixels(15) - slack, right = pixels(554) + slack;
+    const double top = pixels(15) - slack, bottom = pixels(374) + slack;
+    const double captionBottom = pixels(409) + slack;
     int stray = 0, map = 0, caption = 0, captionRight = 0;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
@@ -169,7 +181,7 @@ TEST_F(QtPrinterTest, ThePrintedPageShowsNothingOutsideTheFrameButTheCaptionUnde
         }
     }
     EXPECT_EQ(stray, 0);
-    EXPECT_GT(map, 5000);
+    EXPECT_GT(map, 8000);
     EXPECT_GT(caption, 200);
     EXPECT_GT(captionRight, (left + right) / 2);  // the caption is there in full width
 
