@@ -1,7 +1,8 @@
 // libFuzzer program: the desktop's preferences as the preferences file
 // gives them, key by key as text (the input's lines, "Group/name=text"),
 // decoded as the window decodes them at start; the choices are then taken
-// up by a sky window and plotted, and the time lapse's timer set from them.
+// up by a sky window, whose view is plotted after a time-lapse step made
+// from them.
 // Every value taken lies within its range, what a run would write back reads
 // back as itself, and an unchanged run writes nothing.
 #include "ui/preference_values.h"
@@ -88,7 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       taken.timeLapse == choices.timeLapse.value_or(*before.timeLapse) &&
                       taken.settingsFile == choices.settingsFile.value_or(*before.settingsFile),
                   "the window takes up every choice read");
-    sky.replot();
     const TimeLapseStep& step = *taken.timeLapse;
     fuzz::require(timeLapsePeriodMs(step.intervalSeconds) >= 200,
                   "the timer period is at least 200 ms");
