@@ -23,6 +23,7 @@
 #include "ui/info_box.h"
 #include "ui/location_dialog.h"
 #include "ui/progress_dialog.h"
+#include "ui/remembered_choices.h"
 #include "view/body_table.h"
 #include "view/find_index.h"
 #include "view/page_composition.h"
@@ -115,6 +116,16 @@ class SkyWindow : public CommandSink, private PlotHost {
     // changing nothing, when the text names nothing.
     bool findObject(std::string_view text);
 
+    // Takes up what an earlier run of the desktop left (sky_window_choices.cpp):
+    // the place (as the Set Location dialog's OK takes it), the colour scheme
+    // with its menu mark, the time-lapse dialog's values and the settings
+    // file the file selections propose. A choice left empty stays as it is.
+    // Plots nothing: made before the first plot, the window is built with
+    // StartUpPlot::Skip and replotted after.
+    void restoreChoices(const RememberedChoices& choices);
+    // The same choices as they are now, every one of them filled in.
+    RememberedChoices rememberedChoices() const;
+
     // Plots for the screen.
     void replot();
     // Plots after a change of the view, unless the last plot on the screen
@@ -170,6 +181,10 @@ class SkyWindow : public CommandSink, private PlotHost {
     void showOnlyPane(Pane shown, Pane hidden);
     // Edits the observer's place; true when the dialog's OK changed it.
     bool setLocation();
+    // Places the observer, a latitude beyond 89.99 degrees brought to 89.99.
+    void placeObserver(const ObserverPlace& place);
+    // Chooses the colour scheme, marks it in the menu and shows it on the window.
+    void chooseColourScheme(ColourScheme scheme);
     // Plots the catalogue just loaded and shows the load's result.
     void showLoadResult(const char* text);
 

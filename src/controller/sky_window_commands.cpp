@@ -29,6 +29,13 @@ ColourScheme colourSchemeOf(int id) {
     return ColourScheme::Normal;
 }
 
+int schemeCommandOf(ColourScheme scheme) {
+    for (const SchemeCommand& command : kSchemeCommands) {
+        if (command.scheme == scheme) return command.id;
+    }
+    return cmd::ColourNormal;
+}
+
 // The magnitude limit of a magnitude-limit item: cmd::MagLimit3 + k sets 3 + k.
 constexpr int kFirstMagLimit = 3;
 
@@ -108,6 +115,13 @@ void SkyWindow::checkRadio(int chosen, std::initializer_list<int> group) {
     for (int id : group) window_.setCheckMark(id, id == chosen);
 }
 
+void SkyWindow::chooseColourScheme(ColourScheme scheme) {
+    state_.colourScheme = scheme;
+    checkRadio(schemeCommandOf(scheme), {cmd::ColourNormal, cmd::ColourBlackOnWhite,
+                                         cmd::ColourWhiteOnBlack, cmd::ColourRedOnBlack});
+    showSchemeOnWindow();
+}
+
 // Shows both panes, the one that stays last, then hides the other, so the
 // layout always holds a command pane.
 void SkyWindow::showOnlyPane(Pane shown, Pane hidden) {
@@ -173,10 +187,7 @@ bool SkyWindow::handleViewCommand(int id) {
         case cmd::ColourBlackOnWhite:
         case cmd::ColourWhiteOnBlack:
         case cmd::ColourRedOnBlack:
-            state_.colourScheme = colourSchemeOf(id);
-            checkRadio(id, {cmd::ColourNormal, cmd::ColourBlackOnWhite, cmd::ColourWhiteOnBlack,
-                            cmd::ColourRedOnBlack});
-            showSchemeOnWindow();
+            chooseColourScheme(colourSchemeOf(id));
             break;
         case cmd::Ground:
             plainToggle(state_.showGround, id);
@@ -326,11 +337,15 @@ bool SkyWindow::handleTimeCommand(int id) {
 
 bool SkyWindow::setLocation() {
     if (!locationDialog_->edit(state_.latitude, state_.longitude)) return false;
-    state_.latitude = locationDialog_->latitude();
+    placeObserver({locationDialog_->latitude(), locationDialog_->longitude()});
+    return true;
+}
+
+void SkyWindow::placeObserver(const ObserverPlace& place) {
+    state_.latitude = place.latitude;
     if (state_.latitude > 89.99f) state_.latitude = 89.99f;
     if (state_.latitude < -89.99f) state_.latitude = -89.99f;
-    state_.longitude = locationDialog_->longitude();
-    return true;
+    state_.longitude = place.longitude;
 }
 
 // The new stars are drawn at once; the load's result stays in the status

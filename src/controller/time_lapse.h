@@ -41,6 +41,10 @@ class TimeLapse {
     void tick();
     // Stops the timer and marks the time lapse stopped.
     void stop();
+    // The step and interval the dialog holds (and shows when it opens next).
+    const TimeLapseStep& step() const { return dialog_.step(); }
+    // Holds the step and interval in the dialog, as if typed there.
+    void setStep(const TimeLapseStep& step) { dialog_.setStep(step); }
 
   private:
     SkyState& state_;

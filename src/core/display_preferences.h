@@ -12,6 +12,7 @@ struct DisplayPreferences {
     ChartStyle chartStyle = ChartStyle::Classic;
     bool ground = true;
     bool precisePositions = false;
+    bool operator==(const DisplayPreferences&) const = default;
 };
 
 // The preferences the sky state is drawn and computed with.

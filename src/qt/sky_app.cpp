@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "qt/desktop_identity.h"
+#include "qt/desktop_preferences.h"
 #include "qt/desktop_shortcuts.h"
 #include "qt/window_placement.h"
 #include "ui/window_tables.h"
@@ -29,6 +30,7 @@ SkyApp::SkyApp(int& argc, char** argv) : application_(argc, argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Astrivo"));
     applyDesktopIdentity();
     preferences_ = std::make_unique<PreferenceFile>();
+    atStart_ = loadPreferenceValues(*preferences_);
     window_ = std::make_unique<QtCommandWindow>(skyWindowLayout(), kMainWindowName,
                                                 kMainWindowWidth, kMainWindowHeight);
     addDesktopShortcuts(*window_);
@@ -38,16 +40,19 @@ SkyApp::SkyApp(int& argc, char** argv) : application_(argc, argv) {
 SkyApp::~SkyApp() = default;
 
 void SkyApp::showWindow() {
-    showAtPlacement(*window_, loadPlacement(*preferences_));
+    showAtPlacement(*window_, windowPlacement(atStart_.placement));
 }
 
 int SkyApp::run() {
-    const int status = QApplication::exec();
-    if (!savePlacement(*preferences_, placementOf(*window_)) && preferences_->usable()) {
-        std::fprintf(stderr, "astrivo: cannot keep the window's place in %s\n",
+    return QApplication::exec();
+}
+
+void SkyApp::keepPreferences(const PreferenceValues& atStart, PreferenceValues now) {
+    now.placement = savedPlacement(placementOf(*window_));
+    if (!savePreferenceChanges(*preferences_, atStart, now) && preferences_->usable()) {
+        std::fprintf(stderr, "astrivo: cannot keep the preferences in %s\n",
                      qPrintable(preferences_->path()));
     }
-    return status;
 }
 
 }  // namespace astrivo

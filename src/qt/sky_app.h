@@ -6,6 +6,7 @@
 #include "qt/preference_file.h"
 #include "qt/qt_command_window.h"
 #include "qt/qt_dialog_host.h"
+#include "ui/preference_values.h"
 
 namespace astrivo {
 
@@ -28,18 +29,25 @@ class SkyApp {
     DialogHost& dialogHost() { return *dialogs_; }
     // Returns the user's preferences (the window's place is kept there too).
     PreferenceFile& preferences() { return *preferences_; }
+    // Returns what the preferences held when the application was created.
+    const PreferenceValues& preferencesAtStart() const { return atStart_; }
     // Shows the main window where it was when the program last ended:
     // its size and position, maximised or not; maximised at the first start.
     void showWindow();
-    // Runs the event loop until the program exits, then keeps where the
-    // window was for the next start; returns the application's exit code.
+    // Runs the event loop until the program exits; returns the
+    // application's exit code.
     int run();
+    // Writes to the preferences what changed between `atStart` and `now`
+    // (whose placement is taken from the window as it is), so that what
+    // another run changed meanwhile stays.
+    void keepPreferences(const PreferenceValues& atStart, PreferenceValues now);
 
   private:
     QApplication application_;
     std::unique_ptr<QtCommandWindow> window_;
     std::unique_ptr<QtDialogHost> dialogs_;
     std::unique_ptr<PreferenceFile> preferences_;
+    PreferenceValues atStart_;
 };
 
 }  // namespace astrivo

@@ -9,7 +9,6 @@
 #include "controller/sky_window.h"
 #include "qt/command_trace.h"
 #include "qt/data_location.h"
-#include "qt/desktop_preferences.h"
 #include "qt/qimage_surface.h"
 #include "qt/qt_canvas_widget.h"
 #include "qt/qt_image_maker.h"
@@ -61,10 +60,15 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
     int result = 0;
     {
         PreferenceFile& preferences = app.preferences();
+        PreferenceValues atStart = app.preferencesAtStart();
         SkyWindow sky(app.window(), app.dialogHost(),
                       CanvasSurfaces{&pane->screenSurface(), &buffer, &printer, pane->width(),
                                      pane->height(), &images},
-                      "None", shippedDataFolders(), loadPreferences(preferences));
+                      "None", shippedDataFolders(), atStart.display, StartUpPlot::Skip);
+        // The place and the colour scheme of the last run are in the first plot.
+        sky.restoreChoices(atStart.choices);
+        sky.replot();
+        atStart.choices = sky.rememberedChoices();
         std::optional<CommandTrace> trace;
         if (qEnvironmentVariableIsSet("ASTRIVO_TRACE")) {
             trace.emplace(sky, sky.canvas(), *pane, app.window(), sky.pacing());
@@ -82,8 +86,7 @@ int runSkyProgram(int argc, char** argv, const AfterFirstPlot& afterFirstPlot) {
             // Said once, over the first plot: the window runs on the defaults.
             if (!preferences.usable()) app.window().notice(preferences.unusableNotice());
             result = app.run();
-            savePreferences(preferences, preferencesOf(sky.state()));
-            preferences.sync();
+            app.keepPreferences(atStart, {preferencesOf(sky.state()), sky.rememberedChoices(), {}});
         }
         pane->setOnSizeSettled({});
         pane->setPointerTracker(nullptr);

@@ -8,9 +8,6 @@ namespace astrivo {
 
 namespace {
 
-constexpr const char* kGeometryKey = "MainWindow/geometry";
-constexpr const char* kMaximisedKey = "MainWindow/maximised";
-
 // The window's property that holds whether it was maximised before it went
 // full screen.
 constexpr const char* kMaximisedBeforeFullScreen = "astrivoMaximisedBeforeFullScreen";
@@ -35,19 +32,22 @@ void toggleFullScreen(QWidget& window) {
     }
 }
 
-bool savePlacement(PreferenceFile& settings, const WindowPlacement& placement) {
-    if (placement.normalGeometry.isValid()) {
-        settings.setValue(kGeometryKey, placement.normalGeometry);
-    } else {
-        settings.remove(kGeometryKey);
+SavedPlacement savedPlacement(const WindowPlacement& placement) {
+    SavedPlacement saved{std::nullopt, placement.maximised};
+    const QRect& geometry = placement.normalGeometry;
+    if (geometry.isValid()) {
+        saved.frame = WindowFrame{geometry.x(), geometry.y(), geometry.width(), geometry.height()};
     }
-    settings.setValue(kMaximisedKey, placement.maximised);
-    return settings.sync();
+    return saved;
 }
 
-WindowPlacement loadPlacement(PreferenceFile& settings) {
-    const QRect geometry = settings.value(kGeometryKey).toRect();
-    return {geometry.isValid() ? geometry : QRect(), settings.value(kMaximisedKey, true).toBool()};
+WindowPlacement windowPlacement(const SavedPlacement& saved) {
+    WindowPlacement placement{QRect(), saved.maximised};
+    if (saved.frame) {
+        placement.normalGeometry =
+            QRect(saved.frame->left, saved.frame->top, saved.frame->width, saved.frame->height);
+    }
+    return placement;
 }
 
 QRect fittedIntoScreens(const QRect& geometry) {

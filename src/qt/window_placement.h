@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "qt/preference_file.h"
+#include "ui/preference_values.h"
 
 namespace astrivo {
 
@@ -24,13 +24,11 @@ WindowPlacement placementOf(const QWidget& window);
 // as a window manager may take the maximised state away in full screen.
 void toggleFullScreen(QWidget& window);
 
-// Writes the placement to the settings (group "MainWindow") and them to
-// their file; false when the file could not be written or is not used.
-bool savePlacement(PreferenceFile& settings, const WindowPlacement& placement);
-
-// Reads the placement from the settings; maximised with no geometry when the
-// settings hold none (the first start).
-WindowPlacement loadPlacement(PreferenceFile& settings);
+// The placement as the preferences keep it: no geometry for a null one.
+SavedPlacement savedPlacement(const WindowPlacement& placement);
+// The placement the preferences kept; maximised with no geometry at the
+// first start.
+WindowPlacement windowPlacement(const SavedPlacement& saved);
 
 // Returns the geometry moved, and shrunk if need be, into the screen that
 // shows most of it (the primary screen when none shows any of it): a window

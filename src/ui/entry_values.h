@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/value_ranges.h"
+
 namespace astrivo {
 
 // The forms the typed entries accept, as the status bar names them when a
@@ -17,6 +19,15 @@ inline constexpr const char* kRaForm = "RA: hh:mm:ss.ss, 0 to 24 hours";
 inline constexpr const char* kDecForm = "Dec: dd:mm:ss.s, -90 to 90 degrees";
 inline constexpr const char* kLatitudeForm = "Lat: degrees, -90 to 90 (+N -S)";
 inline constexpr const char* kLongitudeForm = "Long: degrees, -180 to 180 (+E -W)";
+
+// What the Set Location dialog takes, degrees: north and east positive.
+inline constexpr ValueRange kLatitudeEntryRange{-90.0, 90.0};
+inline constexpr ValueRange kLongitudeEntryRange{-180.0, 180.0};
+// What the time-lapse dialog takes: a step of up to about three centuries
+// either way in any of its units (days, hours, minutes), and an interval of
+// up to an hour (the timer takes one below 0 as 0, the fastest pace).
+inline constexpr ValueRange kTimeLapseStepRange{-100000.0, 100000.0};
+inline constexpr ValueRange kTimeLapseIntervalRange{-100000.0, 3600.0};
 
 // The years a typed date may have.
 inline constexpr int kFirstYear = -4712;
@@ -42,6 +53,10 @@ struct CalendarDate {
 
 // One number from `lowest` to `highest`.
 std::optional<double> readNumberEntry(std::string_view text, double lowest, double highest);
+// One number in the range.
+inline std::optional<double> readNumberEntry(std::string_view text, ValueRange range) {
+    return readNumberEntry(text, range.lowest, range.highest);
+}
 // hh:mm, whole hours 0 to 23 and minutes 0 to 59.
 std::optional<ClockTime> readClockTime(std::string_view text);
 // mm/dd/yyyy: a month 1 to 12, a day of that month (proleptic Gregorian

@@ -67,8 +67,10 @@ bool LocationDialog::edit(float latitude, float longitude) {
     longitude_ = longitude;
     keepTyped_ = false;
     while (dialog_->showModal("") == cmd::OkButton) {
-        const auto typedLatitude = readNumberEntry(dialog_->readText(kLatitudeId), -90.0, 90.0);
-        const auto typedLongitude = readNumberEntry(dialog_->readText(kLongitudeId), -180.0, 180.0);
+        const auto typedLatitude =
+            readNumberEntry(dialog_->readText(kLatitudeId), kLatitudeEntryRange);
+        const auto typedLongitude =
+            readNumberEntry(dialog_->readText(kLongitudeId), kLongitudeEntryRange);
         dialog_->setFieldInvalid(kLatitudeId, !typedLatitude);
         dialog_->setFieldInvalid(kLongitudeId, !typedLongitude);
         if (typedLatitude && typedLongitude) {

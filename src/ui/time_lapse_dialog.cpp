@@ -17,20 +17,17 @@ constexpr int Heading = 1003, DaysLabel = 1001, HoursLabel = 1002, MinLabel = 10
 constexpr int IntervalLabel = 1007, SecLabel = 1005;
 constexpr const char* kHeadingText = "Time Step::";
 
-// What each entry accepts: a step of up to about three centuries either way
-// in any of its units, and an interval of up to an hour (the timer takes one
-// below 0 as 0, the fastest pace).
+// What each entry accepts (entry_values.h) and the form the status bar names.
 struct EntryForm {
     int id;
-    double lowest;
-    double highest;
+    ValueRange range;
     const char* form;
 };
 constexpr EntryForm kEntryForms[] = {
-    {D::kDaysId, -100000.0, 100000.0, "Days: a number, -100000 to 100000"},
-    {D::kHoursId, -100000.0, 100000.0, "Hours: a number, -100000 to 100000"},
-    {D::kMinutesId, -100000.0, 100000.0, "Min: a number, -100000 to 100000"},
-    {D::kSecondsId, -100000.0, 3600.0, "Sec: seconds between steps, at most 3600"},
+    {D::kDaysId, kTimeLapseStepRange, "Days: a number, -100000 to 100000"},
+    {D::kHoursId, kTimeLapseStepRange, "Hours: a number, -100000 to 100000"},
+    {D::kMinutesId, kTimeLapseStepRange, "Min: a number, -100000 to 100000"},
+    {D::kSecondsId, kTimeLapseIntervalRange, "Sec: seconds between steps, at most 3600"},
 };
 
 // Fields left out keep their defaults: 0, enabled, no tip.
@@ -94,8 +91,7 @@ bool TimeLapseDialog::edit() {
         const char* refusedForm = nullptr;
         for (std::size_t i = 0; i < std::size(kEntryForms); ++i) {
             const EntryForm& entry = kEntryForms[i];
-            const auto value =
-                readNumberEntry(dialog_->readText(entry.id), entry.lowest, entry.highest);
+            const auto value = readNumberEntry(dialog_->readText(entry.id), entry.range);
             dialog_->setFieldInvalid(entry.id, !value);
             if (value) {
                 typed[i] = static_cast<float>(*value);
@@ -104,10 +100,7 @@ bool TimeLapseDialog::edit() {
             }
         }
         if (!refusedForm) {
-            stepDays_ = typed[0];
-            stepHours_ = typed[1];
-            stepMinutes_ = typed[2];
-            intervalSeconds_ = typed[3];
+            step_ = {typed[0], typed[1], typed[2], typed[3]};
             return true;
         }
         dialog_->setText(Heading, refusedForm);
@@ -121,10 +114,10 @@ void TimeLapseDialog::dialogShown() {
     if (keepTyped_) return;
     dialog_->setText(Heading, kHeadingText);
     for (const EntryForm& entry : kEntryForms) dialog_->setFieldInvalid(entry.id, false);
-    dialog_->setText(kDaysId, printText("%3.0f", stepDays_));
-    dialog_->setText(kHoursId, printText("%3.0f", stepHours_));
-    dialog_->setText(kMinutesId, printText("%3.0f", stepMinutes_));
-    dialog_->setText(kSecondsId, printText("%3.0f", intervalSeconds_));
+    dialog_->setText(kDaysId, printText("%3.0f", step_.days));
+    dialog_->setText(kHoursId, printText("%3.0f", step_.hours));
+    dialog_->setText(kMinutesId, printText("%3.0f", step_.minutes));
+    dialog_->setText(kSecondsId, printText("%3.0f", step_.intervalSeconds));
 }
 
 }  // namespace astrivo

@@ -10,6 +10,16 @@
 
 namespace astrivo {
 
+// A time-lapse step (days, hours and minutes, added up) and the interval
+// between steps (seconds), as the time-lapse dialog holds them.
+struct TimeLapseStep {
+    float days = 0.0f;
+    float hours = 0.0f;
+    float minutes = 1.0f;
+    float intervalSeconds = 0.0f;
+    bool operator==(const TimeLapseStep&) const = default;
+};
+
 // The modal dialog that sets the time lapse's step (days, hours, minutes)
 // and interval (seconds). It keeps the values between uses; they start at
 // 0, 0, 1 and 0.
@@ -35,13 +45,17 @@ class TimeLapseDialog : private DialogHandler {
     // again with the typed texts. On " Cancel " returns false.
     bool edit();
     // Returns the step's days.
-    float stepDays() const { return stepDays_; }
+    float stepDays() const { return step_.days; }
     // Returns the step's hours.
-    float stepHours() const { return stepHours_; }
+    float stepHours() const { return step_.hours; }
     // Returns the step's minutes.
-    float stepMinutes() const { return stepMinutes_; }
+    float stepMinutes() const { return step_.minutes; }
     // Returns the interval between steps, seconds.
-    float intervalSeconds() const { return intervalSeconds_; }
+    float intervalSeconds() const { return step_.intervalSeconds; }
+    // Returns the values held, shown the next time the dialog opens.
+    const TimeLapseStep& step() const { return step_; }
+    // Holds the values (each in the range the dialog takes), as if typed.
+    void setStep(const TimeLapseStep& step) { step_ = step; }
 
     // Returns the control table of the dialog.
     static std::span<const CommandObject> controls();
@@ -49,10 +63,7 @@ class TimeLapseDialog : private DialogHandler {
   private:
     void dialogShown() override;
 
-    float stepDays_ = 0.0f;
-    float stepHours_ = 0.0f;
-    float stepMinutes_ = 1.0f;
-    float intervalSeconds_ = 0.0f;
+    TimeLapseStep step_;
     // The texts typed are shown again after a refusal.
     bool keepTyped_ = false;
     RefusalReport report_;

@@ -17,6 +17,7 @@
 #include "core/command_ids.h"
 #include "headless/headless_printer.h"
 #include "qt/desktop_identity.h"
+#include "qt/desktop_preferences.h"
 #include "qt/desktop_shortcuts.h"
 #include "qt/qimage_surface.h"
 #include "qt/qt_command_window.h"
@@ -201,12 +202,14 @@ TEST_P(WindowPlacementTest, PlacementRoundTripsThroughTheSettings) {
     window->close();
     {
         PreferenceFile settings(settingsPath());
-        ASSERT_TRUE(savePlacement(settings, placementOf(*window)));
+        PreferenceValues now;
+        now.placement = savedPlacement(placementOf(*window));
+        ASSERT_TRUE(savePreferenceChanges(settings, PreferenceValues{}, now));
     }
 
     QtCommandWindow next(skyWindowLayout(), "None", 600, 500);
     PreferenceFile settings(settingsPath());
-    showAtPlacement(next, loadPlacement(settings));
+    showAtPlacement(next, windowPlacement(loadPreferenceValues(settings).placement));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
     EXPECT_EQ(next.normalGeometry(), c.geometry);
     EXPECT_EQ(next.isMaximized(), c.maximised);
@@ -226,7 +229,7 @@ TEST_F(DesktopConventionsTest, FirstStartOpensMaximised) {
     const QString path = QStringLiteral(ASTRIVO_TEST_WORKDIR "/placement_first.conf");
     QFile::remove(path);
     PreferenceFile settings(path);
-    const WindowPlacement first = loadPlacement(settings);
+    const WindowPlacement first = windowPlacement(loadPreferenceValues(settings).placement);
     EXPECT_TRUE(first.maximised);
     EXPECT_FALSE(first.normalGeometry.isValid());
     showAtPlacement(*window, first);
@@ -248,7 +251,7 @@ TEST_F(DesktopConventionsTest, ASpoiledSettingsFileGivesNoGeometry) {
         file.write(text);
         file.close();
         PreferenceFile settings(path);
-        const WindowPlacement placement = loadPlacement(settings);
+        const WindowPlacement placement = windowPlacement(loadPreferenceValues(settings).placement);
         EXPECT_FALSE(placement.normalGeometry.isValid()) << text;
         EXPECT_FALSE(placement.maximised) << text;
     }

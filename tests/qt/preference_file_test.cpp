@@ -154,10 +154,13 @@ Session startAndExit() {
     PreferenceFile file;
     run.usable = file.usable();
     run.notice = file.unusableNotice();
-    run.placement = loadPlacement(file);
-    run.display = loadPreferences(file);
-    run.placementKept = savePlacement(file, {QRect(10, 20, 300, 200), false});
-    savePreferences(file, {ChartStyle::Classic, false, true});
+    const PreferenceValues atStart = loadPreferenceValues(file);
+    run.placement = windowPlacement(atStart.placement);
+    run.display = atStart.display;
+    PreferenceValues now = atStart;
+    now.placement = savedPlacement({QRect(10, 20, 300, 200), false});
+    now.display = {ChartStyle::Classic, false, true};
+    run.placementKept = savePreferenceChanges(file, atStart, now);
     file.sync();
     return run;
 }
@@ -246,12 +249,15 @@ TEST_F(PreferenceFileTest, ALinkToARegularFileIsReadAndWrittenThrough) {
     fs::create_symlink(target, path_);
     PreferenceFile file;
     EXPECT_TRUE(file.usable());
-    EXPECT_FALSE(loadPlacement(file).maximised);
-    EXPECT_TRUE(savePlacement(file, {QRect(10, 20, 300, 200), true}));
+    const PreferenceValues atStart = loadPreferenceValues(file);
+    EXPECT_FALSE(atStart.placement.maximised);
+    PreferenceValues now = atStart;
+    now.placement = savedPlacement({QRect(10, 20, 300, 200), true});
+    EXPECT_TRUE(savePreferenceChanges(file, atStart, now));
     EXPECT_TRUE(fs::is_symlink(path_));
     EXPECT_EQ(entriesOf(folder_), (std::set<std::string>{"Astrivo.conf", "kept.conf"}));
     PreferenceFile kept(QString::fromStdString(target.string()));
-    EXPECT_TRUE(loadPlacement(kept).maximised);
+    EXPECT_TRUE(loadPreferenceValues(kept).placement.maximised);
 }
 
 // A pipe put in the file's place while the program ran is not written at
@@ -259,11 +265,14 @@ TEST_F(PreferenceFileTest, ALinkToARegularFileIsReadAndWrittenThrough) {
 TEST_F(PreferenceFileTest, AFileThatBecameAPipeIsNotWrittenAtExit) {
     PreferenceFile file;
     ASSERT_TRUE(file.usable());
-    EXPECT_TRUE(loadPlacement(file).maximised);
+    const PreferenceValues atStart = loadPreferenceValues(file);
+    EXPECT_TRUE(atStart.placement.maximised);
     ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
     PipeWatchdog watchdog(path_);
-    EXPECT_FALSE(savePlacement(file, {QRect(10, 20, 300, 200), false}));
-    savePreferences(file, {ChartStyle::Classic, false, true});
+    PreferenceValues now = atStart;
+    now.placement = savedPlacement({QRect(10, 20, 300, 200), false});
+    now.display = {ChartStyle::Classic, false, true};
+    EXPECT_FALSE(savePreferenceChanges(file, atStart, now));
     EXPECT_FALSE(file.sync());
     EXPECT_FALSE(file.usable());
     EXPECT_EQ(watchdog.stop(), 0);
