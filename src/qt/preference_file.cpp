@@ -1,5 +1,7 @@
 #include "qt/preference_file.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
@@ -11,8 +13,24 @@ namespace astrivo {
 
 namespace {
 
-bool mayUse(const QString& path) {
-    return pathKind(QFile::encodeName(path).toStdString()) != PathKind::Other;
+// QSettings reads a file whole: a preferences file grown past any size the
+// program writes (a few hundred bytes) is not taken in.
+constexpr off_t kPreferencesMaxBytes = 1 << 20;
+
+PreferenceRefusal refusalOf(const QString& path) {
+    const std::string name = QFile::encodeName(path).toStdString();
+    switch (pathKind(name)) {
+        case PathKind::Absent:
+            return PreferenceRefusal::None;
+        case PathKind::Other:
+            return PreferenceRefusal::NotRegular;
+        case PathKind::Regular:
+            break;
+    }
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0) return PreferenceRefusal::NotRegular;
+    return status.st_size > kPreferencesMaxBytes ? PreferenceRefusal::TooLarge
+                                                 : PreferenceRefusal::None;
 }
 
 }  // namespace
@@ -23,8 +41,9 @@ QString PreferenceFile::userPath() {
            QStringLiteral(".conf");
 }
 
-PreferenceFile::PreferenceFile(const QString& path) : path_(path) {
-    if (mayUse(path_)) settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+PreferenceFile::PreferenceFile(const QString& path) : path_(path), refusal_(refusalOf(path)) {
+    if (refusal_ == PreferenceRefusal::None)
+        settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
 }
 
 PreferenceFile::~PreferenceFile() {
@@ -33,8 +52,10 @@ PreferenceFile::~PreferenceFile() {
 
 std::string PreferenceFile::unusableNotice() const {
     if (usable()) return {};
-    return "The preferences file is not a regular file:\n" +
-           QFile::encodeName(path_).toStdString() +
+    const char* why = refusal_ == PreferenceRefusal::TooLarge
+                          ? "The preferences file is too large to be read:\n"
+                          : "The preferences file is not a regular file:\n";
+    return why + QFile::encodeName(path_).toStdString() +
            "\nThe default preferences are used, and none are saved";
 }
 
@@ -71,7 +92,8 @@ bool PreferenceFile::sync() {
     std::vector<Change> changes;
     changes.swap(changes_);
     if (!settings_) return false;
-    if (!mayUse(path_)) {
+    refusal_ = refusalOf(path_);
+    if (refusal_ != PreferenceRefusal::None) {
         settings_.reset();  // holds no change of its own: nothing is written
         return false;
     }

@@ -10,14 +10,22 @@
 
 namespace astrivo {
 
+// Why the preferences file is not used.
+enum class PreferenceRefusal {
+    None,        // used: a regular file within the size limit, or absent
+    NotRegular,  // a device, pipe, folder, or a link to one or to nothing
+    TooLarge,    // a regular file past any size the program writes
+};
+
 // The user's preferences: the settings of one INI file, used only while that
-// file is a regular file (a symbolic link is followed only to one) or does
-// not exist yet. Anything else at its name (a device, a named pipe, a
-// folder, a link to one of those or to nothing) is never opened nor
-// written: every value reads as its default and nothing is kept, so a pipe
-// cannot hold up the start and a device is never replaced by a file. The
-// file is looked at again before each write, as it may have changed since
-// it was read.
+// file is a regular file (a symbolic link is followed only to one) of at most
+// a megabyte, or does not exist yet. Anything else at its name (a device, a
+// named pipe, a folder, a link to one of those or to nothing, a file grown
+// past the limit) is never opened nor written: every value reads as its
+// default and nothing is kept, so a pipe cannot hold up the start, a device
+// is never replaced by a file, and a huge file is not read whole. The file
+// is looked at again before each write, as it may have changed since it was
+// read.
 class PreferenceFile {
   public:
     // The file of the application's preferences:
@@ -59,6 +67,7 @@ class PreferenceFile {
     QString keyInGroup(const QString& key) const;
 
     QString path_;
+    PreferenceRefusal refusal_ = PreferenceRefusal::None;
     std::unique_ptr<QSettings> settings_;
     std::vector<QString> groups_;
     std::vector<Change> changes_;

@@ -165,7 +165,7 @@ Session startAndExit() {
     return run;
 }
 
-enum class Planted { Pipe, LinkToDevice, LinkToPipe, Folder, LinkToNothing };
+enum class Planted { Pipe, LinkToDevice, LinkToPipe, Folder, LinkToNothing, Oversized };
 
 struct UnusableCase {
     const char* name;
@@ -199,6 +199,13 @@ TEST_P(UnusablePreferenceTest, StartAndExitNeitherWaitNorWrite) {
         case Planted::LinkToNothing:
             fs::create_symlink(folder_ / "nothing.conf", path_);
             break;
+        case Planted::Oversized: {
+            // A choice that differs from the defaults, then a sparse tail
+            // that takes the file past a megabyte.
+            std::ofstream(path_) << "[Display]\nchartStyle=classic\nground=false\n";
+            fs::resize_file(path_, (1u << 20) + 1);
+            break;
+        }
     }
     const std::string watched = GetParam().planted == Planted::Pipe ? path_ : pipe;
     const PathState before = stateOf(path_);
@@ -236,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, UnusablePreferenceTest,
                                            UnusableCase{"LinkToDevice", Planted::LinkToDevice},
                                            UnusableCase{"LinkToPipe", Planted::LinkToPipe},
                                            UnusableCase{"Folder", Planted::Folder},
-                                           UnusableCase{"LinkToNothing", Planted::LinkToNothing}),
+                                           UnusableCase{"LinkToNothing", Planted::LinkToNothing},
+                                           UnusableCase{"Oversized", Planted::Oversized}),
                          [](const ::testing::TestParamInfo<UnusableCase>& info) {
                              return info.param.name;
                          });
