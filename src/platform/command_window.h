@@ -25,6 +25,7 @@ struct FileSelection {
     std::vector<std::string> filters;  // patterns, each its own description ("*.dat", "*")
     int filterIndex = 0;               // in: the filter shown first; out: the one last chosen
     std::string name;                  // in: preset name; out: chosen path
+    std::string defaultEnding;         // added (after a ".") to a chosen name that has none
 };
 
 // What the program does to its main window: the menu bar's check marks, the

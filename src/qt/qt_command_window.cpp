@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/command_ids.h"
+#include "qt/map_focus.h"
 #include "qt/qt_controls.h"
 #include "qt/qt_file_selection.h"
 #include "qt/qt_menu_bar.h"
@@ -39,6 +40,7 @@ QtCommandWindow::QtCommandWindow(const WindowLayout& layout, const std::string& 
     geoViewPane_ = buildPane("geoViewPane", layout.geoViewPane);
     setCentralWidget(new QWidget(this));
     buildStatusBar(layout.statusBar, layout.pointerReadout);
+    new MapFocus(*this);
 }
 
 QtCommandWindow::~QtCommandWindow() = default;

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -72,12 +75,36 @@ TEST_F(QtDialogTest, LocationDialogShowsTheValuesAndReadsTheTypedOnes) {
     });
     answerModalDialog({{1004, "51.4779"}, {1006, "abc"}}, cmd::OkButton, &caption, &shown);
     EXPECT_TRUE(dialog.edit(42.33f, -83.0492f));
-    EXPECT_EQ(caption, QStringLiteral("None"));
+    EXPECT_EQ(caption, QStringLiteral("None"));  // the caption it was given
     EXPECT_EQ(shown[1004], QStringLiteral("42.3300"));
     EXPECT_EQ(shown[1006], QStringLiteral("-83.0492"));
     EXPECT_EQ(again[1006], QStringLiteral("abc"));
     EXPECT_FLOAT_EQ(dialog.latitude(), 51.4779f);
     EXPECT_FLOAT_EQ(dialog.longitude(), -0.0015f);
+}
+
+// The refusal's form replaces the heading; it wraps in the dialog's width
+// rather than widen the dialog.
+TEST_F(QtDialogTest, TheLocationDialogKeepsItsWidthWhenItShowsTheRefusal) {
+    LocationDialog dialog(host, "SetLocation");
+    int firstWidth = 0, secondWidth = 0;
+    QString heading;
+    testing::answerNextModal([&](QWidget*) {
+        testing::answerNextModal([&](QWidget* modal) {
+            secondWidth = modal->width();
+            heading = testing::findControl<QLabel>(modal, 1003)->text();
+            testing::findControl<QPushButton>(modal, cmd::CancelButton)->click();
+        });
+    });
+    testing::answerNextModal([&](QWidget* modal) {
+        firstWidth = modal->width();
+        testing::findControl<QLineEdit>(modal, LocationDialog::kLatitudeId)->setText("abc");
+        testing::findControl<QPushButton>(modal, cmd::OkButton)->click();
+    });
+    EXPECT_FALSE(dialog.edit(42.33f, -83.0492f));
+    EXPECT_GT(heading.size(), 20);
+    EXPECT_GT(firstWidth, 0);
+    EXPECT_EQ(secondWidth, firstWidth);
 }
 
 TEST_F(QtDialogTest, TimeLapseDialogCancelReportsNotAccepted) {
@@ -109,6 +136,11 @@ TEST_F(QtDialogTest, InfoBoxIsModelessWithItsCaptionAndText) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->toPlainText(), QStringLiteral("SSS"));
     EXPECT_TRUE(text->isReadOnly());
+    // A fixed-width font: the columns of Planet Info line up.
+    EXPECT_EQ(text->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    const QFontMetrics metrics(text->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')),
+              metrics.horizontalAdvance(QLatin1Char('M')));
     box.setInfoText("Stars Plotted=3\n");
     EXPECT_EQ(text->toPlainText(), QStringLiteral("Stars Plotted=3\n"));
     testing::findControl<QPushButton>(dialog, cmd::OkButton)->click();
@@ -186,7 +218,7 @@ TEST_F(QtDialogTest, OpenFileSelectionTakesAnExistingFileAndRemembersTheFilter) 
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
-    FileSelection selection{"Open file", {"*.dat", "*"}, 0, path.toStdString()};
+    FileSelection selection{"Open file", {"*.dat", "*"}, 0, path.toStdString(), {}};
     QString caption;
     testing::answerNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -213,6 +245,30 @@ TEST_F(QtDialogTest, OpenFileSelectionTakesAnExistingFileAndRemembersTheFilter) 
     EXPECT_EQ(filterShown, QStringLiteral("*"));
 }
 
+// A save selection with a default ending adds it to a name typed without
+// one (and so asks before replacing the file of that name), and keeps a
+// name that has an ending.
+TEST_F(QtDialogTest, SaveSelectionAddsTheDefaultEnding) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = QFile::encodeName(folder.path()).toStdString();
+    for (const auto& [typed, chosen] :
+         {std::pair{"plain", "plain.sky"}, std::pair{"other.txt", "other.txt"}}) {
+        FileSelection selection{"Save Settings", {"*.sky", "*"}, 0, path + "/Sky1.sky", "sky"};
+        QString caption;
+        testing::answerNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            caption = dialog->windowTitle();
+            dialog->selectFile(folder.path() + '/' + QString::fromLatin1(typed));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        EXPECT_TRUE(window.chooseFileToSave(selection)) << typed;
+        EXPECT_EQ(selection.name, path + "/" + chosen);
+        EXPECT_EQ(caption, QStringLiteral("Save Settings"));
+    }
+}
+
 // A folder named in Latin-1 under a UTF-8 file system: Qt shows it with a
 // replacement character, but the chosen file must still be made in it.
 TEST_F(QtDialogTest, SaveSelectionKeepsAFolderNameThatIsNotUtf8) {
@@ -221,7 +277,7 @@ TEST_F(QtDialogTest, SaveSelectionKeepsAFolderNameThatIsNotUtf8) {
     const std::string folder = QFile::encodeName(scratch.path()).toStdString() + "/caf\xe9";
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
     for (const char* typed : {"", "other.sky"}) {
-        FileSelection selection{"Open file", {"*.sky", "*"}, 0, folder + "/Sky1.sky"};
+        FileSelection selection{"Open file", {"*.sky", "*"}, 0, folder + "/Sky1.sky", {}};
         testing::answerNextModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
