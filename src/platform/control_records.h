@@ -68,7 +68,6 @@ inline constexpr int AttrMessageLine = 1;    // label: replaced by the message g
 inline constexpr int AttrDefaultButton = 2;  // button: pressed by Enter
 inline constexpr int AttrCompact = 8;        // text entry of size 0: 10 characters wide, not 20
 inline constexpr int AttrCompleted = 16;     // text entry: offers the handler's completions
-inline constexpr int AttrFixedPitch = 32;    // text box: a fixed-width font, so columns line up
 
 // One control of a command pane or a dialog.
 struct CommandObject {

@@ -1,7 +1,9 @@
 #include "qt/qt_command_window.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -165,10 +167,22 @@ void QtCommandWindow::processPendingEvents() {
 }
 
 void QtCommandWindow::notice(const std::string& text) {
+    showNotice(text, false);
+}
+
+void QtCommandWindow::tableNotice(const std::string& text) {
+    showNotice(text, true);
+}
+
+void QtCommandWindow::showNotice(const std::string& text, bool table) {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Notice"), toQString(text),
                     QMessageBox::NoButton, this);
     // A notice may quote a typed name or a file's contents: shown as it is.
     box.setTextFormat(Qt::PlainText);
+    if (table) {
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    }
     QPushButton* ok = box.addButton(QStringLiteral(" OK "), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

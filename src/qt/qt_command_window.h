@@ -45,6 +45,7 @@ class QtCommandWindow : public QMainWindow, public CommandWindow {
     void setNightPalette(bool on) override { palette_.setNight(on); }
     void processPendingEvents() override;
     void notice(const std::string& text) override;
+    void tableNotice(const std::string& text) override;
     bool chooseFileToOpen(FileSelection& selection) override;
     bool chooseFileToSave(FileSelection& selection) override;
     std::unique_ptr<Timer> createTimer() override;
@@ -56,6 +57,8 @@ class QtCommandWindow : public QMainWindow, public CommandWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Shows a notice; a table's text in a fixed-width font.
+    void showNotice(const std::string& text, bool table);
     QToolBar* buildPane(const char* objectName, std::span<const CommandObject> controls);
     // The message fields, then the pointer readout at the right end.
     void buildStatusBar(std::span<const StatusItem> fields, std::span<const StatusItem> readout);

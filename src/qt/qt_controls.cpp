@@ -1,6 +1,5 @@
 #include "qt/qt_controls.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,9 +42,6 @@ QWidget* createEntry(const CommandObject& control, QWidget* parent) {
 QWidget* createTextBox(const CommandObject& control, QWidget* parent) {
     auto* box = new QPlainTextEdit(parent);
     box->setReadOnly(true);
-    if ((control.attributes & AttrFixedPitch) != 0) {
-        box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    }
     const QFontMetrics metrics(box->font());
     // Catalogue records run to some 40 characters a line: never narrower.
     box->setMinimumWidth(std::max(dialogUnitsToPixels(box, control.size),

@@ -10,14 +10,7 @@ using K = ControlKind;
 
 // Fields left out keep their defaults: 0, enabled, no tip.
 constexpr CommandObject infoBoxControls[] = {
-    // Planet Info and the catalogue records are tables: their columns line
-    // up only in a fixed-width font.
-    {.kind = K::TextBox,
-     .id = InfoBox::kTextId,
-     .label = "",
-     .templateLines = 14,
-     .attributes = AttrFixedPitch,
-     .size = 100},
+    {.kind = K::TextBox, .id = InfoBox::kTextId, .label = "", .templateLines = 14, .size = 100},
     {.kind = K::Button,
      .id = cmd::OkButton,
      .label = " OK ",

@@ -19,18 +19,19 @@ using testing::plotAt;
 using testing::WindowRig;
 
 // Every field of the sky state, for whole-state comparisons.
-#define SKY_STATE_FIELDS(X)                                                                        \
-    X(zenith.ra)                                                                                   \
-    X(zenith.dec)                                                                                  \
-    X(centreRaHours)                                                                               \
-    X(centreRaMinutes)                                                                             \
-    X(centreDec) X(rotation) X(viewAngle) X(magLimit) X(day) X(month) X(year) X(hour) X(centreAlt) \
-        X(centreAz) X(julianDate) X(minute) X(latitude) X(longitude) X(showConLines)               \
-            X(showRaDecGrid) X(showAltAzGrid) X(reservedFlag) X(showLegend) X(viewMode)            \
-                X(showTarget) X(showConNames) X(showStarNames) X(recordMode) X(starStyle)          \
-                    X(autoStarSize) X(targetStyle) X(showPlanets) X(showPlanetLabels)              \
-                        X(equinoxMode) X(colourScheme) X(topocentric) X(lockOnBody) X(lockedBody)  \
-                            X(timeLapseRunning) X(timeLapsePeriodMs) X(timeLapseStepDays)          \
+#define SKY_STATE_FIELDS(X)                                                                       \
+    X(zenith.ra)                                                                                  \
+    X(zenith.dec)                                                                                 \
+    X(centreRaHours)                                                                              \
+    X(centreRaMinutes)                                                                            \
+    X(centreDec)                                                                                  \
+    X(rotation) X(viewAngle) X(magLimit) X(day) X(month) X(year) X(hour) X(centreAlt) X(centreAz) \
+        X(julianDate) X(minute) X(latitude) X(longitude) X(showConLines) X(showRaDecGrid)         \
+            X(showAltAzGrid) X(reservedFlag) X(showLegend) X(viewMode) X(showTarget)              \
+                X(showConNames) X(showStarNames) X(recordMode) X(starStyle) X(autoStarSize)       \
+                    X(targetStyle) X(showPlanets) X(showPlanetLabels) X(equinoxMode)              \
+                        X(colourScheme) X(topocentric) X(lockOnBody) X(lockedBody)                \
+                            X(timeLapseRunning) X(timeLapsePeriodMs) X(timeLapseStepDays)         \
                                 X(extraInfo) X(statusBarShown)
 
 void expectSameState(const SkyState& actual, const SkyState& expected) {
@@ -591,6 +592,8 @@ TEST_F(CommandTest, PlanetInfoShowsTheBodyListingInANotice) {
     ASSERT_EQ(rig.window.notices().size(), 1u);
     EXPECT_EQ(rig.window.notices()[0], rig.sky->bodies().planetListing());
     EXPECT_NE(rig.window.notices()[0].find("Mercury"), std::string::npos);
+    // A table: shown in a fixed-width font, so its columns line up.
+    EXPECT_EQ(rig.window.tableNoticeCount(), 1);
 }
 
 // With precise positions (the desktop's first start) Planet Info lists the

@@ -80,6 +80,28 @@ class FindTest : public ::testing::Test {
         return false;
     }
 
+    // The yellow highlight lines that went to the screen: the mean of their
+    // ends and how many ends.
+    struct Highlight {
+        double x = 0.0;
+        double y = 0.0;
+        int ends = 0;
+    };
+    Highlight highlightLines() {
+        Highlight lines;
+        for (const SurfaceCall& call : rig.screen.calls()) {
+            if (call.op != SurfaceOp::Line || call.pen != kYellow) continue;
+            lines.x += call.a + call.c;
+            lines.y += call.b + call.d;
+            lines.ends += 2;
+        }
+        if (lines.ends > 0) {
+            lines.x /= lines.ends;
+            lines.y /= lines.ends;
+        }
+        return lines;
+    }
+
     WindowRig rig;
 };
 
@@ -313,17 +335,10 @@ TEST_F(FindTest, AFoundBodyIsMarkedWhereItIsDrawn) {
             if (body.body == found.body) drawn = {body.x, body.y, true};
         }
         ASSERT_TRUE(drawn.inside);
-        double x = 0.0, y = 0.0;
-        int ends = 0;
-        for (const SurfaceCall& call : rig.screen.calls()) {
-            if (call.op != SurfaceOp::Line || call.pen != kYellow) continue;
-            x += call.a + call.c;
-            y += call.b + call.d;
-            ends += 2;
-        }
-        ASSERT_EQ(ends, 4);
-        EXPECT_NEAR(x / ends, drawn.x, 1.0);
-        EXPECT_NEAR(y / ends, drawn.y, 1.0);
+        const Highlight cross = highlightLines();
+        ASSERT_EQ(cross.ends, 4);
+        EXPECT_NEAR(cross.x, drawn.x, 1.0);
+        EXPECT_NEAR(cross.y, drawn.y, 1.0);
     }
 }
 
@@ -406,17 +421,10 @@ TEST_F(FindTest, WithPrecisePositionsAStarIsCentredAndMarkedWhereItIsDrawn) {
         if (star.starIndex == found.starIndex) drawn = {star.x, star.y, true};
     }
     ASSERT_TRUE(drawn.inside);
-    double x = 0.0, y = 0.0;
-    int ends = 0;
-    for (const SurfaceCall& call : rig.screen.calls()) {
-        if (call.op != SurfaceOp::Line || call.pen != kYellow) continue;
-        x += call.a + call.c;
-        y += call.b + call.d;
-        ends += 2;
-    }
-    ASSERT_GT(ends, 0);
-    EXPECT_NEAR(x / ends, drawn.x, 3.0);
-    EXPECT_NEAR(y / ends, drawn.y, 3.0);
+    const Highlight cross = highlightLines();
+    ASSERT_GT(cross.ends, 0);
+    EXPECT_NEAR(cross.x, drawn.x, 3.0);
+    EXPECT_NEAR(cross.y, drawn.y, 3.0);
 }
 
 TEST_F(FindTest, UnknownTextChangesNothing) {

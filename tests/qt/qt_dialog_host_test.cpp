@@ -136,11 +136,6 @@ TEST_F(QtDialogTest, InfoBoxIsModelessWithItsCaptionAndText) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->toPlainText(), QStringLiteral("SSS"));
     EXPECT_TRUE(text->isReadOnly());
-    // A fixed-width font: the columns of Planet Info line up.
-    EXPECT_EQ(text->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-    const QFontMetrics metrics(text->font());
-    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')),
-              metrics.horizontalAdvance(QLatin1Char('M')));
     box.setInfoText("Stars Plotted=3\n");
     EXPECT_EQ(text->toPlainText(), QStringLiteral("Stars Plotted=3\n"));
     testing::findControl<QPushButton>(dialog, cmd::OkButton)->click();
@@ -208,6 +203,34 @@ TEST_F(QtDialogTest, ProgressCancelClearsTheRunningFlagAndLeavesTheDialogOpen) {
     EXPECT_EQ(bar->value(), 30);
     progress.close();
     EXPECT_FALSE(progress.isShown());
+}
+
+// A table notice (Planet Info) shows its text in a fixed-width font, so its
+// columns line up; a plain notice keeps the desktop's font.
+TEST_F(QtDialogTest, ATableNoticeIsInAFixedWidthFont) {
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (const bool table : {true, false}) {
+        QFont shown;
+        QString text;
+        testing::answerNextModal([&](QWidget* modal) {
+            auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            shown = label->font();
+            text = label->text();
+            modal->close();
+        });
+        if (table) {
+            window.tableNotice("Sun  RA=17:36\nMars RA=10:37");
+        } else {
+            window.notice("Sun  RA=17:36\nMars RA=10:37");
+        }
+        EXPECT_EQ(text, QStringLiteral("Sun  RA=17:36\nMars RA=10:37"));
+        EXPECT_EQ(shown.family() == fixed.family(), table) << shown.family().toStdString();
+        const QFontMetrics metrics(shown);
+        EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')) ==
+                      metrics.horizontalAdvance(QLatin1Char('M')),
+                  table);
+    }
 }
 
 TEST_F(QtDialogTest, OpenFileSelectionTakesAnExistingFileAndRemembersTheFilter) {

@@ -103,7 +103,6 @@ TEST_F(DialogTest, InfoBoxControlsMatchTheirTable) {
     EXPECT_EQ(controls[0].kind, ControlKind::TextBox);
     EXPECT_EQ(controls[0].id, 1001);
     EXPECT_EQ(controls[0].templateLines, 14);
-    EXPECT_EQ(controls[0].attributes, AttrFixedPitch);
     EXPECT_EQ(controls[0].size, 100);
     EXPECT_EQ(controls[1].kind, ControlKind::Button);
     EXPECT_EQ(controls[1].id, 32152);
