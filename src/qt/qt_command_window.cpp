@@ -1,9 +1,7 @@
 #include "qt/qt_command_window.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +14,7 @@
 #include "qt/qt_file_selection.h"
 #include "qt/qt_menu_bar.h"
 #include "qt/qt_timer.h"
+#include "qt/table_notice.h"
 
 namespace astrivo {
 
@@ -166,23 +165,15 @@ void QtCommandWindow::processPendingEvents() {
     QCoreApplication::processEvents();
 }
 
-void QtCommandWindow::notice(const std::string& text) {
-    showNotice(text, false);
-}
-
 void QtCommandWindow::tableNotice(const std::string& text) {
-    showNotice(text, true);
+    showTableNotice(this, toQString(text));
 }
 
-void QtCommandWindow::showNotice(const std::string& text, bool table) {
+void QtCommandWindow::notice(const std::string& text) {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Notice"), toQString(text),
                     QMessageBox::NoButton, this);
     // A notice may quote a typed name or a file's contents: shown as it is.
     box.setTextFormat(Qt::PlainText);
-    if (table) {
-        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-            label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    }
     QPushButton* ok = box.addButton(QStringLiteral(" OK "), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

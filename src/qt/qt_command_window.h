@@ -57,8 +57,6 @@ class QtCommandWindow : public QMainWindow, public CommandWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Shows a notice; a table's text in a fixed-width font.
-    void showNotice(const std::string& text, bool table);
     QToolBar* buildPane(const char* objectName, std::span<const CommandObject> controls);
     // The message fields, then the pointer readout at the right end.
     void buildStatusBar(std::span<const StatusItem> fields, std::span<const StatusItem> readout);

@@ -205,32 +205,52 @@ TEST_F(QtDialogTest, ProgressCancelClearsTheRunningFlagAndLeavesTheDialogOpen) {
     EXPECT_FALSE(progress.isShown());
 }
 
-// A table notice (Planet Info) shows its text in a fixed-width font, so its
-// columns line up; a plain notice keeps the desktop's font.
-TEST_F(QtDialogTest, ATableNoticeIsInAFixedWidthFont) {
+// A table notice (Planet Info) shows its text in a fixed-width font with
+// every line whole, so its columns line up, on the screen however long; a
+// plain notice keeps the desktop's font.
+TEST_F(QtDialogTest, ATableNoticeIsInAFixedWidthFontWithWholeLines) {
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    for (const bool table : {true, false}) {
-        QFont shown;
+    QString table;
+    for (int i = 0; i < 60; ++i)
+        table += QStringLiteral(
+                     "Body%1  RA=17:36:53.76  Dec=-23:19:50.6  Alt=-28.27  Az=263.18  L=0.00\n")
+                     .arg(i);
+    struct Shown {
+        QString title;
         QString text;
-        testing::answerNextModal([&](QWidget* modal) {
-            auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            ASSERT_NE(label, nullptr);
-            shown = label->font();
-            text = label->text();
-            modal->close();
-        });
-        if (table) {
-            window.tableNotice("Sun  RA=17:36\nMars RA=10:37");
-        } else {
-            window.notice("Sun  RA=17:36\nMars RA=10:37");
+        QFont font;
+        bool wraps = true;
+        bool onScreen = false;
+    } shown;
+    testing::answerNextModal([&](QWidget* modal) {
+        shown.title = modal->windowTitle();
+        if (auto* box = modal->findChild<QPlainTextEdit*>(QStringLiteral("tableNoticeText"))) {
+            shown.text = box->toPlainText();
+            shown.font = box->font();
+            shown.wraps = box->lineWrapMode() != QPlainTextEdit::NoWrap;
         }
-        EXPECT_EQ(text, QStringLiteral("Sun  RA=17:36\nMars RA=10:37"));
-        EXPECT_EQ(shown.family() == fixed.family(), table) << shown.family().toStdString();
-        const QFontMetrics metrics(shown);
-        EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')) ==
-                      metrics.horizontalAdvance(QLatin1Char('M')),
-                  table);
-    }
+        shown.onScreen = modal->screen()->availableGeometry().contains(modal->frameGeometry());
+        modal->close();
+    });
+    window.tableNotice(table.toStdString());
+    EXPECT_EQ(shown.title, QStringLiteral("Notice"));
+    EXPECT_EQ(shown.text, table);
+    EXPECT_EQ(shown.font.family(), fixed.family());
+    const QFontMetrics metrics(shown.font);
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')),
+              metrics.horizontalAdvance(QLatin1Char('M')));
+    EXPECT_FALSE(shown.wraps);
+    EXPECT_TRUE(shown.onScreen);
+
+    QFont plain;
+    testing::answerNextModal([&](QWidget* modal) {
+        auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        plain = label->font();
+        modal->close();
+    });
+    window.notice("Sun  RA=17:36");
+    EXPECT_NE(plain.family(), fixed.family());
 }
 
 TEST_F(QtDialogTest, OpenFileSelectionTakesAnExistingFileAndRemembersTheFilter) {
