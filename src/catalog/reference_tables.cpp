@@ -38,6 +38,23 @@ char* copyName(const NameTable& table, char* buffer, int32_t index) {
     return buffer;
 }
 
+// Starts the figure a header line "* Name (Abbreviation)" names; returns its
+// entry, or 0 when the figure table is full.
+int32_t startFigure(FigureTable& figures, std::string_view header, int32_t segmentsBefore) {
+    if (figures.count >= kNameSlots - 1) return 0;
+    header.remove_prefix(1);
+    if (!header.empty() && header.back() == '\r') header.remove_suffix(1);
+    header = header.substr(0, header.find(" ("));
+    while (!header.empty() && header.front() == ' ') header.remove_prefix(1);
+    while (!header.empty() && header.back() == ' ') header.remove_suffix(1);
+    const int32_t entry = ++figures.count;
+    const int32_t length = static_cast<int32_t>(std::min<std::size_t>(header.size(), kNameChars));
+    figures.length[entry] = length;
+    std::memcpy(figures.text[entry].data(), header.data(), length);
+    figures.segments[entry] = {segmentsBefore + 1, segmentsBefore};
+    return entry;
+}
+
 SkyPoint namePosition(const NameTable& table, int32_t index) {
     if (!inTable(index, table.count)) return SkyPoint{};
     return SkyPoint{table.ra[index], table.dec[index], 0.0f};
@@ -69,10 +86,15 @@ int32_t ReferenceTables::loadConstellationLines(const CatalogFileNames& files) {
     ConstellationLine segment;
     float* const fields[] = {&segment.ra1, &segment.dec1, &segment.ra2, &segment.dec2};
     std::string_view line;
+    int32_t figure = 0;  // the figure the segments read belong to (0: none)
     while (table.count < kConstellationLineSlots - 1 && reader.next(line)) {
-        if (!line.empty() && line.front() == '*') continue;
+        if (!line.empty() && line.front() == '*') {
+            figure = startFigure(table.figures, line, table.count);
+            continue;
+        }
         readFloatsInto(line, fields, 4);
         table.entries[++table.count] = segment;
+        if (figure > 0) table.figures.segments[figure].last = table.count;
     }
     readFailure_ = reader.failure();
     if (readFailure_ != ReadFailure::None) return kReadFailed;
@@ -119,6 +141,15 @@ int32_t ReferenceTables::loadNames(const std::string& path, NameTable& names) {
 ConstellationLine ReferenceTables::constellationLine(int32_t index) const {
     if (!inTable(index, conLines_.count)) return ConstellationLine{};
     return conLines_.entries[index];
+}
+
+FigureSegments ReferenceTables::constellationFigure(std::string_view name) const {
+    const FigureTable& figures = conLines_.figures;
+    for (int32_t i = 1; i <= figures.count; ++i) {
+        if (name == std::string_view(figures.text[i].data(), figures.length[i]))
+            return figures.segments[i];
+    }
+    return {};
 }
 
 char* ReferenceTables::constellationName(char* buffer, int32_t index) const {

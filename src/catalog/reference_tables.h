@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "catalog/catalog_file_names.h"
 #include "catalog/line_reader.h"
@@ -27,10 +28,29 @@ struct ConstellationLine {
     float dec2 = 0.0f;
 };
 
-// The constellation figures: segments at entries 1 to count.
+// The segments of one constellation's figure: entries first to last of the
+// line table; none when last < first.
+struct FigureSegments {
+    int32_t first = 1;
+    int32_t last = 0;
+};
+
+// The figures the segments make, as the lines file heads each with a line
+// "* Name (Abbreviation)": entries 1 to count, each the name (0 to 16
+// characters) and its segments.
+struct FigureTable {
+    int32_t count = 0;
+    std::array<int32_t, kNameSlots> length{};
+    std::array<std::array<char, kNameChars>, kNameSlots> text{};
+    std::array<FigureSegments, kNameSlots> segments{};
+};
+
+// The constellation figures: segments at entries 1 to count, and which
+// figure each belongs to.
 struct ConstellationLineTable {
     int32_t count = 0;
     std::array<ConstellationLine, kConstellationLineSlots> entries{};
+    FigureTable figures;
 };
 
 // Labels with sky positions (constellation names or star names): entries 1
@@ -69,6 +89,10 @@ class ReferenceTables {
     int32_t constellationLineCount() const { return conLines_.count; }
     // Segment at the index, end points in degrees; zero outside the table.
     ConstellationLine constellationLine(int32_t index) const;
+    // The segments of the figure headed by that constellation name (exactly
+    // as the lines file writes it, at most 16 characters); none when no
+    // figure has that name.
+    FigureSegments constellationFigure(std::string_view name) const;
     // Number of constellation names held (entries 1 to this count).
     int32_t constellationNameCount() const { return conNames_.count; }
     // Number of star names held (entries 1 to this count).

@@ -5,6 +5,7 @@
 #include "catalog/data_folders.h"
 #include "controller/time_control.h"
 #include "core/command_ids.h"
+#include "ui/menu_bar_table.h"
 #include "ui/toolbar.h"
 #include "ui/working_folder_note.h"
 
@@ -25,15 +26,17 @@ SkyWindow::SkyWindow(CommandWindow& window, DialogHost& dialogs, const CanvasSur
     canvas_.setSize(surfaces.width, surfaces.height);
 
     infoBox_ = std::make_unique<InfoBox>(dialogs, window_, name);
-    locationDialog_ = std::make_unique<LocationDialog>(
-        dialogs, name, [this](std::string_view form) { showStatus(form); });
+    // The dialogs a menu item opens are titled after it.
+    locationDialog_ =
+        std::make_unique<LocationDialog>(dialogs, menuItemTitle(cmd::SetLocation),
+                                         [this](std::string_view form) { showStatus(form); });
     timeLapse_ = std::make_unique<TimeLapse>(
-        state_, novas_, window_, dialogs, name,
+        state_, novas_, window_, dialogs, menuItemTitle(cmd::TimeLapse),
         TimeLapse::Redraw{[this] { writeToolbar(); }, [this] { replot(); }});
     progressDialog_ = std::make_unique<ProgressDialog>(dialogs, window_, name);
     flows_ = std::make_unique<CatalogFlows>(catalog_, window_, *progressDialog_);
     findDialog_ = std::make_unique<FindDialog>(dialogs, findIndex_);
-    imageSizeDialog_ = std::make_unique<ImageSizeDialog>(dialogs, name);
+    imageSizeDialog_ = std::make_unique<ImageSizeDialog>(dialogs, menuItemTitle(cmd::ExportImage));
 
     handleCommand(cmd::TimeLapseTick, 0, ProgramCommand);
     window_.showPane(Pane::SkyView, false);

@@ -389,7 +389,7 @@ bool SkyWindow::handleCatalogueCommand(int id) {
             BodyTable precise;
             BodyTable& listed = state_.precisePositions == 1 ? precise : bodies_;
             computeListedBodies(state_, listed);
-            window_.notice(listed.planetListing());
+            window_.tableNotice(listed.planetListing());
             return true;
         }
         case cmd::LoadBrightStar: {

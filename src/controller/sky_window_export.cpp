@@ -59,7 +59,7 @@ int devicePixels(int pixels, double ratio) {
 
 void SkyWindow::exportImageFromMenu() {
     if (images_ == nullptr) return;
-    FileSelection selection{"Export Image", {}, exportFilter_, "sky.png"};
+    FileSelection selection{"Export Image", {}, exportFilter_, "sky.png", {}};
     for (const ExportFormat& f : kExportFormats) selection.filters.emplace_back(f.filter);
     const bool chosen = window_.chooseFileToSave(selection);
     exportFilter_ = selection.filterIndex;

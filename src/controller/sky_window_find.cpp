@@ -1,4 +1,5 @@
 #include "controller/sky_window.h"
+#include "view/found_view_angle.h"
 #include "view/identification_text.h"
 #include "view/map_frame.h"
 #include "view/sky_geometry.h"
@@ -20,8 +21,9 @@ bool SkyWindow::findObject(std::string_view text) {
     return true;
 }
 
-// Centres the view on the object (a body at its place now), plots, and
-// identifies it: the star highlighted, the identification text in the
+// Centres the view on the object (a body at its place now) with a view
+// angle that shows it (a constellation's whole figure), plots, and
+// identifies it: the star or body marked, the identification text in the
 // info box headed by the name it was found by.
 void SkyWindow::showFound(const FoundObject& found) {
     SkyPoint place = found.place;
@@ -36,12 +38,16 @@ void SkyWindow::showFound(const FoundObject& found) {
         place = mapFrameOf(state_).toMap(place);
         centreStateOn(state_, place);
     }
+    state_.viewAngle =
+        foundViewAngle(found, catalog_.references, mapFrameOf(state_), place, state_.viewAngle,
+                       canvas_.view().width, canvas_.view().height);
     replot();
     switch (found.kind) {
         case FoundKind::Star:
             identifyStar(found.starIndex, place, found.name + "\n");
             break;
         case FoundKind::Body:
+            canvas_.highlightBody(place);
             infoBox_->setInfoText(
                 bodyIdentificationText(state_, found.body, bodies_.bodyRecord(found.body)));
             infoBox_->show();

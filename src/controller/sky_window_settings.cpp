@@ -2,6 +2,8 @@
 
 #include "controller/settings_file.h"
 #include "controller/sky_window.h"
+#include "core/command_ids.h"
+#include "ui/menu_bar_table.h"
 #include "ui/untrusted_link_notice.h"
 
 namespace astrivo {
@@ -15,19 +17,32 @@ std::array<std::string, SettingsFileNameCount> fileNameTable(const CatalogFileNa
     return names;
 }
 
+// The ending of settings files, which a name chosen without one gets.
+constexpr const char* kSettingsEnding = "sky";
+
+// `name` with "." and `ending` added when its last part has no ending.
+std::string withEnding(const std::string& name, const std::string& ending) {
+    const std::size_t slash = name.find_last_of('/');
+    const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+    if (base == name.size() || name.find('.', base) != std::string::npos) return name;
+    return name + '.' + ending;
+}
+
 }  // namespace
 
 void SkyWindow::saveSettings() {
-    FileSelection selection{"Open file",
+    FileSelection selection{menuItemTitle(cmd::SaveSettings),
                             {"*.sky", "*"},
                             saveSettingsFilter_,
-                            catalog_.files.fileName(FileName::Settings)};
+                            catalog_.files.fileName(FileName::Settings),
+                            kSettingsEnding};
     bool chosen = window_.chooseFileToSave(selection);
     saveSettingsFilter_ = selection.filterIndex;
     if (!chosen || selection.name.empty()) {
         window_.notice("No file name input.");
         return;
     }
+    selection.name = withEnding(selection.name, selection.defaultEnding);
     // The file lists the file-name table with its own path as the settings
     // name, which becomes the stored name once the file is written.
     std::array<std::string, SettingsFileNameCount> names = fileNameTable(catalog_.files);
@@ -54,7 +69,8 @@ void SkyWindow::loadSettings() {
     FileSelection selection{"Open file",
                             {"*.sky", "*"},
                             loadSettingsFilter_,
-                            catalog_.files.fileName(FileName::Settings)};
+                            catalog_.files.fileName(FileName::Settings),
+                            {}};
     bool chosen = window_.chooseFileToOpen(selection);
     loadSettingsFilter_ = selection.filterIndex;
     if (!chosen || selection.name.empty()) {

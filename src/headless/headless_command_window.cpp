@@ -103,6 +103,11 @@ void HeadlessCommandWindow::processPendingEvents() {
     for (auto& event : waiting) event();
 }
 
+void HeadlessCommandWindow::tableNotice(const std::string& text) {
+    ++tableNotices_;
+    notice(text);
+}
+
 void HeadlessCommandWindow::notice(const std::string& text) {
     notices_.push_back(text);
 }

@@ -49,6 +49,7 @@ class HeadlessCommandWindow : public CommandWindow {
     void setNightPalette(bool on) override { nightPalette_ = on; }
     void processPendingEvents() override;
     void notice(const std::string& text) override;
+    void tableNotice(const std::string& text) override;
     bool chooseFileToOpen(FileSelection& selection) override;
     bool chooseFileToSave(FileSelection& selection) override;
     std::unique_ptr<Timer> createTimer() override;
@@ -90,6 +91,8 @@ class HeadlessCommandWindow : public CommandWindow {
     std::string statusText() const;
     // Returns every notice text shown so far, in order.
     const std::vector<std::string>& notices() const { return notices_; }
+    // Returns how many of them were tables (tableNotice).
+    int tableNoticeCount() const { return tableNotices_; }
     // Returns every file selection asked for so far, in order.
     const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
     // Returns the timers created by the window that still exist.
@@ -136,6 +139,7 @@ class HeadlessCommandWindow : public CommandWindow {
     std::deque<ScriptedFileChoice> fileChoices_;
     bool overwriteConfirmed_ = true;
     std::vector<std::string> notices_;
+    int tableNotices_ = 0;
     std::vector<FileRequest> fileRequests_;
     std::vector<HeadlessTimer*> timers_;
     int exitRequests_ = 0;

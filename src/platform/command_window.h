@@ -25,6 +25,7 @@ struct FileSelection {
     std::vector<std::string> filters;  // patterns, each its own description ("*.dat", "*")
     int filterIndex = 0;               // in: the filter shown first; out: the one last chosen
     std::string name;                  // in: preset name; out: chosen path
+    std::string defaultEnding;         // added (after a ".") to a chosen name that has none
 };
 
 // What the program does to its main window: the menu bar's check marks, the
@@ -58,6 +59,9 @@ class CommandWindow : public EventPump {
     // Shows a modal message box with the caption "Notice", the text (lines
     // separated by "\n") and one default " OK " button; returns when it is pressed.
     virtual void notice(const std::string& text) = 0;
+    // The same for a text whose lines are a table, its columns lined up by
+    // blanks: shown in a fixed-width font where the window has fonts.
+    virtual void tableNotice(const std::string& text) { notice(text); }
     // Modal selection of an existing file in an existing folder. Returns true
     // and sets selection.name when a file was chosen; filterIndex is updated
     // either way.

@@ -24,8 +24,14 @@ void addShortcut(QtCommandWindow& window, const char* objectName, const QKeySequ
 }  // namespace
 
 void addDesktopShortcuts(QtCommandWindow& window) {
-    addShortcut(window, "quitShortcut", QKeySequence(Qt::ControlModifier | Qt::Key_Q),
+    const QKeySequence quit(Qt::ControlModifier | Qt::Key_Q);
+    addShortcut(window, "quitShortcut", quit,
                 [&window] { window.deliverCommand(cmd::Exit, 0, MenuCommand); });
+    // File → Exit shows the key beside it as the menu shows its own
+    // accelerators; the key itself stays with the action above.
+    if (QAction* exit = window.menuAction(cmd::Exit)) {
+        exit->setText(exit->text() + QLatin1Char('\t') + quit.toString(QKeySequence::NativeText));
+    }
     addShortcut(window, "helpShortcut", QKeySequence(Qt::Key_F1),
                 [&window] { window.deliverCommand(cmd::GettingStarted, 0, MenuCommand); });
     addShortcut(window, "fullScreenShortcut", QKeySequence(Qt::Key_F11),

@@ -9,10 +9,12 @@
 #include <algorithm>
 
 #include "core/command_ids.h"
+#include "qt/map_focus.h"
 #include "qt/qt_controls.h"
 #include "qt/qt_file_selection.h"
 #include "qt/qt_menu_bar.h"
 #include "qt/qt_timer.h"
+#include "qt/table_notice.h"
 
 namespace astrivo {
 
@@ -39,6 +41,7 @@ QtCommandWindow::QtCommandWindow(const WindowLayout& layout, const std::string& 
     geoViewPane_ = buildPane("geoViewPane", layout.geoViewPane);
     setCentralWidget(new QWidget(this));
     buildStatusBar(layout.statusBar, layout.pointerReadout);
+    new MapFocus(*this);
 }
 
 QtCommandWindow::~QtCommandWindow() = default;
@@ -160,6 +163,10 @@ void QtCommandWindow::setTitle(const std::string& title) {
 
 void QtCommandWindow::processPendingEvents() {
     QCoreApplication::processEvents();
+}
+
+void QtCommandWindow::tableNotice(const std::string& text) {
+    showTableNotice(this, toQString(text));
 }
 
 void QtCommandWindow::notice(const std::string& text) {

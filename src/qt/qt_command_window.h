@@ -45,6 +45,7 @@ class QtCommandWindow : public QMainWindow, public CommandWindow {
     void setNightPalette(bool on) override { palette_.setNight(on); }
     void processPendingEvents() override;
     void notice(const std::string& text) override;
+    void tableNotice(const std::string& text) override;
     bool chooseFileToOpen(FileSelection& selection) override;
     bool chooseFileToSave(FileSelection& selection) override;
     std::unique_ptr<Timer> createTimer() override;

@@ -2,6 +2,7 @@
 
 #include <QCompleter>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
@@ -21,9 +22,20 @@ ControlDialog::ControlDialog(QWidget* parent, const QString& caption,
     setWindowTitle(caption);
     auto* grid = new QGridLayout(this);
     const std::vector<GridCell> cells = placeControls(controls);
+    std::map<int, int> rowControls;  // controls in each row
+    for (const GridCell& cell : cells) ++rowControls[cell.row];
     for (std::size_t i = 0; i < controls.size(); ++i) {
         QWidget* widget = createControl(controls[i], this, [this](int id) { buttonPressed(id); });
-        grid->addWidget(widget, cells[i].row, cells[i].column);
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label != nullptr && rowControls[cells[i].row] == 1) {
+            // A label alone in its row (a heading, a message line) spans the
+            // dialog and wraps a long text, a refusal's form, rather than
+            // widen the dialog.
+            label->setWordWrap(true);
+            grid->addWidget(widget, cells[i].row, cells[i].column, 1, -1);
+        } else {
+            grid->addWidget(widget, cells[i].row, cells[i].column);
+        }
         controls_.emplace(controls[i].id, widget);
         if (controls[i].kind == ControlKind::TextEntry &&
             (controls[i].attributes & AttrCompleted) != 0) {

@@ -56,6 +56,10 @@ bool chooseFile(QWidget* parent, FileSelection& selection, FileDialogMode mode) 
     if (selection.filterIndex >= 0 && selection.filterIndex < filters.size()) {
         dialog.selectNameFilter(filters[selection.filterIndex]);
     }
+    // The dialog adds the ending itself, so it asks before replacing a file
+    // of the name with the ending.
+    if (!selection.defaultEnding.empty())
+        dialog.setDefaultSuffix(toQString(selection.defaultEnding));
     if (!selection.name.empty()) dialog.selectFile(fromFileSystem(selection.name));
 
     const bool accepted = dialog.exec() == QDialog::Accepted;

@@ -9,14 +9,6 @@ namespace astrivo {
 
 namespace {
 
-// The label as a menu shows it: the key label, if any, after two blanks and
-// a tab, which puts it right-aligned in the menu.
-QString itemText(const MenuItem& item) {
-    QString text = toQString(item.label);
-    if (!item.keyLabel.empty()) text += QStringLiteral("  \t") + toQString(item.keyLabel);
-    return text;
-}
-
 void addItems(QMenu* menu, std::span<const MenuItem> items,
               const std::function<void(int)>& onChosen, std::map<int, QAction*>& actions) {
     for (const MenuItem& item : items) {
@@ -30,7 +22,9 @@ void addItems(QMenu* menu, std::span<const MenuItem> items,
             addItems(submenu, item.submenuItems(), onChosen, actions);
             continue;
         }
-        QAction* action = menu->addAction(itemText(item));
+        // The label alone: the menu shows the item's shortcut beside it as
+        // Qt writes key chords ("Ctrl+Shift+M").
+        QAction* action = menu->addAction(toQString(item.label));
         action->setProperty("astrivoId", item.id);
         action->setEnabled((item.state & MenuSensitive) != 0);
         if (item.isChecked()) setActionCheckMark(action, true);

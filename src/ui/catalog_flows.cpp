@@ -116,7 +116,7 @@ int CatalogFlows::load(Catalogue catalogue) {
     if (!found) {
         result = -2;
         window_.notice("File Not Found!\nBrowse to Location or Cancel");
-        FileSelection selection{"Open file", {}, 0, catalog_.files.fileName(texts.condensed)};
+        FileSelection selection{"Open file", {}, 0, catalog_.files.fileName(texts.condensed), {}};
         if (!choose(selection, remembered_[flowIndex(catalogue)].load, false)) {
             window_.notice("No file name input.");
         } else if (!opensForReading(selection.name)) {
@@ -169,12 +169,12 @@ void CatalogFlows::build(Catalogue catalogue) {
     Remembered& remembered = remembered_[flowIndex(catalogue)];
     window_.notice(texts.firstNotice);
 
-    FileSelection input{texts.inputCaption, {}, 0, catalog_.files.fileName(texts.raw)};
+    FileSelection input{texts.inputCaption, {}, 0, catalog_.files.fileName(texts.raw), {}};
     if (!choose(input, remembered.buildInput, false)) return;
     catalog_.files.setFileName(texts.raw, input.name);
 
     FileSelection output{
-        texts.outputCaption, {}, 0, inWorkingFolder(catalog_.files.fileName(texts.condensed))};
+        texts.outputCaption, {}, 0, inWorkingFolder(catalog_.files.fileName(texts.condensed)), {}};
     if (!choose(output, remembered.buildOutput, true)) return;
     catalog_.files.setFileName(texts.condensed, output.name);
 

@@ -242,4 +242,32 @@ std::span<const MenuItem> menuBarTable() {
     return menuBar;
 }
 
+namespace {
+
+// The label of the item with that id in `items` or their submenus; empty
+// when none has it.
+std::string_view itemLabel(std::span<const MenuItem> items, int id) {
+    for (const MenuItem& item : items) {
+        if (item.isSeparator()) continue;
+        if (item.opensSubmenu()) {
+            if (const std::string_view label = itemLabel(item.submenuItems(), id); !label.empty())
+                return label;
+        } else if (item.id == id) {
+            return item.label;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string menuItemTitle(int id) {
+    std::string title;
+    for (const char c : itemLabel(menuBar, id)) {
+        if (c != '&') title += c;
+    }
+    if (title.ends_with("...")) title.resize(title.size() - 3);
+    return title;
+}
+
 }  // namespace astrivo

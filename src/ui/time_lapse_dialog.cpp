@@ -15,7 +15,7 @@ using K = ControlKind;
 using D = TimeLapseDialog;
 constexpr int Heading = 1003, DaysLabel = 1001, HoursLabel = 1002, MinLabel = 1004;
 constexpr int IntervalLabel = 1007, SecLabel = 1005;
-constexpr const char* kHeadingText = "Time Step::";
+constexpr const char* kHeadingText = "Time Step:";
 
 // What each entry accepts (entry_values.h) and the form the status bar names.
 struct EntryForm {

@@ -193,12 +193,18 @@ class SkyCanvas {
     // highlight cross, both in the highlight colour. The current surface and
     // the last star pixel stay as they were, so an interrupted plot draws on.
     void highlightStar(SkyPoint star, StarStyle style);
+    // Marks a found Sun, Moon or planet the same way, with the highlight
+    // cross alone, which leaves its disc in its own colour.
+    void highlightBody(SkyPoint place);
     // Draws an ellipse of inverted pixels in the box (x, y, width, height)
     // straight on the screen surface, whatever the current surface; drawing
     // the same box again restores the picture under it.
     void drawRubberEllipseOnScreen(int x, int y, int width, int height);
 
   private:
+    // Draws the highlight cross at `place`, and the star symbol of `style`
+    // under it when one is given, straight on the screen surface.
+    void drawHighlight(SkyPoint place, const StarStyle* style);
     // Sets pen and brush of the current surface to one colour.
     void setInk(Colour colour);
     // Sky point of zenith distance z and azimuth az (degrees).

@@ -140,11 +140,19 @@ void SkyCanvas::drawStarSymbol(PixelPoint pixel, StarStyle style, Element colour
 }
 
 void SkyCanvas::highlightStar(SkyPoint star, StarStyle style) {
+    drawHighlight(star, &style);
+}
+
+void SkyCanvas::highlightBody(SkyPoint place) {
+    drawHighlight(place, nullptr);
+}
+
+void SkyCanvas::drawHighlight(SkyPoint place, const StarStyle* style) {
     DrawingSurface* const current = surface_;
     const PixelPoint lastStar = lastStar_;
     surface_ = screen_;
-    drawStar(star, style, Element::Highlight);
-    drawStar(star, StarStyle::HighlightCross, Element::Highlight);
+    if (style != nullptr) drawStar(place, *style, Element::Highlight);
+    drawStar(place, StarStyle::HighlightCross, Element::Highlight);
     surface_ = current;
     lastStar_ = lastStar;
 }

@@ -43,6 +43,30 @@ TEST_F(ReferenceFiles, CommentLineIsSkipped) {
     expectSegment(store.references.constellationLine(1), 10, 20, 30, 40);
 }
 
+// Each header line starts a figure: its name is the text before the
+// abbreviation, and its segments run to the next header; segments before
+// the first header belong to none.
+TEST_F(ReferenceFiles, HeaderLinesNameTheFiguresTheirSegmentsMake) {
+    writeLines(
+        "1 1 2 2\n* Orion (Ori)\n10 20 30 40\n11 21 31 41\n*  Canis Major (CMa)\r\n"
+        "5 6 7 8\n* Empty (Emp)\n* Lynx\n9 9 9 9\n");
+    ASSERT_EQ(store.references.loadConstellationLines(store.files), 5);
+    struct Case {
+        const char* name;
+        int32_t first;
+        int32_t last;
+    };
+    for (const Case& c : {Case{"Orion", 2, 3}, Case{"Canis Major", 4, 4}, Case{"Lynx", 5, 5}}) {
+        const FigureSegments figure = store.references.constellationFigure(c.name);
+        EXPECT_EQ(figure.first, c.first) << c.name;
+        EXPECT_EQ(figure.last, c.last) << c.name;
+    }
+    for (const char* none : {"Empty", "Ori", "orion", "", "Canis"}) {
+        const FigureSegments figure = store.references.constellationFigure(none);
+        EXPECT_LT(figure.last, figure.first) << none;
+    }
+}
+
 TEST_F(ReferenceFiles, BlankOrShortLineKeepsTheNumbersBeforeIt) {
     writeLines("\n1.5 -2.5 3 4\n\n7 8\n");
     EXPECT_EQ(store.references.loadConstellationLines(store.files), 4);

@@ -591,6 +591,8 @@ TEST_F(CommandTest, PlanetInfoShowsTheBodyListingInANotice) {
     ASSERT_EQ(rig.window.notices().size(), 1u);
     EXPECT_EQ(rig.window.notices()[0], rig.sky->bodies().planetListing());
     EXPECT_NE(rig.window.notices()[0].find("Mercury"), std::string::npos);
+    // A table: shown in a fixed-width font, so its columns line up.
+    EXPECT_EQ(rig.window.tableNoticeCount(), 1);
 }
 
 // With precise positions (the desktop's first start) Planet Info lists the

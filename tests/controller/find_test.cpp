@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,9 +15,11 @@
 #include "solar/body_index.h"
 #include "ui/find_dialog.h"
 #include "view/find_index.h"
+#include "view/found_view_angle.h"
 #include "view/identification_text.h"
 #include "view/map_frame.h"
 #include "view/sky_geometry.h"
+#include "view/view_navigation.h"
 #include "window_rig.h"
 
 namespace astrivo {
@@ -75,6 +78,28 @@ class FindTest : public ::testing::Test {
             if (call.op == SurfaceOp::Line && call.pen == kYellow) return true;
         }
         return false;
+    }
+
+    // The yellow highlight lines that went to the screen: the mean of their
+    // ends and how many ends.
+    struct Highlight {
+        double x = 0.0;
+        double y = 0.0;
+        int ends = 0;
+    };
+    Highlight highlightLines() {
+        Highlight lines;
+        for (const SurfaceCall& call : rig.screen.calls()) {
+            if (call.op != SurfaceOp::Line || call.pen != kYellow) continue;
+            lines.x += call.a + call.c;
+            lines.y += call.b + call.d;
+            lines.ends += 2;
+        }
+        if (lines.ends > 0) {
+            lines.x /= lines.ends;
+            lines.y /= lines.ends;
+        }
+        return lines;
     }
 
     WindowRig rig;
@@ -165,12 +190,12 @@ TEST(FindIndexNumbers, TychoNumbersAreWrittenFromThePackedId) {
 
 // ---- Centring, one object of each kind ----
 
-// What a found object shows: the first line of the info box and whether a
-// star is highlighted.
+// What a found object shows: the first line of the info box and whether it
+// is marked.
 struct FoundCase {
     std::string typed;
     std::string heading;  // the info box's first line
-    bool star;            // a star of the catalogue, highlighted
+    bool marked;          // a star of the catalogue or a body, highlighted
 };
 
 class FindEachKind : public FindTest, public ::testing::WithParamInterface<FoundCase> {};
@@ -185,7 +210,7 @@ TEST_P(FindEachKind, CentresPlotsAndIdentifiesInBothViews) {
         EXPECT_EQ(rig.screenPlots(), plots + 1);
         EXPECT_EQ(infoText().substr(0, infoText().find('\n')), c.heading);
         EXPECT_TRUE(sky().infoBox().isShown());
-        EXPECT_EQ(highlighted(), c.star);
+        EXPECT_EQ(highlighted(), c.marked);
         const FoundObject found = FindIndex(sky().catalog()).find(c.typed);
         SkyPoint place = found.place;
         if (found.kind == FoundKind::Body) {
@@ -211,9 +236,111 @@ TEST_P(FindEachKind, CentresPlotsAndIdentifiesInBothViews) {
 INSTANTIATE_TEST_SUITE_P(
     Objects, FindEachKind,
     ::testing::Values(FoundCase{"Sirius", "Sirius", true}, FoundCase{"sirius", "Sirius", true},
-                      FoundCase{"Mars", "Mars", false}, FoundCase{"MOON", "Moon", false},
+                      FoundCase{"Mars", "Mars", true}, FoundCase{"MOON", "Moon", true},
                       FoundCase{"Orion", "Orion", false}, FoundCase{"HR 2491", "HR 2491", true},
                       FoundCase{"2491", "HR 2491", true}, FoundCase{"hr  1708", "HR 1708", true}));
+
+// ---- The view angle a found object is shown with ----
+
+struct FieldCase {
+    std::string typed;
+    float before;  // the view angle before
+    float after;   // the view angle after; 0: the constellation's figure
+};
+
+class FindChoosesAField : public FindTest, public ::testing::WithParamInterface<FieldCase> {
+  protected:
+    // The pixels of every end of the constellation's figure in the view the
+    // state shows now.
+    std::vector<PixelPoint> figurePixels(const std::string& name) {
+        const ReferenceTables& tables = sky().catalog().references;
+        const FigureSegments figure = tables.constellationFigure(name);
+        const ViewGeometry view = stateView(state(), 600, 500);
+        const MapFrame frame = mapFrameOf(state());
+        std::vector<PixelPoint> pixels;
+        for (int32_t i = figure.first; i <= figure.last; ++i) {
+            const ConstellationLine line = tables.constellationLine(i);
+            pixels.push_back(view.skyToPixel(frame.toMap(SkyPoint{line.ra1, line.dec1, 0.0f})));
+            pixels.push_back(view.skyToPixel(frame.toMap(SkyPoint{line.ra2, line.dec2, 0.0f})));
+        }
+        return pixels;
+    }
+};
+
+// A star, body or place is shown a few degrees wide unless the view angle
+// before shows it well; a constellation with its whole figure inside the
+// map, filling a good part of it, and stars plotted around it.
+TEST_P(FindChoosesAField, TheFoundObjectIsShownInAFieldThatShowsIt) {
+    const FieldCase& c = GetParam();
+    for (int view : {cmd::GeoView, cmd::SkyView}) {
+        SCOPED_TRACE(view == cmd::GeoView ? "GeoView" : "SkyView");
+        rig.window.issueCommand(view);
+        state().viewAngle = c.before;
+        ASSERT_TRUE(sky().findObject(c.typed));
+        if (c.after > 0.0f) {
+            EXPECT_EQ(state().viewAngle, c.after);
+            continue;
+        }
+        const std::vector<PixelPoint> pixels = figurePixels(c.typed);
+        ASSERT_GT(pixels.size(), 2u);
+        // Every end inside, at least one beyond half the way to the edge.
+        double farthest = 0.0;
+        for (const PixelPoint& p : pixels) {
+            EXPECT_TRUE(p.inside) << p.x << "," << p.y << " at " << state().viewAngle;
+            farthest = std::max(
+                {farthest, std::fabs(p.x - 300.0) / 300.0, std::fabs(p.y - 250.0) / 250.0});
+        }
+        EXPECT_GT(farthest, 0.5) << state().viewAngle;
+        EXPECT_GT(sky().plotted().starCount(), 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FindChoosesAField,
+    ::testing::Values(FieldCase{"Orion", 0.1f, 0.0f}, FieldCase{"Orion", 90.0f, 0.0f},
+                      FieldCase{"Ursa Major", 0.1f, 0.0f}, FieldCase{"Hydra", 200.0f, 0.0f},
+                      FieldCase{"Cassiopeia", 1.0f, 0.0f}, FieldCase{"Sirius", 0.1f, 5.0f},
+                      FieldCase{"Sirius", 30.0f, 30.0f}, FieldCase{"HR 1708", 61.0f, 5.0f},
+                      FieldCase{"Mars", 200.0f, 5.0f}, FieldCase{"Mars", 0.4f, 5.0f},
+                      FieldCase{"Moon", 0.5f, 0.5f}, FieldCase{"Sun", 60.0f, 60.0f}));
+
+// A view angle that already holds a constellation's whole figure, up to 60
+// degrees, is kept.
+TEST_F(FindTest, AFieldThatHoldsTheFigureIsKept) {
+    state().viewAngle = 0.1f;
+    ASSERT_TRUE(sky().findObject("Orion"));
+    const float figure = state().viewAngle;
+    ASSERT_LT(figure, kWidestKeptViewAngle - 5.0f);
+    state().viewAngle = figure + 5.0f;
+    ASSERT_TRUE(sky().findObject("Orion"));
+    EXPECT_EQ(state().viewAngle, figure + 5.0f);
+    state().viewAngle = figure - 1.0f;
+    ASSERT_TRUE(sky().findObject("Orion"));
+    EXPECT_EQ(state().viewAngle, figure);
+}
+
+// A found Sun, Moon or planet is marked where the plot drew it: the
+// highlight cross centred on its pixel.
+TEST_F(FindTest, AFoundBodyIsMarkedWhereItIsDrawn) {
+    rig.window.issueCommand(cmd::SkyView);
+    for (const char* name : {"Sun", "Moon", "Mars", "Saturn"}) {
+        SCOPED_TRACE(name);
+        state().viewAngle = 20.0f;
+        rig.screen.forget();
+        ASSERT_TRUE(sky().findObject(name));
+        const FoundObject found = FindIndex(sky().catalog()).find(name);
+        PixelPoint drawn{};
+        for (int i = 1; i <= sky().plotted().bodyCount(); ++i) {
+            const PlottedBody body = sky().plotted().body(i);
+            if (body.body == found.body) drawn = {body.x, body.y, true};
+        }
+        ASSERT_TRUE(drawn.inside);
+        const Highlight cross = highlightLines();
+        ASSERT_EQ(cross.ends, 4);
+        EXPECT_NEAR(cross.x, drawn.x, 1.0);
+        EXPECT_NEAR(cross.y, drawn.y, 1.0);
+    }
+}
 
 TEST_F(FindTest, ANamedStarIsTheCatalogueStarAtItsName) {
     const FoundObject found = FindIndex(sky().catalog()).find("Sirius");
@@ -294,17 +421,10 @@ TEST_F(FindTest, WithPrecisePositionsAStarIsCentredAndMarkedWhereItIsDrawn) {
         if (star.starIndex == found.starIndex) drawn = {star.x, star.y, true};
     }
     ASSERT_TRUE(drawn.inside);
-    double x = 0.0, y = 0.0;
-    int ends = 0;
-    for (const SurfaceCall& call : rig.screen.calls()) {
-        if (call.op != SurfaceOp::Line || call.pen != kYellow) continue;
-        x += call.a + call.c;
-        y += call.b + call.d;
-        ends += 2;
-    }
-    ASSERT_GT(ends, 0);
-    EXPECT_NEAR(x / ends, drawn.x, 3.0);
-    EXPECT_NEAR(y / ends, drawn.y, 3.0);
+    const Highlight cross = highlightLines();
+    ASSERT_GT(cross.ends, 0);
+    EXPECT_NEAR(cross.x, drawn.x, 3.0);
+    EXPECT_NEAR(cross.y, drawn.y, 3.0);
 }
 
 TEST_F(FindTest, UnknownTextChangesNothing) {

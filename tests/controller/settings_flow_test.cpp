@@ -82,8 +82,9 @@ TEST(SettingsFlow, SavingWritesTheViewAndTheFileNamesAndKeepsTheChosenName) {
     ASSERT_EQ(rig.window.fileRequests().size(), 1u);
     const FileRequest& request = rig.window.fileRequests()[0];
     EXPECT_TRUE(request.save);
-    EXPECT_EQ(request.selection.caption, "Open file");
+    EXPECT_EQ(request.selection.caption, "Save Settings");
     EXPECT_EQ(request.selection.filters, (std::vector<std::string>{"*.sky", "*"}));
+    EXPECT_EQ(request.selection.defaultEnding, "sky");
     EXPECT_EQ(request.selection.name, (rig.folder() / "Sky1.sky").string());
 
     const std::vector<std::string> lines = fileLines(file);
@@ -99,6 +100,32 @@ TEST(SettingsFlow, SavingWritesTheViewAndTheFileNamesAndKeepsTheChosenName) {
     EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings), file.string());
     // The status bar names the file written.
     EXPECT_EQ(rig.window.statusText(), "Wrote " + file.string());
+}
+
+// A name chosen without an ending gets ".sky"; one with an ending (any) is
+// kept, and a dot in a folder's name is no ending of the file's.
+TEST(SettingsFlow, ANameWithoutAnEndingGetsTheSettingsEnding) {
+    WindowRig rig;
+    SkyWindow& sky = rig.start();
+    fs::create_directories(rig.folder() / "a.b");
+    struct Case {
+        std::string chosen;
+        std::string written;
+    };
+    const Case cases[] = {{"view", "view.sky"},
+                          {"a.b/view", "a.b/view.sky"},
+                          {"view.txt", "view.txt"},
+                          {"other.sky", "other.sky"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        save(rig, rig.folder() / c.chosen);
+        EXPECT_TRUE(rig.window.notices().empty());
+        EXPECT_EQ(fileLines(rig.folder() / c.written).at(0), "ZaraDevoSettings");
+        EXPECT_EQ(sky.catalog().files.fileName(FileName::Settings),
+                  (rig.folder() / c.written).string());
+    }
+    EXPECT_FALSE(fs::exists(rig.folder() / "view"));
+    EXPECT_FALSE(fs::exists(rig.folder() / "view.txt.sky"));
 }
 
 TEST(SettingsFlow, AFolderThatTakesNoNewFileIsNamedInTheNotice) {

@@ -8,6 +8,9 @@
 
 #include "core/command_ids.h"
 #include "core/point_print.h"
+#include "ui/image_size_dialog.h"
+#include "ui/location_dialog.h"
+#include "ui/time_lapse_dialog.h"
 #include "window_rig.h"
 
 namespace astrivo {
@@ -42,6 +45,24 @@ TEST(StartUp, WithTheShippedDataPlotsTheSouthernSkyNow) {
     EXPECT_DOUBLE_EQ(s.centreAz, 180.0);
     EXPECT_DOUBLE_EQ(s.centreAlt, 45.0);
     EXPECT_FLOAT_EQ(s.viewAngle, 90.0f);
+}
+
+// The dialogs a menu item opens are titled after it, not with the main
+// window's creation name "None".
+TEST(StartUp, DialogsAreTitledAfterTheirMenuItems) {
+    WindowRig rig;
+    rig.start();
+    struct Case {
+        int control;  // a control of the dialog
+        const char* title;
+    };
+    for (const Case& c : {Case{LocationDialog::kLatitudeId, "SetLocation"},
+                          Case{TimeLapseDialog::kDaysId, "Time Lapse"},
+                          Case{ImageSizeDialog::kWidthId, "Export Image"}}) {
+        const HeadlessDialog* dialog = rig.dialogs.dialogWithControl(c.control);
+        ASSERT_NE(dialog, nullptr) << c.title;
+        EXPECT_EQ(dialog->caption(), c.title);
+    }
 }
 
 TEST(StartUp, WithoutTheBrightStarFileAsksForItAndPlotsWithoutStars) {

@@ -2,7 +2,8 @@
 # Runs the real program on a desktop as a new user meets it: an X server of
 # its own (Xvfb) with the openbox window manager, an empty working folder,
 # the window maximised by the window manager. Each start must plot its first
-# sky at the pane's real size and fill the pane; after a right click on the
+# sky at the pane's real size and fill the pane; the arrows pan it without a
+# click first, at start and after a dialog closes; after a right click on the
 # map (the info box opens beside it without taking the focus) an accelerator
 # still steps the time, and it does so from the info box too. Then a
 # catalogue of Hipparcos's size is loaded from the menu, and the map is drawn
@@ -133,6 +134,41 @@ at=$(field "$first" at)
 size=$(field "$first" pane)
 cx=$(python3 -c "print(round((${at%,*} + ${size%x*} / 2) * $scale))")
 cy=$(python3 -c "print(round((${at#*,} + ${size#*x} / 2) * $scale))")
+# Takes a screenshot into $1.
+shot() {
+    import -window root -depth 8 "ppm:$1" 2>/dev/null
+}
+
+# Whether the pane on the screen differs from the screenshot $1.
+pane_changed_from() {
+    shot "$scratch/now.ppm" &&
+        python3 "$here/pane_changed.py" "$1" "$scratch/now.ppm" "${at%,*}" "${at#*,}" \
+            "${size%x*}" "${size#*x}" "$scale"
+}
+
+# Waits until two screenshots a moment apart show the same pane; leaves it in $1.
+settled_shot() {
+    local deadline=$((SECONDS + 10))
+    shot "$1"
+    while sleep 0.3 && pane_changed_from "$1"; do
+        ((SECONDS < deadline)) || return 1
+        shot "$1"
+    done
+}
+
+# Without a click first the arrows pan the map: it has the keyboard focus
+# from the start, and again after a dialog (Find, closed by Escape) closes.
+settled_shot "$scratch/start.ppm" || fail "the map does not settle"
+xdotool key Left
+wait_for 10 pane_changed_from "$scratch/start.ppm" || fail "Left at start did not pan the map"
+settled_shot "$scratch/panned.ppm" || fail "the map does not settle after Left"
+xdotool key ctrl+f
+wait_for 10 xdotool search --onlyvisible --name '^Find' || fail "Ctrl-F opened no Find dialog"
+xdotool key Escape
+wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Find'" || fail "Escape left Find open"
+xdotool key Right
+wait_for 10 pane_changed_from "$scratch/panned.ppm" || fail "Right after Find closed did not pan the map"
+
 xdotool mousemove "$cx" "$cy" click 3
 wait_for 10 xdotool search --onlyvisible --name '^Astrivo Info' || fail "no info box after a right click"
 info=$(xdotool search --onlyvisible --name '^Astrivo Info' | head -n1)
@@ -167,28 +203,6 @@ xdotool windowactivate --sync "$info"
 xdotool key ctrl+d
 wait_for 10 trace_of 149 || fail "Ctrl-D in the info box did nothing"
 expect_step Ctrl-D "$(trace_of 147)" "$(trace_of 149)" 1440
-
-# Takes a screenshot into $1.
-shot() {
-    import -window root -depth 8 "ppm:$1" 2>/dev/null
-}
-
-# Whether the pane on the screen differs from the screenshot $1.
-pane_changed_from() {
-    shot "$scratch/now.ppm" &&
-        python3 "$here/pane_changed.py" "$1" "$scratch/now.ppm" "${at%,*}" "${at#*,}" \
-            "${size%x*}" "${size#*x}" "$scale"
-}
-
-# Waits until two screenshots a moment apart show the same pane; leaves it in $1.
-settled_shot() {
-    local deadline=$((SECONDS + 10))
-    shot "$1"
-    while sleep 0.3 && pane_changed_from "$1"; do
-        ((SECONDS < deadline)) || return 1
-        shot "$1"
-    done
-}
 
 # A catalogue of Hipparcos's size in the working folder, loaded by "Load Hip
 # Cat" (its default magnitude limit 7 once made it wait for Plot): the map

@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -20,6 +23,7 @@
 #include "qt/desktop_preferences.h"
 #include "qt/desktop_shortcuts.h"
 #include "qt/qimage_surface.h"
+#include "qt/qt_canvas_widget.h"
 #include "qt/qt_command_window.h"
 #include "qt/qt_dialog_host.h"
 #include "qt/window_placement.h"
@@ -105,6 +109,15 @@ TEST_F(DesktopConventionsTest, NoMenuAcceleratorUsesTheNewKeys) {
         EXPECT_FALSE(added.contains(action->shortcut())) << action->text().toStdString();
     }
     EXPECT_GT(menuShortcuts, 10);
+}
+
+// File → Exit shows Ctrl+Q beside its label, as the menu shows the
+// accelerators of the other items.
+TEST_F(DesktopConventionsTest, ExitShowsCtrlQ) {
+    const QAction* exit = window->menuAction(cmd::Exit);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->text().toStdString(), "E&xit\tCtrl+Q");
+    EXPECT_TRUE(exit->shortcut().isEmpty());
 }
 
 // Ctrl+Q with the program's own window logic behind the window: the window
@@ -240,6 +253,52 @@ TEST_F(DesktopConventionsTest, FirstStartOpensMaximised) {
 // A settings file the user (or a crash of another program) spoiled: a
 // geometry that is no rectangle, or an empty one, is no geometry: the window
 // keeps the size it is created with.
+// Closes the next modal window that opens, from the event loop it runs.
+void closeNextModal() {
+    QTimer::singleShot(50, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+}
+
+// The map has the keyboard focus once the window shows, so the arrows pan
+// without a click first, and gets it back whenever a dialog over the window
+// closes: one of the program's, a notice, a file selection, even when the
+// user was typing in an entry before.
+TEST_F(DesktopConventionsTest, TheMapHasTheFocusAtStartAndAfterEveryDialog) {
+    auto* map = new QtCanvasWidget(600, 500);
+    window->setCanvasWidget(map);
+    window->showPane(Pane::SkyView, false);
+    showActive();
+    EXPECT_TRUE(map->hasFocus());
+    auto* entry =
+        testing::findControl<QLineEdit>(window->paneToolBar(Pane::GeoView), cmd::AltitudeEntry);
+    ASSERT_NE(entry, nullptr);
+
+    QtDialogHost dialogs(window.get());
+    DialogHandler handler;
+    const CommandObject controls[] = {
+        {.kind = ControlKind::Button, .id = cmd::OkButton, .label = " OK "}};
+    std::unique_ptr<Dialog> dialog = dialogs.createDialog("Test", controls, handler);
+    FileSelection selection{"Open file", {"*"}, 0, {}, {}};
+    const std::function<void()> opens[] = {
+        [&dialog] { dialog->showModal(""); },
+        [this] { window->notice("A notice"); },
+        [this, &selection] { window->chooseFileToOpen(selection); },
+    };
+    for (std::size_t i = 0; i < std::size(opens); ++i) {
+        SCOPED_TRACE(i);
+        entry->setFocus(Qt::MouseFocusReason);  // the user went into an entry
+        ASSERT_TRUE(entry->hasFocus());
+        closeNextModal();
+        opens[i]();
+        // The window manager's part: the window is active again.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(map->hasFocus());
+        EXPECT_FALSE(entry->hasFocus());
+    }
+}
+
 TEST_F(DesktopConventionsTest, ASpoiledSettingsFileGivesNoGeometry) {
     const QString path = QStringLiteral(ASTRIVO_TEST_WORKDIR "/placement_spoiled.conf");
     for (const char* text : {"[MainWindow]\ngeometry=@Rect(1 2 -300 0)\nmaximised=false\n",

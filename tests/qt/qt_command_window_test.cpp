@@ -75,7 +75,8 @@ void expectMenuMatches(const QList<QAction*>& actions, std::span<const MenuItem>
         }
         QString label =
             QString::fromUtf8(item.label.data(), static_cast<qsizetype>(item.label.size()));
-        EXPECT_EQ(action->text().section(QLatin1Char('\t'), 0, 0).trimmed(), label) << where;
+        // The label alone: the menu writes the shortcut beside it itself.
+        EXPECT_EQ(action->text(), label) << where;
         EXPECT_EQ(action->property("astrivoId").toInt(), item.id) << where;
         EXPECT_TRUE(action->isEnabled()) << where;
         if (item.opensSubmenu()) {
@@ -85,17 +86,27 @@ void expectMenuMatches(const QList<QAction*>& actions, std::span<const MenuItem>
         }
         EXPECT_EQ(action->isChecked(), item.isChecked()) << where;
         EXPECT_EQ(action->shortcut(), chordOfKeyLabel(item.keyLabel)) << where;
-        if (!item.keyLabel.empty()) {
-            EXPECT_EQ(action->text().section(QLatin1Char('\t'), 1),
-                      QString::fromUtf8(item.keyLabel.data(),
-                                        static_cast<qsizetype>(item.keyLabel.size())))
-                << where;
-        }
     }
 }
 
 TEST_F(QtCommandWindowTest, MenuBarHoldsEveryItemOfTheTable) {
     expectMenuMatches(window->menuBar()->actions(), menuBarTable(), "");
+}
+
+// The menu shows each shortcut as Qt writes key chords, not as the table's
+// key label does ("Ctrl-Shft-M").
+TEST_F(QtCommandWindowTest, ShortcutsAreShownAsQtWritesThem) {
+    struct Case {
+        int id;
+        const char* shown;
+    };
+    for (const Case& c : {Case{cmd::MinusMinute, "Ctrl+Shift+M"}, Case{cmd::Find, "Ctrl+F"},
+                          Case{cmd::PlusDay, "Ctrl+D"}}) {
+        const QAction* action = window->menuAction(c.id);
+        ASSERT_NE(action, nullptr) << c.shown;
+        EXPECT_FALSE(action->text().contains(QLatin1Char('\t'))) << c.shown;
+        EXPECT_EQ(action->shortcut().toString(QKeySequence::NativeText).toStdString(), c.shown);
+    }
 }
 
 TEST_F(QtCommandWindowTest, ChoosingAnItemDeliversItsIdAndLeavesTheCheckMarkToTheProgram) {

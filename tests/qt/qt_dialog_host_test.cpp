@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -72,12 +75,36 @@ TEST_F(QtDialogTest, LocationDialogShowsTheValuesAndReadsTheTypedOnes) {
     });
     answerModalDialog({{1004, "51.4779"}, {1006, "abc"}}, cmd::OkButton, &caption, &shown);
     EXPECT_TRUE(dialog.edit(42.33f, -83.0492f));
-    EXPECT_EQ(caption, QStringLiteral("None"));
+    EXPECT_EQ(caption, QStringLiteral("None"));  // the caption it was given
     EXPECT_EQ(shown[1004], QStringLiteral("42.3300"));
     EXPECT_EQ(shown[1006], QStringLiteral("-83.0492"));
     EXPECT_EQ(again[1006], QStringLiteral("abc"));
     EXPECT_FLOAT_EQ(dialog.latitude(), 51.4779f);
     EXPECT_FLOAT_EQ(dialog.longitude(), -0.0015f);
+}
+
+// The refusal's form replaces the heading; it wraps in the dialog's width
+// rather than widen the dialog.
+TEST_F(QtDialogTest, TheLocationDialogKeepsItsWidthWhenItShowsTheRefusal) {
+    LocationDialog dialog(host, "SetLocation");
+    int firstWidth = 0, secondWidth = 0;
+    QString heading;
+    testing::answerNextModal([&](QWidget*) {
+        testing::answerNextModal([&](QWidget* modal) {
+            secondWidth = modal->width();
+            heading = testing::findControl<QLabel>(modal, 1003)->text();
+            testing::findControl<QPushButton>(modal, cmd::CancelButton)->click();
+        });
+    });
+    testing::answerNextModal([&](QWidget* modal) {
+        firstWidth = modal->width();
+        testing::findControl<QLineEdit>(modal, LocationDialog::kLatitudeId)->setText("abc");
+        testing::findControl<QPushButton>(modal, cmd::OkButton)->click();
+    });
+    EXPECT_FALSE(dialog.edit(42.33f, -83.0492f));
+    EXPECT_GT(heading.size(), 20);
+    EXPECT_GT(firstWidth, 0);
+    EXPECT_EQ(secondWidth, firstWidth);
 }
 
 TEST_F(QtDialogTest, TimeLapseDialogCancelReportsNotAccepted) {
@@ -178,6 +205,54 @@ TEST_F(QtDialogTest, ProgressCancelClearsTheRunningFlagAndLeavesTheDialogOpen) {
     EXPECT_FALSE(progress.isShown());
 }
 
+// A table notice (Planet Info) shows its text in a fixed-width font with
+// every line whole, so its columns line up, on the screen however long; a
+// plain notice keeps the desktop's font.
+TEST_F(QtDialogTest, ATableNoticeIsInAFixedWidthFontWithWholeLines) {
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QString table;
+    for (int i = 0; i < 60; ++i)
+        table += QStringLiteral(
+                     "Body%1  RA=17:36:53.76  Dec=-23:19:50.6  Alt=-28.27  Az=263.18  L=0.00\n")
+                     .arg(i);
+    struct Shown {
+        QString title;
+        QString text;
+        QFont font;
+        bool wraps = true;
+        bool onScreen = false;
+    } shown;
+    testing::answerNextModal([&](QWidget* modal) {
+        shown.title = modal->windowTitle();
+        if (auto* box = modal->findChild<QPlainTextEdit*>(QStringLiteral("tableNoticeText"))) {
+            shown.text = box->toPlainText();
+            shown.font = box->font();
+            shown.wraps = box->lineWrapMode() != QPlainTextEdit::NoWrap;
+        }
+        shown.onScreen = modal->screen()->availableGeometry().contains(modal->frameGeometry());
+        modal->close();
+    });
+    window.tableNotice(table.toStdString());
+    EXPECT_EQ(shown.title, QStringLiteral("Notice"));
+    EXPECT_EQ(shown.text, table);
+    EXPECT_EQ(shown.font.family(), fixed.family());
+    const QFontMetrics metrics(shown.font);
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')),
+              metrics.horizontalAdvance(QLatin1Char('M')));
+    EXPECT_FALSE(shown.wraps);
+    EXPECT_TRUE(shown.onScreen);
+
+    QFont plain;
+    testing::answerNextModal([&](QWidget* modal) {
+        auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        plain = label->font();
+        modal->close();
+    });
+    window.notice("Sun  RA=17:36");
+    EXPECT_NE(plain.family(), fixed.family());
+}
+
 TEST_F(QtDialogTest, OpenFileSelectionTakesAnExistingFileAndRemembersTheFilter) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -186,7 +261,7 @@ TEST_F(QtDialogTest, OpenFileSelectionTakesAnExistingFileAndRemembersTheFilter) 
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
-    FileSelection selection{"Open file", {"*.dat", "*"}, 0, path.toStdString()};
+    FileSelection selection{"Open file", {"*.dat", "*"}, 0, path.toStdString(), {}};
     QString caption;
     testing::answerNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -213,6 +288,30 @@ TEST_F(QtDialogTest, OpenFileSelectionTakesAnExistingFileAndRemembersTheFilter) 
     EXPECT_EQ(filterShown, QStringLiteral("*"));
 }
 
+// A save selection with a default ending adds it to a name typed without
+// one (and so asks before replacing the file of that name), and keeps a
+// name that has an ending.
+TEST_F(QtDialogTest, SaveSelectionAddsTheDefaultEnding) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = QFile::encodeName(folder.path()).toStdString();
+    for (const auto& [typed, chosen] :
+         {std::pair{"plain", "plain.sky"}, std::pair{"other.txt", "other.txt"}}) {
+        FileSelection selection{"Save Settings", {"*.sky", "*"}, 0, path + "/Sky1.sky", "sky"};
+        QString caption;
+        testing::answerNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            caption = dialog->windowTitle();
+            dialog->selectFile(folder.path() + '/' + QString::fromLatin1(typed));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        EXPECT_TRUE(window.chooseFileToSave(selection)) << typed;
+        EXPECT_EQ(selection.name, path + "/" + chosen);
+        EXPECT_EQ(caption, QStringLiteral("Save Settings"));
+    }
+}
+
 // A folder named in Latin-1 under a UTF-8 file system: Qt shows it with a
 // replacement character, but the chosen file must still be made in it.
 TEST_F(QtDialogTest, SaveSelectionKeepsAFolderNameThatIsNotUtf8) {
@@ -221,7 +320,7 @@ TEST_F(QtDialogTest, SaveSelectionKeepsAFolderNameThatIsNotUtf8) {
     const std::string folder = QFile::encodeName(scratch.path()).toStdString() + "/caf\xe9";
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
     for (const char* typed : {"", "other.sky"}) {
-        FileSelection selection{"Open file", {"*.sky", "*"}, 0, folder + "/Sky1.sky"};
+        FileSelection selection{"Open file", {"*.sky", "*"}, 0, folder + "/Sky1.sky", {}};
         testing::answerNextModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);

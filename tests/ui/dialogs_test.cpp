@@ -300,7 +300,7 @@ TEST_F(DialogTest, TimeLapseDialogTakesTheCorrectedStepAtTheNextGo) {
     // The next edit shows the step afresh, under its own heading.
     host.scriptModalAnswer({cmd::CancelButton, {}});
     EXPECT_FALSE(dialog.edit());
-    EXPECT_EQ(dialogWith(1008).readText(1003), "Time Step::");
+    EXPECT_EQ(dialogWith(1008).readText(1003), "Time Step:");
     EXPECT_EQ(dialogWith(1008).readText(1008), "  2");
 }
 
@@ -314,7 +314,7 @@ TEST_F(DialogTest, TimeLapseDialogCancelKeepsTheValues) {
 TEST_F(DialogTest, TimeLapseDialogButtonsAreCancelAndDefaultGo) {
     const auto controls = TimeLapseDialog::controls();
     ASSERT_EQ(controls.size(), 12u);
-    EXPECT_EQ(controls[0].label, "Time Step::");
+    EXPECT_EQ(controls[0].label, "Time Step:");
     EXPECT_EQ(controls[10].id, cmd::CancelButton);
     EXPECT_EQ(controls[10].label, " Cancel ");
     EXPECT_EQ(controls[10].belowId, 1005);

@@ -132,7 +132,7 @@ class FileSelectionTest : public HeadlessWindowTest {
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                    ("astrivo_shell_files_" + std::to_string(::getpid()));
     std::filesystem::path existing = folder / "BS_catalog_cond.dat";
-    FileSelection selection{"Open file", {"*.dat", "*"}, 0, "BS_catalog_cond.dat"};
+    FileSelection selection{"Open file", {"*.dat", "*"}, 0, "BS_catalog_cond.dat", {}};
 
     void SetUp() override {
         HeadlessWindowTest::SetUp();

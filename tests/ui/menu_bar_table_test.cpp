@@ -202,6 +202,17 @@ TEST(MenuBarTable, KeyLabelsNameTheirChords) {
     }
 }
 
+TEST(MenuBarTable, ATitleIsTheLabelWithoutMnemonicAndDots) {
+    EXPECT_EQ(menuItemTitle(cmd::TimeLapse), "Time Lapse");
+    EXPECT_EQ(menuItemTitle(cmd::SetLocation), "SetLocation");
+    EXPECT_EQ(menuItemTitle(cmd::ExportImage), "Export Image");
+    EXPECT_EQ(menuItemTitle(cmd::SaveSettings), "Save Settings");
+    EXPECT_EQ(menuItemTitle(cmd::Exit), "Exit");
+    EXPECT_EQ(menuItemTitle(cmd::About), "About");
+    EXPECT_EQ(menuItemTitle(cmd::FileMenu), "");  // a menu, no item
+    EXPECT_EQ(menuItemTitle(-5), "");
+}
+
 TEST(MenuBarTable, SeparatorsAreDashesWithTheSeparatorId) {
     for (const auto& [path, item] : flatMenuBar()) {
         EXPECT_EQ(item->isSeparator(), item->label == "-") << path << " " << item->label;
