@@ -1,5 +1,7 @@
 #include "ui/menu_bar_table.h"
 
+#include <cctype>
+
 #include "core/command_ids.h"
 
 namespace astrivo {
@@ -264,7 +266,14 @@ std::string_view itemLabel(std::span<const MenuItem> items, int id) {
 std::string menuItemTitle(int id) {
     std::string title;
     for (const char c : itemLabel(menuBar, id)) {
-        if (c != '&') title += c;
+        if (c == '&') continue;
+        // Some labels run their words together ("SetLocation"); a window
+        // title spells them apart.
+        const bool wordStart = !title.empty() &&
+                               std::islower(static_cast<unsigned char>(title.back())) &&
+                               std::isupper(static_cast<unsigned char>(c));
+        if (wordStart) title += ' ';
+        title += c;
     }
     if (title.ends_with("...")) title.resize(title.size() - 3);
     return title;

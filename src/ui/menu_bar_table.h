@@ -13,7 +13,8 @@ std::span<const MenuItem> menuBarTable();
 
 // The title of what the menu item with that command id opens: its label
 // without the mnemonic's "&" and without a closing "..." ("Time Lapse..."
-// gives "Time Lapse"); empty when no item has that id.
+// gives "Time Lapse", "SetLocation..." gives "Set Location"); empty when no
+// item has that id.
 std::string menuItemTitle(int id);
 
 }  // namespace astrivo

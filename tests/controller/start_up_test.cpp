@@ -56,7 +56,7 @@ TEST(StartUp, DialogsAreTitledAfterTheirMenuItems) {
         int control;  // a control of the dialog
         const char* title;
     };
-    for (const Case& c : {Case{LocationDialog::kLatitudeId, "SetLocation"},
+    for (const Case& c : {Case{LocationDialog::kLatitudeId, "Set Location"},
                           Case{TimeLapseDialog::kDaysId, "Time Lapse"},
                           Case{ImageSizeDialog::kWidthId, "Export Image"}}) {
         const HeadlessDialog* dialog = rig.dialogs.dialogWithControl(c.control);

@@ -204,7 +204,7 @@ TEST(MenuBarTable, KeyLabelsNameTheirChords) {
 
 TEST(MenuBarTable, ATitleIsTheLabelWithoutMnemonicAndDots) {
     EXPECT_EQ(menuItemTitle(cmd::TimeLapse), "Time Lapse");
-    EXPECT_EQ(menuItemTitle(cmd::SetLocation), "SetLocation");
+    EXPECT_EQ(menuItemTitle(cmd::SetLocation), "Set Location");
     EXPECT_EQ(menuItemTitle(cmd::ExportImage), "Export Image");
     EXPECT_EQ(menuItemTitle(cmd::SaveSettings), "Save Settings");
     EXPECT_EQ(menuItemTitle(cmd::Exit), "Exit");
