@@ -276,11 +276,11 @@ void BM_PlotTychoGeoViewPrecise(benchmark::State& state) {
     const SideBySide total = timeSideBySide(
         state, "precise", "series",
         [&] {
-            s.precisePositions = 1;
+            s.precisePositions = true;
             return tycho.rig->plot();
         },
         [&] {
-            s.precisePositions = 0;
+            s.precisePositions = false;
             return tycho.rig->plot();
         });
     state.counters["ratio"] = total.ours.wall / total.baseline.wall;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -319,15 +320,17 @@ constexpr ValueOption kValueOptions[] = {
     {"--settings", "a settings file (.sky)", [](std::string_view, Context&) { return true; }},
 };
 
-// An option without a value that sets a flag of the view.
+// An option without a value that sets a flag of the view: the flags of the
+// settings files are ints, the display preferences bools.
+template <typename Flag>
 struct FlagOption {
     const char* name;
-    int SkyState::*flag;
-    int value;
+    Flag SkyState::*flag;
+    Flag value;
 };
 
 // One name may set several flags.
-constexpr FlagOption kFlagOptions[] = {
+constexpr FlagOption<int> kFlagOptions[] = {
     // The layers of the map.
     {"--no-grid", &SkyState::showRaDecGrid, 0},
     {"--no-grid", &SkyState::showAltAzGrid, 0},
@@ -349,11 +352,14 @@ constexpr FlagOption kFlagOptions[] = {
     {"--no-legend", &SkyState::showLegend, 0},
     {"--target", &SkyState::showTarget, 1},
     {"--no-target", &SkyState::showTarget, 0},
-    // The display preferences the desktop remembers and settings files do not hold.
-    {"--ground", &SkyState::showGround, 1},
-    {"--no-ground", &SkyState::showGround, 0},
-    {"--precise", &SkyState::precisePositions, 1},
-    {"--no-precise", &SkyState::precisePositions, 0},
+};
+
+// The display preferences the desktop remembers and settings files do not hold.
+constexpr FlagOption<bool> kPreferenceOptions[] = {
+    {"--ground", &SkyState::showGround, true},
+    {"--no-ground", &SkyState::showGround, false},
+    {"--precise", &SkyState::precisePositions, true},
+    {"--no-precise", &SkyState::precisePositions, false},
 };
 
 const ValueOption* valueOption(std::string_view name) {
@@ -364,15 +370,22 @@ const ValueOption* valueOption(std::string_view name) {
     return nullptr;
 }
 
-bool applyFlag(std::string_view name, SkyState& state) {
+// Sets every flag the table gives that name; false when it gives none.
+template <typename Flag, std::size_t N>
+bool applyFlagOf(const FlagOption<Flag> (&options)[N], std::string_view name, SkyState& state) {
     bool known = false;
-    for (const FlagOption& option : kFlagOptions) {
+    for (const FlagOption<Flag>& option : options) {
         if (name == option.name) {
             state.*option.flag = option.value;
             known = true;
         }
     }
     return known;
+}
+
+bool applyFlag(std::string_view name, SkyState& state) {
+    const bool known = applyFlagOf(kFlagOptions, name, state);
+    return applyFlagOf(kPreferenceOptions, name, state) || known;
 }
 
 // Applies an option without a value; false when there is none of that name.

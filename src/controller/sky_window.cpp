@@ -70,8 +70,8 @@ void SkyWindow::applyDisplayPreferences(const DisplayPreferences& preferences) {
     checkRadio(
         state_.chartStyle == ChartStyle::Modern ? cmd::ChartStyleModern : cmd::ChartStyleClassic,
         {cmd::ChartStyleClassic, cmd::ChartStyleModern});
-    window_.setCheckMark(cmd::Ground, state_.showGround == 1);
-    window_.setCheckMark(cmd::PrecisePositions, state_.precisePositions == 1);
+    window_.setCheckMark(cmd::Ground, state_.showGround);
+    window_.setCheckMark(cmd::PrecisePositions, state_.precisePositions);
 }
 
 void SkyWindow::showSchemeOnWindow() {

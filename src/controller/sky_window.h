@@ -177,6 +177,7 @@ class SkyWindow : public CommandSink, private PlotHost {
     bool handleHelpCommand(int id);
     void strictToggle(int& flag, int id);
     void plainToggle(int& flag, int id);
+    void plainToggle(bool& flag, int id);
     void checkRadio(int chosen, std::initializer_list<int> group);
     void showOnlyPane(Pane shown, Pane hidden);
     // Edits the observer's place; true when the dialog's OK changed it.

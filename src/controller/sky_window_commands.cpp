@@ -111,6 +111,11 @@ void SkyWindow::plainToggle(int& flag, int id) {
     window_.setCheckMark(id, flag == 1);
 }
 
+void SkyWindow::plainToggle(bool& flag, int id) {
+    flag = !flag;
+    window_.setCheckMark(id, flag);
+}
+
 void SkyWindow::checkRadio(int chosen, std::initializer_list<int> group) {
     for (int id : group) window_.setCheckMark(id, id == chosen);
 }
@@ -387,7 +392,7 @@ bool SkyWindow::handleCatalogueCommand(int id) {
             // With precise positions the map's table may be of another
             // frame than the listing's: the listing gets a table of its own.
             BodyTable precise;
-            BodyTable& listed = state_.precisePositions == 1 ? precise : bodies_;
+            BodyTable& listed = state_.precisePositions ? precise : bodies_;
             computeListedBodies(state_, listed);
             window_.tableNotice(listed.planetListing());
             return true;

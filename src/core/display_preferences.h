@@ -17,14 +17,14 @@ struct DisplayPreferences {
 
 // The preferences the sky state is drawn and computed with.
 inline DisplayPreferences preferencesOf(const SkyState& state) {
-    return {state.chartStyle, state.showGround != 0, state.precisePositions != 0};
+    return {state.chartStyle, state.showGround, state.precisePositions};
 }
 
 // Puts the preferences into the sky state.
 inline void applyPreferences(const DisplayPreferences& preferences, SkyState& state) {
     state.chartStyle = preferences.chartStyle;
-    state.showGround = preferences.ground ? 1 : 0;
-    state.precisePositions = preferences.precisePositions ? 1 : 0;
+    state.showGround = preferences.ground;
+    state.precisePositions = preferences.precisePositions;
 }
 
 }  // namespace astrivo

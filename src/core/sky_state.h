@@ -98,8 +98,8 @@ struct SkyState {
     int statusBarShown = 1;
     // Not kept in settings files; the desktop remembers them between runs.
     ChartStyle chartStyle = ChartStyle::Classic;
-    int showGround = 1;        // fill below the horizon in GeoView (Modern only)
-    int precisePositions = 0;  // full theories, delta T and apparent places of date
+    bool showGround = true;         // fill below the horizon in GeoView (Modern only)
+    bool precisePositions = false;  // full theories, delta T and apparent places of date
 
     // Right ascension of the view centre in degrees, in single precision.
     float centreRaDegrees() const { return centreRaHours * 15.0f + centreRaMinutes * 0.25f; }

@@ -49,7 +49,7 @@ void updateHorizonFrame(SkyState& state) {
     static const Novas novas;  // holds nothing but its constant block
     state.julianDate = calendarJulianDate(state, novas);
 
-    if (state.precisePositions == 1) {
+    if (state.precisePositions) {
         // The apparent frame of date: the zenith is at the local apparent
         // sidereal time and the geodetic latitude.
         double ra, dec;

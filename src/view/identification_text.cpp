@@ -37,7 +37,7 @@ enum class PlaceFrame { Catalogue, Map };
 
 void appendAltAz(std::string& out, const SkyState& s, double ra, double dec, PlaceFrame from) {
     double altitude = 0.0, azimuth = 0.0;
-    if (s.precisePositions == 1 && s.viewMode == ViewMode::Geo) {
+    if (s.precisePositions && s.viewMode == ViewMode::Geo) {
         const ApparentFrame frame = apparentFrameOf(s);
         Vec3 v = skyToVector(ra, dec);
         if (from == PlaceFrame::Catalogue) v = MapFrame(frame).toMap(v);

@@ -71,7 +71,7 @@ ApparentFrame apparentFrameOf(const SkyState& state) {
 }
 
 MapFrame mapFrameOf(const SkyState& state) {
-    if (state.precisePositions != 1 || state.viewMode != ViewMode::Geo) return MapFrame{};
+    if (!state.precisePositions || state.viewMode != ViewMode::Geo) return MapFrame{};
     return MapFrame(apparentFrameOf(state));
 }
 

@@ -103,7 +103,7 @@ bool isModern(const PlotContext& plot) {
 
 // Whether the ground of the Modern style covers the part of the view below the horizon.
 bool showsGround(const PlotContext& plot) {
-    return isModern(plot) && plot.state.viewMode == ViewMode::Geo && plot.state.showGround == 1;
+    return isModern(plot) && plot.state.viewMode == ViewMode::Geo && plot.state.showGround;
 }
 
 // Whether a point of the map lies under the ground, where no label is written.
@@ -236,7 +236,7 @@ void summarisePlot(const PlotContext& plot, PlotResult& result) {
     char count[48];
     std::snprintf(count, sizeof count, "Stars Plotted:%d", result.starsDrawn);
     result.statusText = std::string(count) + "   View Center:" + "RA=" + ra + " Dec=" + dec;
-    if (s.precisePositions == 1) result.statusText += kPreciseStatusText;
+    if (s.precisePositions) result.statusText += kPreciseStatusText;
 
     std::snprintf(count, sizeof count, "Stars Plotted=%d\n", result.starsDrawn);
     std::string& info = result.infoText;
@@ -315,7 +315,7 @@ PlotResult plotSky(const PlotContext& plot, PlotTarget target) {
 namespace {
 
 void computeBodiesIn(const SkyState& s, int preciseFrame, BodyTable& bodies) {
-    if (s.precisePositions == 1) {
+    if (s.precisePositions) {
         bodies.computePreciseBodyPositions(apparentFrameOf(s), preciseFrame, s.topocentric);
         return;
     }
@@ -339,7 +339,7 @@ void centreOnBody(SkyState& state, const BodyTable& bodies, int body) {
     if (state.viewMode == ViewMode::Sky) {
         state.centreDec = static_cast<float>(record.dec);
         state.setCentreRa(static_cast<float>(record.ra));
-    } else if (state.precisePositions == 1) {
+    } else if (state.precisePositions) {
         state.centreAlt = record.altitude;
         state.centreAz = record.azimuth;
     } else {

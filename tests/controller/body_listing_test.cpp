@@ -71,7 +71,7 @@ std::vector<Listed> listing(const GoldenLine& g, bool precise) {
                                                      "--lat",         lat,     "--lon",  lon};
     ChartParse parse = parseChartOptions(arguments, SkyState{});
     EXPECT_EQ(parse.error, "");
-    parse.request.state.precisePositions = precise ? 1 : 0;
+    parse.request.state.precisePositions = precise;
     parse.request.state.equinoxMode = 0;
     const std::string csv = chartBodyListing(parse.request);
     std::vector<Listed> rows;

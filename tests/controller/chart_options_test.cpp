@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +50,16 @@ SkyState startState() {
     s.minute = 30.0;
     s.chartStyle = ChartStyle::Modern;
     return s;
+}
+
+// Expects each of the view's int flags to hold its value; a failure names
+// the flag by its place in the list, counted from 0.
+void expectFlags(const SkyState& state,
+                 std::initializer_list<std::pair<int SkyState::*, int>> flags) {
+    int index = 0;
+    for (const auto& [flag, value] : flags) {
+        EXPECT_EQ(state.*flag, value) << "flag " << index++;
+    }
 }
 
 struct GoodLine {
@@ -141,24 +152,24 @@ TEST(ChartOptionsTest, ArgumentLinesGiveTheirView) {
         {"--scheme red --radec-grid --no-altaz-grid --no-lines --legend --no-planets -o s.png",
          [](const ChartRequest& r) {
              EXPECT_EQ(r.state.colourScheme, ColourScheme::RedOnBlack);
-             EXPECT_EQ(r.state.showRaDecGrid, 1);
-             EXPECT_EQ(r.state.showAltAzGrid, 0);
-             EXPECT_EQ(r.state.showConLines, 0);
-             EXPECT_EQ(r.state.showLegend, 1);
-             EXPECT_EQ(r.state.showPlanets, 0);
+             expectFlags(r.state, {{&SkyState::showRaDecGrid, 1},
+                                   {&SkyState::showAltAzGrid, 0},
+                                   {&SkyState::showConLines, 0},
+                                   {&SkyState::showLegend, 1},
+                                   {&SkyState::showPlanets, 0}});
          }},
         {"--con-names --star-names --radec-grid --no-grid --no-names --no-ground -o s.png",
          [](const ChartRequest& r) {
-             EXPECT_EQ(r.state.showConNames, 0);
-             EXPECT_EQ(r.state.showStarNames, 0);
-             EXPECT_EQ(r.state.showPlanetLabels, 0);
-             EXPECT_EQ(r.state.showRaDecGrid, 0);
-             EXPECT_EQ(r.state.showAltAzGrid, 0);
-             EXPECT_EQ(r.state.showGround, 0);
+             expectFlags(r.state, {{&SkyState::showConNames, 0},
+                                   {&SkyState::showStarNames, 0},
+                                   {&SkyState::showPlanetLabels, 0},
+                                   {&SkyState::showRaDecGrid, 0},
+                                   {&SkyState::showAltAzGrid, 0}});
+             EXPECT_FALSE(r.state.showGround);
          }},
         {"--precise --sky -o s.png",
          [](const ChartRequest& r) {
-             EXPECT_EQ(r.state.precisePositions, 1);
+             EXPECT_TRUE(r.state.precisePositions);
              EXPECT_EQ(r.state.viewMode, ViewMode::Sky);
          }},
         {"--list-bodies --csv --time 2001-01-01",
@@ -385,8 +396,8 @@ TEST(ChartOptionsTest, StartStateIsTheWindowsWithTheModernStyleAndTheClock) {
     EXPECT_FLOAT_EQ(start.viewAngle, window.viewAngle);
     EXPECT_FLOAT_EQ(start.latitude, window.latitude);
     EXPECT_GE(start.year, 2024);
-    EXPECT_EQ(start.precisePositions, 1);
-    EXPECT_EQ(window.precisePositions, 0);
+    EXPECT_TRUE(start.precisePositions);
+    EXPECT_FALSE(window.precisePositions);
 }
 
 // Charts and listings compute precise positions unless --no-precise asks
@@ -394,16 +405,16 @@ TEST(ChartOptionsTest, StartStateIsTheWindowsWithTheModernStyleAndTheClock) {
 TEST(ChartOptionsTest, PrecisePositionsByDefaultAndTheSeriesWithNoPrecise) {
     struct PreciseLine {
         const char* line;
-        int precise;
+        bool precise;
     };
     const PreciseLine lines[] = {
-        {"-o a.png", 1},
-        {"--precise -o a.png", 1},
-        {"--no-precise -o a.png", 0},
-        {"--no-precise --precise -o a.png", 1},
-        {"--precise --no-precise -o a.png", 0},
-        {"--list-bodies", 1},
-        {"--list-bodies --csv --no-precise", 0},
+        {"-o a.png", true},
+        {"--precise -o a.png", true},
+        {"--no-precise -o a.png", false},
+        {"--no-precise --precise -o a.png", true},
+        {"--precise --no-precise -o a.png", false},
+        {"--list-bodies", true},
+        {"--list-bodies --csv --no-precise", false},
     };
     for (const PreciseLine& c : lines) {
         SCOPED_TRACE(c.line);

@@ -151,10 +151,10 @@ const CommandRow kCommandRows[] = {
      {161}, magLimitsBut(161), true},
     {"Mag13", cmd::MagLimit13, noChange, [](SkyState& s) { s.magLimit = 13.0f; },
      {cmd::MagLimit13}, magLimitsBut(cmd::MagLimit13), true},
-    {"GroundOff", cmd::Ground, noChange, [](SkyState& s) { s.showGround = 0; },
+    {"GroundOff", cmd::Ground, noChange, [](SkyState& s) { s.showGround = false; },
      {}, {cmd::Ground}, true},
-    {"GroundOn", cmd::Ground, [](SkyState& s) { s.showGround = 0; },
-     [](SkyState& s) { s.showGround = 1; }, {cmd::Ground}, {}, true},
+    {"GroundOn", cmd::Ground, [](SkyState& s) { s.showGround = false; },
+     [](SkyState& s) { s.showGround = true; }, {cmd::Ground}, {}, true},
     {"PlanetsOff", cmd::Planets, noChange, [](SkyState& s) { s.showPlanets = 0; },
      {}, {cmd::Planets}, true},
     // Nav
@@ -736,7 +736,7 @@ TEST(PrecisePositionsCommand, TogglesItsMarkReplotsAndNamesTheModeInTheStatusBar
     const int plots = rig.screenPlots();
     rig.window.issueCommand(cmd::PrecisePositions);
     const SkyState& precise = rig.sky->state();
-    EXPECT_EQ(precise.precisePositions, 1);
+    EXPECT_TRUE(precise.precisePositions);
     EXPECT_TRUE(rig.window.isChecked(cmd::PrecisePositions));
     EXPECT_EQ(rig.screenPlots(), plots + 1);
     const std::string suffix = "   Precise Positions";
@@ -751,7 +751,7 @@ TEST(PrecisePositionsCommand, TogglesItsMarkReplotsAndNamesTheModeInTheStatusBar
     EXPECT_LT(shift, 5.0);
 
     rig.window.issueCommand(cmd::PrecisePositions);
-    EXPECT_EQ(rig.sky->state().precisePositions, 0);
+    EXPECT_FALSE(rig.sky->state().precisePositions);
     EXPECT_FALSE(rig.window.isChecked(cmd::PrecisePositions));
     EXPECT_EQ(rig.screenPlots(), plots + 2);
     EXPECT_EQ(rig.window.statusText(), statusBefore);

@@ -8,11 +8,14 @@
 #include <string>
 
 #include "core/point_print.h"
+#include "support/angular_separation.h"
 #include "view/angle_text.h"
 #include "view/body_table.h"
 
 namespace astrivo {
 namespace {
+
+using testing::separation;
 
 constexpr double kJ2000 = 2451545.0;
 constexpr double kArcsecond = 1.0 / 3600.0;  // degrees
@@ -24,13 +27,6 @@ constexpr int kOfDate = 0;
 constexpr int kJ2000Frame = 1;
 constexpr int kGeocentric = 0;
 constexpr int kTopocentric = 1;
-
-double separation(double ra1, double dec1, double ra2, double dec2) {
-    const double d = M_PI / 180.0;
-    const double c = std::sin(dec1 * d) * std::sin(dec2 * d) +
-                     std::cos(dec1 * d) * std::cos(dec2 * d) * std::cos((ra1 - ra2) * d);
-    return std::acos(std::fmin(1.0, std::fmax(-1.0, c))) / d;
-}
 
 struct PlaceCase {
     const char* name;

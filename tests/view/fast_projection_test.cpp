@@ -17,6 +17,7 @@
 
 #include "core/c_locale_scope.h"
 #include "core/sky_state.h"
+#include "support/silent_progress.h"
 #include "view/canvas_rig.h"
 #include "view/horizon_frame.h"
 #include "view/plot_pipeline.h"
@@ -31,12 +32,6 @@ namespace fs = std::filesystem;
 
 constexpr int kRandomStars = 100000;
 constexpr double kNearWhole = 1e-9;
-
-class NoProgress : public ProgressReporter {
-  public:
-    void setProgress(int) override {}
-    int isRunning() override { return 1; }
-};
 
 class QuietHost : public PlotHost {
   public:
@@ -211,7 +206,7 @@ class FastProjection : public ::testing::TestWithParam<ViewCase> {
 TEST_P(FastProjection, ShippedCatalogueLandsOnTheSamePixels) {
     CatalogSet store;
     store.files.setFileName(FileName::BrightStarCondensed, ASTRIVO_DATADIR "/BS_catalog_cond.dat");
-    NoProgress progress;
+    testing::SilentProgress progress;
     ASSERT_EQ(store.stars.load(Catalogue::BrightStar, store.files, progress), 9110);
     expectSamePixels(store, 0);
 }
@@ -385,13 +380,13 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
     struct LayerCase {
         ViewMode mode;
         float viewAngle;
-        std::size_t plotted;  // at least this many stars are plotted
-        int precise = 0;      // precise positions (in 2026: stars carried 0.36 degree)
+        std::size_t plotted;   // at least this many stars are plotted
+        bool precise = false;  // precise positions (in 2026: stars carried 0.36 degree)
     };
     for (const LayerCase& c :
          {LayerCase{ViewMode::Sky, 60.0f, 3000}, LayerCase{ViewMode::Geo, 60.0f, 3000},
           LayerCase{ViewMode::Sky, 8.0f, 50}, LayerCase{ViewMode::Geo, 8.0f, 50},
-          LayerCase{ViewMode::Geo, 60.0f, 3000, 1}, LayerCase{ViewMode::Geo, 8.0f, 50, 1}}) {
+          LayerCase{ViewMode::Geo, 60.0f, 3000, true}, LayerCase{ViewMode::Geo, 8.0f, 50, true}}) {
         const ViewMode mode = c.mode;
         SCOPED_TRACE(std::to_string(static_cast<int>(mode)) + " " + std::to_string(c.viewAngle) +
                      " " + std::to_string(c.precise));
@@ -405,7 +400,7 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
         state.showConLines = 0;
         state.showPlanets = 0;
         state.precisePositions = c.precise;
-        if (c.precise == 1) state.year = 2026;
+        if (c.precise) state.year = 2026;
         BodyTable bodies;
         QuietHost host;
         PlotContext plot{state, store, bodies, rig.canvas, rig.stars, host};
@@ -428,7 +423,7 @@ TEST(FastStarLayer, PlotsTheSameStarsAndSymbolsAsThePerStarPath) {
         // rounded to single precision, as places are stored, and the prepared
         // path the exact one: a star within that rounding of a pixel's edge
         // may land one pixel over. A handful at most.
-        const int slack = c.precise;
+        const int slack = c.precise ? 1 : 0;
         int overs = 0;
         for (std::size_t i = 0; i < plain.first.size(); ++i) {
             EXPECT_EQ(fast.first[i].starIndex, plain.first[i].starIndex) << i;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "catalog/catalog_set.h"
+#include "support/silent_progress.h"
 #include "view/canvas_rig.h"
 #include "view/plot_pipeline.h"
 
@@ -29,12 +30,6 @@ class QuietHost : public PlotHost {
     void reportStarProgress(std::string_view text) override { info = text; }
     void processPendingEvents() override {}
     std::string info;
-};
-
-class NoProgress : public ProgressReporter {
-  public:
-    void setProgress(int) override {}
-    int isRunning() override { return 1; }
 };
 
 // A SkyView plot centred on (0°, 0°), 90° wide, on a 600 x 500 canvas, of a
@@ -61,7 +56,7 @@ class HostilePlot : public ::testing::Test {
         std::fputs(lines.c_str(), out);
         std::fclose(out);
         store.files.setFileName(FileName::BrightStarCondensed, path);
-        NoProgress progress;
+        testing::SilentProgress progress;
         store.stars.load(Catalogue::BrightStar, store.files, progress);
         std::remove(path.c_str());
     }

@@ -14,6 +14,7 @@
 #include "astrometry/novas.h"
 #include "core/c_locale_scope.h"
 #include "solar/body_index.h"
+#include "support/silent_progress.h"
 #include "view/angle_text.h"
 #include "view/canvas_rig.h"
 #include "view/map_frame.h"
@@ -42,12 +43,6 @@ class RecordingHost : public PlotHost {
     std::vector<std::string> infos;
     int eventRounds = 0;
     std::function<void()> onEvents;
-};
-
-class NoProgress : public ProgressReporter {
-  public:
-    void setProgress(int) override {}
-    int isRunning() override { return 1; }
 };
 
 struct Star {
@@ -81,7 +76,7 @@ class PlotPipeline : public ::testing::Test {
         }
         std::fclose(out);
         store.files.setFileName(FileName::BrightStarCondensed, file.string());
-        NoProgress progress;
+        testing::SilentProgress progress;
         ASSERT_EQ(store.stars.load(Catalogue::BrightStar, store.files, progress),
                   static_cast<int>(stars.size()));
         fs::remove(file);
@@ -236,7 +231,7 @@ TEST_F(PlotPipeline, PrecisePositionsLeaveTheSkyViewMapInTheCatalogueFrame) {
     state.month = 12;
     state.day = 16;
     state.julianDate = 2461390.5;
-    const auto plottedStars = [&](int precise) {
+    const auto plottedStars = [&](bool precise) {
         state.precisePositions = precise;
         plot();
         std::vector<std::pair<int, int>> pixels;
@@ -245,9 +240,9 @@ TEST_F(PlotPipeline, PrecisePositionsLeaveTheSkyViewMapInTheCatalogueFrame) {
         }
         return pixels;
     };
-    const std::vector<std::pair<int, int>> catalogueFrame = plottedStars(0);
+    const std::vector<std::pair<int, int>> catalogueFrame = plottedStars(false);
     ASSERT_GT(catalogueFrame.size(), 50u);
-    EXPECT_EQ(plottedStars(1), catalogueFrame);
+    EXPECT_EQ(plottedStars(true), catalogueFrame);
     EXPECT_FALSE(mapFrameOf(state).ofDate());
 
     // The same state in GeoView is drawn in the frame of date.
@@ -285,7 +280,7 @@ TEST_F(PlotPipeline, WithPrecisePositionsBodiesAreDrawnAtTheirTopocentricHorizon
         SCOPED_TRACE(c.name);
         state = SkyState{};
         state.viewMode = ViewMode::Geo;
-        state.precisePositions = 1;
+        state.precisePositions = true;
         state.showPlanets = 1;
         state.year = c.year;
         state.month = c.month;

@@ -259,7 +259,7 @@ TEST(ListedBodiesTest, TheMoonStandsInTheFrameTheListingsHeadingNames) {
         ++seen;
         SkyState state;
         state.viewMode = ViewMode::Geo;
-        state.precisePositions = 1;
+        state.precisePositions = true;
         state.topocentric = 1;
         state.latitude = static_cast<float>(g.latitude);
         state.longitude = static_cast<float>(g.longitude);

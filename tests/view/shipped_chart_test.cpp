@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "catalog/catalog_set.h"
+#include "support/silent_progress.h"
 #include "view/canvas_rig.h"
 #include "view/label_contrast.h"
 #include "view/label_placement.h"
@@ -37,12 +38,6 @@ class QuietHost : public PlotHost {
     void reportStage(std::string_view) override {}
     void reportStarProgress(std::string_view) override {}
     void processPendingEvents() override {}
-};
-
-class NoProgress : public ProgressReporter {
-  public:
-    void setProgress(int) override {}
-    int isRunning() override { return 1; }
 };
 
 std::string shipped(const char* name) {
@@ -92,7 +87,7 @@ class ShippedChart : public ::testing::TestWithParam<ChartCase> {
         catalog_->files.setFileName(FileName::ConstellationLines, shipped("ConLines.dat"));
         catalog_->files.setFileName(FileName::ConstellationNames, shipped("ConNames.dat"));
         catalog_->files.setFileName(FileName::StarNames, shipped("StarNames.dat"));
-        NoProgress progress;
+        testing::SilentProgress progress;
         loaded_ = catalog_->stars.load(Catalogue::BrightStar, catalog_->files, progress);
         catalog_->references.loadConstellationLines(catalog_->files);
         catalog_->references.loadConstellationNames(catalog_->files);

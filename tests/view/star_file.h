@@ -11,16 +11,9 @@
 #include "catalog/catalog_set.h"
 #include "core/c_locale_scope.h"
 #include "core/sky_point.h"
-#include "platform/progress_reporter.h"
+#include "support/silent_progress.h"
 
 namespace astrivo::testing {
-
-// A progress reporter that never cancels, for loads in tests.
-class SilentProgress : public ProgressReporter {
-  public:
-    void setProgress(int) override {}
-    int isRunning() override { return 1; }
-};
 
 // Fills the store from a condensed Hipparcos file of the given stars.
 inline void loadStars(CatalogSet& store, const std::vector<SkyPoint>& stars) {
