@@ -166,6 +166,10 @@ xdotool key ctrl+f
 wait_for 10 xdotool search --onlyvisible --name '^Find' || fail "Ctrl-F opened no Find dialog"
 xdotool key Escape
 wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Find'" || fail "Escape left Find open"
+# A key typed before the window manager hands the focus back from the closed
+# dialog goes nowhere, whatever the program does: press once it has.
+wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $main ]" ||
+    fail "the main window was not active again after Find closed"
 xdotool key Right
 wait_for 10 pane_changed_from "$scratch/panned.ppm" || fail "Right after Find closed did not pan the map"
 
