@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "astrometry/novas.h"
-#include "view/sky_geometry.h"
+#include "sky/sky_geometry.h"
 
 namespace astrivo {
 namespace {

@@ -16,14 +16,15 @@
 #include <vector>
 
 #include "catalog/catalog_set.h"
+#include "chart/plot_pipeline.h"
 #include "headless/recording_surface.h"
 #include "offscreen_application.h"
 #include "process_launch.h"
 #include "qt/qimage_surface.h"
 #include "quiet_reporters.h"
+#include "sky/body_table.h"
 #include "stopwatch.h"
 #include "tycho_sized_file.h"
-#include "view/plot_pipeline.h"
 
 namespace astrivo {
 namespace {
@@ -147,8 +148,8 @@ void BM_ChartTychoWholeProcess(benchmark::State& state) {
         StarLayer layer(canvas);
         QuietHost host;
         const bench::Stopwatch plot;
-        prepareView(view, store.stars, bodies);
-        plotSky({view, store, bodies, canvas, layer, host}, PlotTarget::Screen);
+        const SkyScene scene = prepareView(view, store.stars, bodies);
+        plotSky({view, store, scene, canvas, layer, host}, PlotTarget::Screen);
         plotTotal += plot.wallSeconds();
 
         wholeTotal += whole;

@@ -12,8 +12,8 @@
 #include "catalog/condensed_lines.h"
 #include "catalog/data_folders.h"
 #include "core/point_print.h"
+#include "pointer/find_index.h"
 #include "quiet_reporters.h"
-#include "view/find_index.h"
 
 namespace astrivo {
 namespace {

@@ -27,15 +27,16 @@
 #include <vector>
 
 #include "catalog/catalog_set.h"
+#include "chart/plot_pipeline.h"
 #include "core/sky_state.h"
 #include "headless/recording_surface.h"
 #include "offscreen_application.h"
 #include "process_status.h"
 #include "qt/qimage_surface.h"
 #include "quiet_reporters.h"
+#include "sky/body_table.h"
 #include "stopwatch.h"
 #include "tycho_sized_file.h"
-#include "view/plot_pipeline.h"
 
 namespace astrivo {
 namespace {
@@ -65,8 +66,9 @@ Timing timed(Work&& work) {
 }
 
 // Prepares the view and plots it as the sky window does, keeping the result.
-void prepareAndPlot(SkyState& state, const PlotContext& context, PlotResult& result) {
-    prepareView(state, context.catalog.stars, context.bodies);
+void prepareAndPlot(SkyState& state, BodyTable& bodies, SkyScene& scene, const PlotContext& context,
+                    PlotResult& result) {
+    scene = prepareView(state, context.catalog.stars, bodies);
     result = plotSky(context, PlotTarget::Screen);
 }
 
@@ -87,8 +89,9 @@ struct PlotRig {
     StarLayer stars{canvas};
     StarLayer plainStars{plainCanvas};
     QuietHost host;
-    PlotContext context{state, store, bodies, canvas, stars, host};
-    PlotContext plainContext{state, store, bodies, plainCanvas, plainStars, host};
+    SkyScene scene;
+    PlotContext context{state, store, scene, canvas, stars, host};
+    PlotContext plainContext{state, store, scene, plainCanvas, plainStars, host};
     PlotResult result;  // of the last plot, ours or the straightforward one
 
     PlotRig(int width, int height) {
@@ -105,11 +108,11 @@ struct PlotRig {
 
     // Plots once on our canvas; returns the time it took.
     Timing plot() {
-        return timed([&] { prepareAndPlot(state, context, result); });
+        return timed([&] { prepareAndPlot(state, bodies, scene, context, result); });
     }
     // Plots once the straightforward way; returns the time it took.
     Timing plotStraightforward() {
-        return timed([&] { prepareAndPlot(state, plainContext, result); });
+        return timed([&] { prepareAndPlot(state, bodies, scene, plainContext, result); });
     }
 
     std::vector<PlottedStar> plotted() const {
@@ -305,7 +308,8 @@ RecordingSurface recordPlot(PlotRig& rig, int width, int height) {
     canvas.setSize(width, height);
     buffer.forget();  // the canvas's first fill of its buffer is no part of a plot
     PlotResult result;
-    prepareAndPlot(rig.state, {rig.state, rig.store, rig.bodies, canvas, stars, rig.host}, result);
+    prepareAndPlot(rig.state, rig.bodies, rig.scene,
+                   {rig.state, rig.store, rig.scene, canvas, stars, rig.host}, result);
     return buffer;
 }
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "chart/plot_host.h"
 #include "platform/progress_reporter.h"
-#include "view/plot_host.h"
 
 namespace astrivo::bench {
 

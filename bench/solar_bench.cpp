@@ -8,9 +8,9 @@
 // pass, alternately in every iteration, with their ratio.
 #include <benchmark/benchmark.h>
 
+#include "sky/body_table.h"
+#include "sky/precise_bodies.h"
 #include "stopwatch.h"
-#include "view/body_table.h"
-#include "view/precise_bodies.h"
 
 namespace astrivo {
 namespace {

@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-// Writes the golden ephemeris that tests/view/body_ephemeris_test.cpp compares
+// Writes the golden ephemeris that tests/sky/body_ephemeris_test.cpp compares
 // the body positions with: geocentric places of the Sun, Mercury ... Pluto and
 // the Moon from the independent npm package astronomy-engine (VSOP87 / ELP
 // based, with its own light time, aberration, precession and nutation).

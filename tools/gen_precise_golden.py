@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the golden ephemeris that tests/view/precise_bodies_test.cpp
+"""Writes the golden ephemeris that tests/sky/precise_bodies_test.cpp
 compares the precise body positions with: apparent geocentric places of
 date of the Sun, Mercury ... Pluto and the Moon from PyEphem (Debian's
 python3-ephem, its own VSOP87, lunar theory, light time, aberration,

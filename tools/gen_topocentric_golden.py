@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the golden table that tests/view/topocentric_bodies_test.cpp
+"""Writes the golden table that tests/sky/precise_bodies_test.cpp
 compares the precise body places and the apparent diameters with: for a few
 instants and places, each of the Sun, Mercury ... Pluto and the Moon as
 PyEphem (Debian's python3-ephem) computes it for an observer at sea level

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "astrometry/novas.h"
+#include "chart/page_composition.h"
 #include "controller/time_control.h"
 #include "core/sky_state.h"
-#include "view/page_composition.h"
 
 namespace astrivo {
 

@@ -9,8 +9,8 @@
 #include "catalog/data_folders.h"
 #include "catalog/line_reader.h"
 #include "core/command_ids.h"
-#include "view/body_listing_csv.h"
-#include "view/horizon_frame.h"
+#include "sky/body_listing_csv.h"
+#include "sky/horizon_frame.h"
 
 namespace astrivo {
 namespace {

@@ -12,9 +12,9 @@
 #include "controller/time_control.h"
 #include "core/calendar_date.h"
 #include "core/display_preferences.h"
+#include "pointer/view_navigation.h"
+#include "sky/horizon_frame.h"
 #include "ui/image_size_dialog.h"
-#include "view/horizon_frame.h"
-#include "view/view_navigation.h"
 
 namespace astrivo {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "catalog/catalogue.h"
+#include "chart/page_composition.h"
 #include "core/sky_state.h"
 #include "platform/image_target.h"
-#include "view/page_composition.h"
 
 namespace astrivo {
 

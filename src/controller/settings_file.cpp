@@ -15,8 +15,8 @@
 #include "core/calendar_date.h"
 #include "core/point_print.h"
 #include "core/value_ranges.h"
+#include "pointer/view_navigation.h"
 #include "ui/read_failure_notice.h"
-#include "view/view_navigation.h"
 
 namespace astrivo {
 namespace {

@@ -79,9 +79,9 @@ void SkyWindow::showSchemeOnWindow() {
 }
 
 void SkyWindow::plot(PlotTarget target) {
-    prepareView(state_, catalog_.stars, bodies_);
+    scene_ = prepareView(state_, catalog_.stars, bodies_);
     writeToolbar();
-    const PlotContext context{state_, catalog_, bodies_, canvas_, stars_, *this};
+    const PlotContext context{state_, catalog_, scene_, canvas_, stars_, *this};
     if (target == PlotTarget::Screen) {
         pacing_.timeScreenPlot([&] { lastPlot_ = plotSky(context, target); });
     } else {

@@ -7,6 +7,10 @@
 
 #include "astrometry/novas.h"
 #include "catalog/catalog_set.h"
+#include "chart/page_composition.h"
+#include "chart/plot_pipeline.h"
+#include "chart/sky_canvas.h"
+#include "chart/star_layer.h"
 #include "controller/plot_pacing.h"
 #include "controller/time_lapse.h"
 #include "core/display_preferences.h"
@@ -17,6 +21,9 @@
 #include "platform/drawing_surface.h"
 #include "platform/image_target.h"
 #include "platform/printer.h"
+#include "pointer/find_index.h"
+#include "pointer/pointer_tracker.h"
+#include "sky/body_table.h"
 #include "ui/catalog_flows.h"
 #include "ui/find_dialog.h"
 #include "ui/image_size_dialog.h"
@@ -24,13 +31,6 @@
 #include "ui/location_dialog.h"
 #include "ui/progress_dialog.h"
 #include "ui/remembered_choices.h"
-#include "view/body_table.h"
-#include "view/find_index.h"
-#include "view/page_composition.h"
-#include "view/plot_pipeline.h"
-#include "view/pointer_tracker.h"
-#include "view/sky_canvas.h"
-#include "view/star_layer.h"
 
 namespace astrivo {
 
@@ -216,6 +216,8 @@ class SkyWindow : public CommandSink, private PlotHost {
     CatalogSet catalog_;
     Novas novas_;
     BodyTable bodies_;
+    // Where everything stood at the last plot.
+    SkyScene scene_;
     SkyState state_;
     // The star layer comes first: its sky index works out its zones with
     // much trigonometry, which runs several times slower once the canvas

@@ -4,8 +4,8 @@
 #include "controller/sky_window.h"
 #include "controller/time_control.h"
 #include "core/command_ids.h"
+#include "pointer/view_navigation.h"
 #include "solar/body_index.h"
-#include "view/view_navigation.h"
 
 namespace astrivo {
 namespace {
@@ -265,7 +265,7 @@ bool SkyWindow::handleNavCommand(int id) {
                  {cmd::GotoNeptune, kNeptune}, {cmd::GotoPluto, kPluto}};
     for (const auto& entry : kGoto) {
         if (entry.id == id) {
-            centreOnBody(state_, bodies_, entry.body);
+            centreOnBody(state_, scene_, entry.body);
             autoReplot();
             return true;
         }

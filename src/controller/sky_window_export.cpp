@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "chart/page_composition.h"
 #include "controller/chart_caption.h"
 #include "controller/sky_window.h"
 #include "ui/untrusted_link_notice.h"
-#include "view/page_composition.h"
 
 namespace astrivo {
 namespace {

@@ -1,9 +1,9 @@
 #include "controller/sky_window.h"
-#include "view/found_view_angle.h"
-#include "view/identification_text.h"
-#include "view/map_frame.h"
-#include "view/sky_geometry.h"
-#include "view/view_navigation.h"
+#include "pointer/found_view_angle.h"
+#include "pointer/view_navigation.h"
+#include "sky/identification_text.h"
+#include "sky/map_frame.h"
+#include "sky/sky_geometry.h"
 
 namespace astrivo {
 
@@ -28,10 +28,10 @@ bool SkyWindow::findObject(std::string_view text) {
 void SkyWindow::showFound(const FoundObject& found) {
     SkyPoint place = found.place;
     if (found.kind == FoundKind::Body) {
-        computeBodies(state_, bodies_);
+        scene_ = computeScene(state_, bodies_);
         const BodyRecord record = bodies_.bodyRecord(found.body);
         place = {static_cast<float>(record.ra), static_cast<float>(record.dec), 0.0f};
-        centreOnBody(state_, bodies_, found.body);
+        centreOnBody(state_, scene_, found.body);
     } else {
         // A catalogue place, carried onto the map (of date with precise
         // positions in GeoView).

@@ -1,7 +1,7 @@
 #include "controller/sky_window.h"
 #include "core/command_ids.h"
-#include "view/pointer_readout.h"
-#include "view/view_navigation.h"
+#include "pointer/pointer_readout.h"
+#include "pointer/view_navigation.h"
 
 namespace astrivo {
 

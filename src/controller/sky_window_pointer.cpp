@@ -1,9 +1,9 @@
 #include "controller/sky_window.h"
-#include "view/identification_text.h"
-#include "view/map_frame.h"
-#include "view/nearest_plotted.h"
-#include "view/sky_geometry.h"
-#include "view/view_navigation.h"
+#include "pointer/nearest_plotted.h"
+#include "pointer/view_navigation.h"
+#include "sky/identification_text.h"
+#include "sky/map_frame.h"
+#include "sky/sky_geometry.h"
 
 namespace astrivo {
 

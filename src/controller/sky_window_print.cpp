@@ -2,10 +2,10 @@
 #include <filesystem>
 #include <string>
 
+#include "chart/page_composition.h"
 #include "controller/chart_caption.h"
 #include "controller/sky_window.h"
 #include "controller/time_control.h"
-#include "view/page_composition.h"
 
 namespace astrivo {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "view/horizon_frame.h"
+#include "sky/horizon_frame.h"
 
 namespace astrivo {
 

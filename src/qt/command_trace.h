@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
+#include "chart/sky_canvas.h"
 #include "controller/plot_pacing.h"
 #include "platform/command_sink.h"
 #include "platform/command_window.h"
-#include "view/sky_canvas.h"
 
 namespace astrivo {
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "view/pointer_tracker.h"
-#include "view/sky_canvas.h"
+#include "chart/sky_canvas.h"
+#include "pointer/pointer_tracker.h"
 
 namespace astrivo {
 namespace {

@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "catalog/replacement_file.h"
+#include "chart/sky_canvas.h"
 #include "qt/painter_surface.h"
 #include "qt/qimage_surface.h"
-#include "view/sky_canvas.h"
 
 namespace astrivo {
 namespace {

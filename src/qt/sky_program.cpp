@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <optional>
 
+#include "chart/sky_canvas.h"
 #include "controller/sky_window.h"
 #include "qt/command_trace.h"
 #include "qt/data_location.h"
@@ -14,7 +15,6 @@
 #include "qt/qt_image_maker.h"
 #include "qt/qt_printer.h"
 #include "qt/sky_app.h"
-#include "view/sky_canvas.h"
 
 namespace astrivo {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/dialog_host.h"
-#include "view/find_index.h"
+#include "pointer/find_index.h"
 
 namespace astrivo {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/command_ids.h"
+#include "sky/angle_text.h"
 #include "ui/entry_values.h"
 #include "ui/printf_text.h"
-#include "view/angle_text.h"
 
 namespace astrivo {
 

@@ -14,11 +14,11 @@
 #include "controller/chart_maker.h"
 #include "controller/settings_file.h"
 #include "core/c_locale_scope.h"
+#include "sky/body_table.h"
+#include "sky/horizon_frame.h"
+#include "sky/map_frame.h"
+#include "sky/sky_geometry.h"
 #include "solar/body_index.h"
-#include "view/body_table.h"
-#include "view/horizon_frame.h"
-#include "view/map_frame.h"
-#include "view/sky_geometry.h"
 
 namespace astrivo {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "chart/canvas_rig.h"
 #include "core/command_ids.h"
 #include "sky_fixtures.h"
 #include "solar/body_index.h"
-#include "view/canvas_rig.h"
 #include "window_rig.h"
 
 namespace astrivo {

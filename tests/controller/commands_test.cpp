@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/command_ids.h"
+#include "sky/map_frame.h"
+#include "sky/sky_geometry.h"
 #include "sky_fixtures.h"
 #include "solar/body_index.h"
 #include "ui/location_dialog.h"
-#include "view/map_frame.h"
-#include "view/sky_geometry.h"
 #include "window_rig.h"
 
 namespace astrivo {
@@ -19,18 +19,19 @@ using testing::plotAt;
 using testing::WindowRig;
 
 // Every field of the sky state, for whole-state comparisons.
-#define SKY_STATE_FIELDS(X)                                                                        \
-    X(zenith.ra)                                                                                   \
-    X(zenith.dec)                                                                                  \
-    X(centreRaHours)                                                                               \
-    X(centreRaMinutes)                                                                             \
-    X(centreDec) X(rotation) X(viewAngle) X(magLimit) X(day) X(month) X(year) X(hour) X(centreAlt) \
-        X(centreAz) X(julianDate) X(minute) X(latitude) X(longitude) X(showConLines)               \
-            X(showRaDecGrid) X(showAltAzGrid) X(reservedFlag) X(showLegend) X(viewMode)            \
-                X(showTarget) X(showConNames) X(showStarNames) X(recordMode) X(starStyle)          \
-                    X(autoStarSize) X(targetStyle) X(showPlanets) X(showPlanetLabels)              \
-                        X(equinoxMode) X(colourScheme) X(topocentric) X(lockOnBody) X(lockedBody)  \
-                            X(timeLapseRunning) X(timeLapsePeriodMs) X(timeLapseStepDays)          \
+#define SKY_STATE_FIELDS(X)                                                                       \
+    X(zenith.ra)                                                                                  \
+    X(zenith.dec)                                                                                 \
+    X(centreRaHours)                                                                              \
+    X(centreRaMinutes)                                                                            \
+    X(centreDec)                                                                                  \
+    X(rotation) X(viewAngle) X(magLimit) X(day) X(month) X(year) X(hour) X(centreAlt) X(centreAz) \
+        X(julianDate) X(minute) X(latitude) X(longitude) X(showConLines) X(showRaDecGrid)         \
+            X(showAltAzGrid) X(reservedFlag) X(showLegend) X(viewMode) X(showTarget)              \
+                X(showConNames) X(showStarNames) X(recordMode) X(starStyle) X(autoStarSize)       \
+                    X(targetStyle) X(showPlanets) X(showPlanetLabels) X(equinoxMode)              \
+                        X(colourScheme) X(topocentric) X(lockOnBody) X(lockedBody)                \
+                            X(timeLapseRunning) X(timeLapsePeriodMs) X(timeLapseStepDays)         \
                                 X(extraInfo) X(statusBarShown)
 
 void expectSameState(const SkyState& actual, const SkyState& expected) {

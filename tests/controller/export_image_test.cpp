@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "chart/page_composition.h"
 #include "core/command_ids.h"
 #include "ui/image_size_dialog.h"
-#include "view/page_composition.h"
 #include "window_rig.h"
 
 namespace astrivo {

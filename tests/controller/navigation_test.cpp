@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "core/command_ids.h"
+#include "sky/angle_text.h"
+#include "sky/sky_geometry.h"
 #include "sky_fixtures.h"
-#include "view/angle_text.h"
-#include "view/sky_geometry.h"
 #include "window_rig.h"
 
 namespace astrivo {

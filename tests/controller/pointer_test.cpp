@@ -5,15 +5,15 @@
 #include <fstream>
 #include <string>
 
+#include "chart/canvas_rig.h"
 #include "core/command_ids.h"
 #include "core/point_print.h"
+#include "sky/angle_text.h"
+#include "sky/sky_geometry.h"
 #include "sky_fixtures.h"
 #include "solar/body_index.h"
 #include "support/raw_catalog_writer.h"
 #include "ui/info_box.h"
-#include "view/angle_text.h"
-#include "view/canvas_rig.h"
-#include "view/sky_geometry.h"
 #include "window_rig.h"
 
 namespace astrivo {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/command_ids.h"
+#include "sky/angle_text.h"
 #include "sky_fixtures.h"
 #include "support/decimal_comma_locale.h"
-#include "view/angle_text.h"
 #include "window_rig.h"
 
 namespace astrivo {

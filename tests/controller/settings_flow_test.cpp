@@ -10,8 +10,8 @@
 
 #include "core/command_ids.h"
 #include "run_unprivileged.h"
+#include "sky/angle_text.h"
 #include "support/failing_read.h"
-#include "view/angle_text.h"
 #include "window_rig.h"
 
 namespace astrivo {

@@ -15,14 +15,15 @@
 #include <string_view>
 
 #include "catalog/catalog_set.h"
+#include "chart/plot_pipeline.h"
+#include "chart/sky_canvas.h"
 #include "core/sky_state.h"
 #include "headless/headless_command_window.h"
 #include "platform/drawing_surface.h"
 #include "platform/progress_reporter.h"
+#include "sky/body_table.h"
 #include "ui/toolbar.h"
 #include "ui/window_tables.h"
-#include "view/plot_pipeline.h"
-#include "view/sky_canvas.h"
 
 namespace astrivo::fuzz {
 
@@ -157,10 +158,9 @@ inline void plotState(SkyState& state) {
         return made;
     }();
     QuietHost host;
-    prepareView(state, fewStars().stars, plotter->bodies);
+    const SkyScene scene = prepareView(state, fewStars().stars, plotter->bodies);
     writeToolbar(state, plotter->window);
-    plotSky({state, fewStars(), plotter->bodies, plotter->canvas, plotter->stars, host},
-            PlotTarget::Screen);
+    plotSky({state, fewStars(), scene, plotter->canvas, plotter->stars, host}, PlotTarget::Screen);
 }
 
 }  // namespace astrivo::fuzz

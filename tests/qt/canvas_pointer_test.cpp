@@ -17,8 +17,8 @@
 #include "qt/qt_canvas_widget.h"
 #include "qt/qt_command_window.h"
 #include "qt_application.h"
+#include "sky/angle_text.h"
 #include "ui/window_tables.h"
-#include "view/angle_text.h"
 
 namespace astrivo {
 namespace {

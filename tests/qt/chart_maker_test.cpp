@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/page_composition.h"
 #include "controller/run_unprivileged.h"
 #include "controller/sky_window.h"
 #include "headless/headless_command_window.h"
@@ -23,7 +24,6 @@
 #include "qt/qt_image_maker.h"
 #include "qt_application.h"
 #include "ui/window_tables.h"
-#include "view/page_composition.h"
 
 namespace astrivo {
 namespace {

@@ -19,8 +19,8 @@
 #include "qt/qt_dialog_host.h"
 #include "qt_application.h"
 #include "qt_test_helpers.h"
+#include "sky/sky_geometry.h"
 #include "ui/window_tables.h"
-#include "view/sky_geometry.h"
 
 namespace astrivo {
 namespace {

@@ -3,9 +3,9 @@
 #include <QColor>
 #include <QImage>
 
+#include "chart/sky_canvas.h"
 #include "qt/qimage_surface.h"
 #include "qt_application.h"
-#include "view/sky_canvas.h"
 
 namespace astrivo {
 namespace {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "core/sky_state.h"
+#include "sky/map_frame.h"
+#include "sky/scene_body.h"
+
+namespace astrivo {
+
+class BodyTable;
+
+// Where everything stands at the instant of a prepared sky state, as the
+// map shows it: the frame catalogue places are carried to, and the Sun,
+// Moon and planets. Computed once a plot; the drawing reads only this.
+struct SkyScene {
+    // Catalogue places to the map (the catalogue's frame, or the apparent
+    // frame of date with precise positions in GeoView).
+    MapFrame map;
+    // The bodies in body-table order, the Earth left out.
+    std::vector<SceneBody> bodies;
+};
+
+// Computes the scene of the prepared sky state, leaving the body table
+// filled for the same instant, frame and standpoint (its listing included).
+SkyScene computeScene(const SkyState& state, BodyTable& table);
+
+// Computes the body table for the listing (Planet Info, the chart maker's
+// listing): in the equinox frame the state names whatever the view, so that
+// every body, the Moon included, stands in the frame the listing's heading
+// gives. With precise positions a GeoView map is of date whatever the
+// equinox, so this table may differ from the map's.
+void computeListedBodies(const SkyState& state, BodyTable& bodies);
+
+// Centres the view on a body of the scene: right ascension and declination
+// in SkyView, altitude and azimuth in GeoView. An index the scene lacks
+// leaves the view as it is.
+void centreOnBody(SkyState& state, const SkyScene& scene, int body);
+
+}  // namespace astrivo
