@@ -23,13 +23,13 @@
 #include "catalog/catalog_builders.h"
 #include "catalog/catalog_set.h"
 #include "process_status.h"
-#include "quiet_reporters.h"
 #include "stopwatch.h"
+#include "support/silent_progress.h"
 
 namespace astrivo {
 namespace {
 
-using bench::QuietProgress;
+using testing::SilentProgress;
 
 // Raw catalogues generated once into a temporary folder for the whole run.
 class RawFiles {
@@ -96,7 +96,7 @@ void compareBuilders(benchmark::State& state, const char* rawName, FileName raw,
     CatalogSet store;
     store.files.setFileName(raw, files.path(rawName));
     store.files.setFileName(condensed, ourPath);
-    QuietProgress progress;
+    SilentProgress progress;
     Measured ours, baseline;
     long oursPeak = 0, baselinePeak = 0;
     bool counted = true;

@@ -14,13 +14,13 @@
 #include <string>
 
 #include "catalog/catalog_set.h"
-#include "quiet_reporters.h"
 #include "stopwatch.h"
+#include "support/silent_progress.h"
 
 namespace astrivo {
 namespace {
 
-using bench::QuietProgress;
+using testing::SilentProgress;
 
 // The sizes of the published main catalogues.
 constexpr int kTychoLines = 1058332;
@@ -113,7 +113,7 @@ void compareLoaders(benchmark::State& state, FileName file, int32_t slots, int e
                     Catalogue catalogue) {
     const BenchFiles& files = benchFiles();
     const std::string path = file == FileName::TychoCondensed ? files.tycho() : files.hipparcos();
-    QuietProgress progress;
+    SilentProgress progress;
     double oursWall = 0.0, oursCpu = 0.0, baselineWall = 0.0, baselineCpu = 0.0;
     bool identical = true;
     for (auto _ : state) {

@@ -21,16 +21,17 @@
 #include "offscreen_application.h"
 #include "process_launch.h"
 #include "qt/qimage_surface.h"
-#include "quiet_reporters.h"
 #include "sky/body_table.h"
 #include "stopwatch.h"
+#include "support/quiet_plot_host.h"
+#include "support/silent_progress.h"
 #include "tycho_sized_file.h"
 
 namespace astrivo {
 namespace {
 
-using bench::QuietHost;
-using bench::QuietProgress;
+using testing::QuietHost;
+using testing::SilentProgress;
 
 using bench::Launch;
 
@@ -132,7 +133,7 @@ void BM_ChartTychoWholeProcess(benchmark::State& state) {
         // The load alone and the plot alone, as the window does them.
         CatalogSet store;
         store.files.setFileName(FileName::TychoCondensed, catalogue);
-        QuietProgress progress;
+        SilentProgress progress;
         const bench::Stopwatch load;
         store.stars.load(Catalogue::Tycho, store.files, progress);
         loadTotal += load.wallSeconds();

@@ -13,12 +13,12 @@
 #include "catalog/data_folders.h"
 #include "core/point_print.h"
 #include "pointer/find_index.h"
-#include "quiet_reporters.h"
+#include "support/silent_progress.h"
 
 namespace astrivo {
 namespace {
 
-using bench::QuietProgress;
+using testing::SilentProgress;
 
 constexpr int kHipparcosLines = 118218;
 
@@ -39,7 +39,7 @@ class FindCatalogue {
         }
         std::fclose(file);
         preferDataFolders(catalog.files, {folder_.string(), ASTRIVO_DATADIR});
-        QuietProgress progress;
+        SilentProgress progress;
         catalog.stars.load(Catalogue::Hipparcos, catalog.files, progress);
         catalog.references.loadStarNames(catalog.files);
         catalog.references.loadConstellationNames(catalog.files);

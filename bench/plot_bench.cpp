@@ -33,16 +33,17 @@
 #include "offscreen_application.h"
 #include "process_status.h"
 #include "qt/qimage_surface.h"
-#include "quiet_reporters.h"
 #include "sky/body_table.h"
 #include "stopwatch.h"
+#include "support/quiet_plot_host.h"
+#include "support/silent_progress.h"
 #include "tycho_sized_file.h"
 
 namespace astrivo {
 namespace {
 
-using bench::QuietHost;
-using bench::QuietProgress;
+using testing::QuietHost;
+using testing::SilentProgress;
 
 // A Tycho-sized condensed file in the temporary folder; its path, or
 // empty when it cannot be written.
@@ -202,7 +203,7 @@ void loadShippedBrightStar(PlotRig& rig) {
     rig.store.files.setFileName(FileName::ConstellationLines, ASTRIVO_DATADIR "/ConLines.dat");
     rig.store.files.setFileName(FileName::ConstellationNames, ASTRIVO_DATADIR "/ConNames.dat");
     rig.store.files.setFileName(FileName::StarNames, ASTRIVO_DATADIR "/StarNames.dat");
-    QuietProgress progress;
+    SilentProgress progress;
     rig.store.stars.load(Catalogue::BrightStar, rig.store.files, progress);
     rig.store.references.loadConstellationLines(rig.store.files);
     rig.store.references.loadConstellationNames(rig.store.files);
@@ -235,7 +236,7 @@ TychoRig& tychoRig() {
         rig.state.showConLines = 0;
         rig.plot();  // the drawing's own caches, before the stars are counted
         const long before = bench::statusKb("VmRSS");
-        QuietProgress progress;
+        SilentProgress progress;
         rig.store.stars.load(Catalogue::Tycho, rig.store.files, progress);
         rig.plot();
         made.bytesPerStar = 1024.0 * static_cast<double>(bench::statusKb("VmRSS") - before) /

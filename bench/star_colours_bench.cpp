@@ -14,13 +14,13 @@
 #include "catalog/catalog_builders.h"
 #include "catalog/catalog_set.h"
 #include "process_status.h"
-#include "quiet_reporters.h"
 #include "stopwatch.h"
+#include "support/silent_progress.h"
 
 namespace astrivo {
 namespace {
 
-using bench::QuietProgress;
+using testing::SilentProgress;
 
 // A published Tycho file of the published size (synthetic records in the
 // published layout, B−V included) and the condensed file our builder makes
@@ -36,7 +36,7 @@ class ColourFiles {
         CatalogSet store;
         store.files.setFileName(FileName::TychoRaw, published());
         store.files.setFileName(FileName::TychoCondensed, condensed());
-        QuietProgress progress;
+        SilentProgress progress;
         buildTycho(store.files, store.stars, progress);
     }
     ~ColourFiles() {
@@ -64,7 +64,7 @@ const ColourFiles& colourFiles() {
 
 void BM_LoadTychoWithColoursVersusWithout(benchmark::State& state) {
     const ColourFiles& files = colourFiles();
-    QuietProgress progress;
+    SilentProgress progress;
 
     // Memory: a fresh store's growth over its first load, colours included.
     double bytesPerStar = 0.0;

@@ -24,6 +24,7 @@
 #include "core/sky_state.h"
 #include "sky/body_table.h"
 #include "sky/horizon_frame.h"
+#include "support/quiet_plot_host.h"
 #include "support/silent_progress.h"
 
 namespace astrivo {
@@ -34,12 +35,7 @@ namespace fs = std::filesystem;
 constexpr int kRandomStars = 100000;
 constexpr double kNearWhole = 1e-9;
 
-class QuietHost : public PlotHost {
-  public:
-    void reportStage(std::string_view) override {}
-    void reportStarProgress(std::string_view) override {}
-    void processPendingEvents() override {}
-};
+using testing::QuietHost;
 
 // A view of either mode: SkyView takes the centre and rotation as given,
 // GeoView takes them as altitude and azimuth at 42.33° N on 1999-11-01 0h UT

@@ -19,6 +19,7 @@
 #include "chart/modern_style.h"
 #include "chart/plot_pipeline.h"
 #include "sky/body_table.h"
+#include "support/quiet_plot_host.h"
 #include "support/silent_progress.h"
 
 namespace astrivo {
@@ -34,12 +35,7 @@ constexpr double kLineHeight = 1.5;
 // 2026-12-17 00:00 UT, an evening in Detroit with Orion rising.
 constexpr double kEvening = 2461391.5;
 
-class QuietHost : public PlotHost {
-  public:
-    void reportStage(std::string_view) override {}
-    void reportStarProgress(std::string_view) override {}
-    void processPendingEvents() override {}
-};
+using testing::QuietHost;
 
 std::string shipped(const char* name) {
     return std::string(ASTRIVO_DATADIR) + "/" + name;

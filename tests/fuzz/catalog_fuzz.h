@@ -32,7 +32,7 @@ inline void loadCondensed(const uint8_t* data, std::size_t size, const char* rea
     if (!writeFile(path, data, size)) return;
     static CatalogSet store;  // made once: every reader resets what it fills
     store.files.setFileName(file, path);
-    NoProgress progress;
+    testing::SilentProgress progress;
     const int32_t lines = store.stars.load(catalogue, store.files, progress);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     require(lines == std::min<int64_t>(lineCount(text), store.stars.capacity()),
@@ -58,7 +58,7 @@ inline void buildCondensed(const uint8_t* data, std::size_t size, const char* re
     static CatalogSet store;  // made once: every reader resets what it fills
     store.files.setFileName(raw, rawPath);
     store.files.setFileName(condensed, condensedPath);
-    NoProgress progress;
+    testing::SilentProgress progress;
     const int32_t records = build(store.files, store.stars, progress);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     require(records == lineCount(text), "one record per raw line");

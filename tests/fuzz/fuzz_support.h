@@ -22,6 +22,8 @@
 #include "platform/drawing_surface.h"
 #include "platform/progress_reporter.h"
 #include "sky/body_table.h"
+#include "support/quiet_plot_host.h"
+#include "support/silent_progress.h"
 #include "ui/toolbar.h"
 #include "ui/window_tables.h"
 
@@ -63,12 +65,7 @@ inline std::string readFile(const std::string& path) {
     return text;
 }
 
-// A progress reporter that never cancels.
-class NoProgress : public ProgressReporter {
-  public:
-    void setProgress(int) override {}
-    int isRunning() override { return 1; }
-};
+using testing::QuietHost;
 
 // A drawing surface that only counts what is drawn on it: the fuzz programs
 // plot thousands of times a second and need no record of the calls.
@@ -108,14 +105,6 @@ class CountingSurface : public DrawingSurface {
     int height_;
 };
 
-// A plot host that keeps nothing.
-class QuietHost : public PlotHost {
-  public:
-    void reportStage(std::string_view) override {}
-    void reportStarProgress(std::string_view) override {}
-    void processPendingEvents() override {}
-};
-
 // A store holding a handful of stars spread over the sky, built once.
 inline CatalogSet& fewStars() {
     static CatalogSet* store = [] {
@@ -130,7 +119,7 @@ inline CatalogSet& fewStars() {
         }
         writeFile(path, reinterpret_cast<const uint8_t*>(lines.data()), lines.size());
         made->files.setFileName(FileName::BrightStarCondensed, path);
-        NoProgress progress;
+        testing::SilentProgress progress;
         made->stars.load(Catalogue::BrightStar, made->files, progress);
         std::remove(path.c_str());
         return made;

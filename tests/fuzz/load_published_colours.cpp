@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static CatalogSet store;  // made once: every reader resets what it fills
     store.files.setFileName(plan.raw, published);
     store.files.setFileName(plan.condensed, condensed);
-    fuzz::NoProgress progress;
+    testing::SilentProgress progress;
     if (plan.build(store.files, store.stars, progress) < 0) return 0;
 
     // The stars without colours, then with them.

@@ -4,7 +4,8 @@
 
 namespace astrivo::testing {
 
-// A progress reporter that never cancels, for loads in tests.
+// A progress reporter that shows nothing and never cancels, for loads in
+// tests, fuzz programs and benchmarks.
 class SilentProgress : public ProgressReporter {
   public:
     void setProgress(int) override {}
