@@ -5,6 +5,9 @@
 namespace astrivo {
 namespace {
 
+// One layer a line, so that adding one is adding a line.
+// clang-format off
+
 // Classic: the lines first, the horizon with its compass beside it, the
 // stars and bodies (each named as it is drawn), the names over them, and
 // the legend last over whatever reached its corner.
@@ -26,10 +29,21 @@ constexpr Layer kClassic[] = {
 // written before it: the legend, the compass on the ground, the body
 // labels, the names.
 constexpr Layer kModern[] = {
-    layers::equatorialGrid, layers::altAzGrid, layers::horizon,    layers::constellationLines,
-    layers::stars,          layers::bodies,    layers::ground,     layers::target,
-    layers::legend,         layers::compass,   layers::bodyLabels, layers::names,
+    layers::equatorialGrid,
+    layers::altAzGrid,
+    layers::horizon,
+    layers::constellationLines,
+    layers::stars,
+    layers::bodies,
+    layers::ground,
+    layers::target,
+    layers::legend,
+    layers::compass,
+    layers::bodyLabels,
+    layers::names,
 };
+
+// clang-format on
 
 }  // namespace
 

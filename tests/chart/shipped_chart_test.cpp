@@ -18,9 +18,9 @@
 #include "chart/label_placement.h"
 #include "chart/modern_style.h"
 #include "chart/plot_pipeline.h"
+#include "chart/shipped_catalog.h"
 #include "sky/body_table.h"
 #include "support/quiet_plot_host.h"
-#include "support/silent_progress.h"
 
 namespace astrivo {
 namespace {
@@ -36,10 +36,6 @@ constexpr double kLineHeight = 1.5;
 constexpr double kEvening = 2461391.5;
 
 using testing::QuietHost;
-
-std::string shipped(const char* name) {
-    return std::string(ASTRIVO_DATADIR) + "/" + name;
-}
 
 // A chart: its name, the view, and the compass point it faces ("" none).
 struct Chart {
@@ -80,15 +76,7 @@ class ShippedChart : public ::testing::TestWithParam<ChartCase> {
   protected:
     static void SetUpTestSuite() {
         catalog_ = new CatalogSet;
-        catalog_->files.setFileName(FileName::BrightStarCondensed, shipped("BS_catalog_cond.dat"));
-        catalog_->files.setFileName(FileName::ConstellationLines, shipped("ConLines.dat"));
-        catalog_->files.setFileName(FileName::ConstellationNames, shipped("ConNames.dat"));
-        catalog_->files.setFileName(FileName::StarNames, shipped("StarNames.dat"));
-        testing::SilentProgress progress;
-        loaded_ = catalog_->stars.load(Catalogue::BrightStar, catalog_->files, progress);
-        catalog_->references.loadConstellationLines(catalog_->files);
-        catalog_->references.loadConstellationNames(catalog_->files);
-        catalog_->references.loadStarNames(catalog_->files);
+        loaded_ = testing::loadShippedCatalog(*catalog_);
     }
     static void TearDownTestSuite() {
         delete catalog_;
