@@ -60,17 +60,8 @@ void markerLayer(const LayerContext& layer) {
 // catalogue and every layer of the plot turned on.
 class ChartStyles : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        catalog_ = new CatalogSet;
-        loaded_ = testing::loadShippedCatalog(*catalog_);
-    }
-    static void TearDownTestSuite() {
-        delete catalog_;
-        catalog_ = nullptr;
-    }
-
     void SetUp() override {
-        ASSERT_GT(loaded_, 9000);
+        ASSERT_EQ(catalog_.stars.starCount(), 9110);
         // Texts of a size, so that Modern places them.
         rig.buffer.setCharacterWidth(0.6);
         rig.buffer.setLineHeight(1.5);
@@ -95,8 +86,8 @@ class ChartStyles : public ::testing::Test {
     void plot(std::span<const Layer> layers) {
         rig.buffer.forget();
         host.stages.clear();
-        const SkyScene scene = prepareView(state, catalog_->stars, bodies);
-        plotSky({state, *catalog_, scene, rig.canvas, rig.stars, host}, PlotTarget::Screen, layers);
+        const SkyScene scene = prepareView(state, catalog_.stars, bodies);
+        plotSky({state, catalog_, scene, rig.canvas, rig.stars, host}, PlotTarget::Screen, layers);
     }
     void plot() { plot(layersOf(state.chartStyle)); }
 
@@ -112,16 +103,12 @@ class ChartStyles : public ::testing::Test {
         return calls().size();
     }
 
-    static CatalogSet* catalog_;
-    static int loaded_;
+    const CatalogSet& catalog_ = testing::shippedCatalog();
     SkyState state;
     BodyTable bodies;
     CanvasRig rig{kWidth, kHeight};
     StageHost host{rig.buffer};
 };
-
-CatalogSet* ChartStyles::catalog_ = nullptr;
-int ChartStyles::loaded_ = 0;
 
 // What marks a layer on the surface: a stage reported or a kind of call.
 struct Mark {

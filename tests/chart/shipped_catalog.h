@@ -12,20 +12,23 @@ inline std::string shipped(const char* name) {
     return std::string(ASTRIVO_DATADIR) + "/" + name;
 }
 
-// Loads the data the program ships into `catalog`: the Bright Star
-// catalogue, the constellation figures and names, and the star names.
-// Returns the number of stars loaded.
-inline int loadShippedCatalog(CatalogSet& catalog) {
-    catalog.files.setFileName(FileName::BrightStarCondensed, shipped("BS_catalog_cond.dat"));
-    catalog.files.setFileName(FileName::ConstellationLines, shipped("ConLines.dat"));
-    catalog.files.setFileName(FileName::ConstellationNames, shipped("ConNames.dat"));
-    catalog.files.setFileName(FileName::StarNames, shipped("StarNames.dat"));
-    SilentProgress progress;
-    const int loaded = catalog.stars.load(Catalogue::BrightStar, catalog.files, progress);
-    catalog.references.loadConstellationLines(catalog.files);
-    catalog.references.loadConstellationNames(catalog.files);
-    catalog.references.loadStarNames(catalog.files);
-    return loaded;
+// The data the program ships, loaded once for the test program: the Bright
+// Star catalogue, the constellation figures and names, and the star names.
+inline const CatalogSet& shippedCatalog() {
+    static const CatalogSet* const catalog = [] {
+        static CatalogSet loaded;
+        loaded.files.setFileName(FileName::BrightStarCondensed, shipped("BS_catalog_cond.dat"));
+        loaded.files.setFileName(FileName::ConstellationLines, shipped("ConLines.dat"));
+        loaded.files.setFileName(FileName::ConstellationNames, shipped("ConNames.dat"));
+        loaded.files.setFileName(FileName::StarNames, shipped("StarNames.dat"));
+        SilentProgress progress;
+        loaded.stars.load(Catalogue::BrightStar, loaded.files, progress);
+        loaded.references.loadConstellationLines(loaded.files);
+        loaded.references.loadConstellationNames(loaded.files);
+        loaded.references.loadStarNames(loaded.files);
+        return &loaded;
+    }();
+    return *catalog;
 }
 
 }  // namespace astrivo::testing

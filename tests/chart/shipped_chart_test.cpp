@@ -74,17 +74,8 @@ std::vector<ChartCase> allCharts() {
 
 class ShippedChart : public ::testing::TestWithParam<ChartCase> {
   protected:
-    static void SetUpTestSuite() {
-        catalog_ = new CatalogSet;
-        loaded_ = testing::loadShippedCatalog(*catalog_);
-    }
-    static void TearDownTestSuite() {
-        delete catalog_;
-        catalog_ = nullptr;
-    }
-
     void SetUp() override {
-        ASSERT_EQ(loaded_, 9110);
+        ASSERT_EQ(catalog_.stars.starCount(), 9110);
         rig.buffer.setCharacterWidth(kCharacterWidth);
         rig.buffer.setLineHeight(kLineHeight);
     }
@@ -106,8 +97,8 @@ class ShippedChart : public ::testing::TestWithParam<ChartCase> {
         state.showStarNames = 1;
         state.showPlanets = 1;
         state.showPlanetLabels = 1;
-        const SkyScene scene = prepareView(state, catalog_->stars, bodies);
-        plotSky({state, *catalog_, scene, rig.canvas, rig.stars, host}, PlotTarget::Screen);
+        const SkyScene scene = prepareView(state, catalog_.stars, bodies);
+        plotSky({state, catalog_, scene, rig.canvas, rig.stars, host}, PlotTarget::Screen);
     }
 
     // The box a recorded plain text covers.
@@ -118,16 +109,12 @@ class ShippedChart : public ::testing::TestWithParam<ChartCase> {
         return {call.a, call.b - h, w, h};
     }
 
-    static CatalogSet* catalog_;
-    static int loaded_;
+    const CatalogSet& catalog_ = testing::shippedCatalog();
     SkyState state;
     BodyTable bodies;
     CanvasRig rig{kWidth, kHeight};
     QuietHost host;
 };
-
-CatalogSet* ShippedChart::catalog_ = nullptr;
-int ShippedChart::loaded_ = 0;
 
 TEST_P(ShippedChart, ModernTextsNeverOverlapLeaveTheMapOrFadeIntoTheSky) {
     const ChartCase& c = GetParam();
