@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,8 @@ void markerLayer(const LayerContext& layer) {
 }
 
 // The default view of the window (GeoView facing south, 90° wide) on an
-// evening with Uranus high in the south, with the shipped
-// catalogue and every layer of the plot turned on.
+// evening with Uranus high in the south, with the shipped catalogue and
+// every layer of the plot turned on.
 class ChartStyles : public ::testing::Test {
   protected:
     void SetUp() override {
