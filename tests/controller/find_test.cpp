@@ -216,17 +216,20 @@ TEST_P(FindEachKind, CentresPlotsAndIdentifiesInBothViews) {
         if (found.kind == FoundKind::Body) {
             const BodyRecord record = sky().bodies().bodyRecord(found.body);
             place = {static_cast<float>(record.ra), static_cast<float>(record.dec), 0.0f};
-            EXPECT_EQ(infoText(), bodyIdentificationText(state(), found.body, record));
+            const SceneBody* body = findSceneBody(sky().scene(), found.body);
+            ASSERT_NE(body, nullptr);
+            EXPECT_EQ(infoText(), bodyIdentificationText(state(), sky().scene(), *body));
         }
         if (found.kind == FoundKind::Star) {
-            EXPECT_EQ(infoText(), c.heading + "\n" +
-                                      starIdentificationText(
-                                          state(), sky().catalog().stars.starId(found.starIndex),
-                                          place, place));
+            EXPECT_EQ(infoText(),
+                      c.heading + "\n" +
+                          starIdentificationText(state(), sky().scene(),
+                                                 sky().catalog().stars.starId(found.starIndex),
+                                                 place, place));
         }
         if (found.kind == FoundKind::Place) {
             // The pointer's text for that place, under the name.
-            const std::string pointer = pointerPositionText(state(), place);
+            const std::string pointer = pointerPositionText(state(), sky().scene(), place);
             EXPECT_EQ(infoText(), c.heading + pointer.substr(pointer.find('\n')));
         }
         expectCentredOn(place);
