@@ -224,6 +224,21 @@ TEST_P(PrecisePointerTest, ALeftClickOnADrawnStarBringsItToTheCentre) {
     }
 }
 
+// A right click names the found star at the centre with the altitude and
+// azimuth of the view centre: both are where the map draws it.
+TEST_P(PrecisePointerTest, ARightClickGivesTheAltitudeAndAzimuthTheMapDraws) {
+    viewThePleiades();
+    const ViewGeometry view = sky().canvas().view();
+    sky().pointerTracker().onButtonPress(view.cx, view.cy, 3);
+    sky().pointerTracker().onButtonRelease(view.cx, view.cy, 3);
+    const std::string text = sky().infoBox().infoText();
+    ASSERT_EQ(text.rfind("Star id=1165\n", 0), 0u) << text;
+    char altAz[96];
+    pointSnprintf(altAz, sizeof altAz, "Alt=%-6.2f\nAz=%-6.2f\n", sky().state().centreAlt,
+                  sky().state().centreAz);
+    EXPECT_NE(text.find(altAz), std::string::npos) << text << "\nwithout\n" << altAz;
+}
+
 INSTANTIATE_TEST_SUITE_P(Years, PrecisePointerTest, ::testing::Values(2026, 5000, -2000));
 
 // ---- Zoom to a dragged circle ----
