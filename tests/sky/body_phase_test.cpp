@@ -18,6 +18,7 @@
 #include "sky/sky_scene.h"
 #include "solar/body_index.h"
 #include "support/comma_numbers.h"
+#include "support/sky_state_at.h"
 
 namespace astrivo {
 namespace {
@@ -50,12 +51,7 @@ std::vector<GoldenPhase> readGolden() {
 // centre as PyEphem's phases are.
 SkyState stateAt(int year, int month, int day, int hour, int minute, bool precise,
                  ViewMode mode = ViewMode::Geo) {
-    SkyState s;
-    s.year = year;
-    s.month = month;
-    s.day = day;
-    s.hour = hour;
-    s.minute = minute;
+    SkyState s = testing::skyStateAt(year, month, day, hour, minute);
     s.topocentric = 0;
     s.precisePositions = precise;
     s.viewMode = mode;

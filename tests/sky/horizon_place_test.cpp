@@ -5,18 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sky/horizon_frame.h"
 #include "sky/sky_geometry.h"
+#include "support/sky_state_at.h"
 
 namespace astrivo {
 namespace {
 
 SkyState geoViewAt(bool precise, float latitude, float longitude) {
-    SkyState s;
-    s.year = 2026;
-    s.month = 12;
-    s.day = 17;
-    s.hour = 4.0;
+    SkyState s = testing::skyStateAt(2026, 12, 17, 4.0);
     s.latitude = latitude;
     s.longitude = longitude;
     s.precisePositions = precise;
