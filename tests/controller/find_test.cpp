@@ -450,7 +450,7 @@ TEST_F(FindTest, UnknownTextChangesNothing) {
 // December 17 of a year, 04:00 UT. In 2026 the map's horizon of date and the
 // series' horizon conversion agree to 0.1"; in 5000 and -2000 they part by
 // up to a minute of arc (the series' sidereal time and precession), some
-// 15 pixels at half a degree.
+// ten pixels and more at half a degree.
 class FindWithPrecisePositions : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
