@@ -55,8 +55,7 @@ SkyScene prepareView(SkyState& s, const StarStore& store, BodyTable& bodies) {
     if (s.centreAz < 0.01) s.centreAz = 0.01;
     // The horizon frame first: it sets the instant and the zenith the
     // scene is computed for.
-    if (s.viewMode == ViewMode::Geo) updateHorizonFrame(s);
-    SkyScene scene = computeScene(s, bodies);
+    SkyScene scene = computeFramedScene(s, bodies);
     if (s.lockOnBody == 1) {
         centreOnBody(s, scene, s.lockedBody);
         if (s.viewMode == ViewMode::Geo) updateHorizonFrame(s);

@@ -100,6 +100,8 @@ class SkyWindow : public CommandSink, private PlotHost {
     SkyCanvas& canvas() { return canvas_; }
     // The body table of the last plot or planet listing.
     const BodyTable& bodies() const { return bodies_; }
+    // Where everything stood at the last plot (or Find).
+    const SkyScene& scene() const { return scene_; }
     // The tracker of mouse gestures on the canvas.
     PointerTracker& pointerTracker() { return pointer_; }
     // The info box.

@@ -21,20 +21,21 @@ void SkyWindow::handleCanvasNavigation() {
             state_.viewAngle = steppedViewAngle(state_.viewAngle, navigation.wheelNotches);
             // Where no centre keeps the point (far beyond a wide view's
             // edge), the zoom stays about the centre.
-            placeSkyPointAt(state_, under, navigation.x, navigation.y, width, height);
+            placeSkyPointAt(state_, scene_.horizon, under, navigation.x, navigation.y, width,
+                            height);
             break;
         }
         case CanvasKey::Left:
-            panView(state_, PanDirection::Left, width, height);
+            panView(state_, scene_.horizon, PanDirection::Left, width, height);
             break;
         case CanvasKey::Right:
-            panView(state_, PanDirection::Right, width, height);
+            panView(state_, scene_.horizon, PanDirection::Right, width, height);
             break;
         case CanvasKey::Up:
-            panView(state_, PanDirection::Up, width, height);
+            panView(state_, scene_.horizon, PanDirection::Up, width, height);
             break;
         case CanvasKey::Down:
-            panView(state_, PanDirection::Down, width, height);
+            panView(state_, scene_.horizon, PanDirection::Down, width, height);
             break;
         case CanvasKey::ZoomIn:
             state_.viewAngle = steppedViewAngle(state_.viewAngle, 1);
@@ -57,7 +58,7 @@ void SkyWindow::showPointerReadout() {
     }
     const ViewGeometry& view = canvas_.view();
     window_.setText(cmd::PointerField,
-                    pointerReadoutText(state_, canvas_.pixelToSky(hover.x, hover.y),
+                    pointerReadoutText(scene_.horizon, canvas_.pixelToSky(hover.x, hover.y),
                                        2.0 * static_cast<double>(view.halfViewAngle)));
 }
 

@@ -2,7 +2,6 @@
 #include "pointer/nearest_plotted.h"
 #include "pointer/view_navigation.h"
 #include "sky/identification_text.h"
-#include "sky/map_frame.h"
 #include "sky/sky_geometry.h"
 
 namespace astrivo {
@@ -13,12 +12,12 @@ void SkyWindow::handlePointerAction() {
     const PointerGesture& gesture = pointer_.pointer();
     switch (gesture.action) {
         case PointerAction::Recentre:
-            centreStateOn(state_, gesture.releaseSky);
+            centreStateOn(state_, scene_.horizon, gesture.releaseSky);
             writeToolbar();
             replot();
             break;
         case PointerAction::ZoomToCircle:
-            centreStateOn(state_, gesture.pressSky);
+            centreStateOn(state_, scene_.horizon, gesture.pressSky);
             state_.viewAngle = viewAngleWithinLimits(static_cast<float>(
                 2.0 * separationAndAngle(gesture.pressSky, gesture.releaseSky).distance));
             writeToolbar();
@@ -49,11 +48,13 @@ void SkyWindow::identify(const PointerGesture& gesture) {
     if (nearest > 0) {
         identifyStar(nearest, gesture.releaseSky, {});
         return;
-    } else if (isPlottedBody(nearest)) {
-        const int body = plottedBodyIndex(nearest);
-        infoBox_->setInfoText(bodyIdentificationText(state_, body, bodies_.bodyRecord(body)));
+    }
+    const SceneBody* body =
+        isPlottedBody(nearest) ? findSceneBody(scene_, plottedBodyIndex(nearest)) : nullptr;
+    if (body != nullptr) {
+        infoBox_->setInfoText(bodyIdentificationText(state_, scene_, *body));
     } else {
-        infoBox_->setInfoText(pointerPositionText(state_, gesture.releaseSky));
+        infoBox_->setInfoText(pointerPositionText(state_, scene_, gesture.releaseSky));
     }
     infoBox_->show();
 }
@@ -62,7 +63,7 @@ void SkyWindow::identify(const PointerGesture& gesture) {
 // heading, its identification text with the pointer's place.
 void SkyWindow::identifyStar(int index, SkyPoint pointer, std::string_view heading) {
     const SkyPoint star = catalog_.stars.starRecord(index);
-    canvas_.highlightStar(mapFrameOf(state_).toMap(star), state_.starStyle);
+    canvas_.highlightStar(scene_.map.toMap(star), state_.starStyle);
     if (state_.recordMode == RecordMode::FormattedRecord ||
         state_.recordMode == RecordMode::RawRecord) {
         showStarRecord(index);
@@ -70,7 +71,7 @@ void SkyWindow::identifyStar(int index, SkyPoint pointer, std::string_view headi
     }
     infoBox_->setInfoText(
         std::string(heading) +
-        starIdentificationText(state_, catalog_.stars.starId(index), star, pointer));
+        starIdentificationText(state_, scene_, catalog_.stars.starId(index), star, pointer));
     infoBox_->show();
 }
 

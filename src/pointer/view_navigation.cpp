@@ -25,9 +25,10 @@ struct Landing {
     CanvasCoordinates at;
 };
 
-Landing landingFor(const SkyState& state, SkyPoint c, SkyPoint p, int width, int height) {
+Landing landingFor(const SkyState& state, const HorizonConversion& horizon, SkyPoint c, SkyPoint p,
+                   int width, int height) {
     Landing landing{state, {}};
-    centreStateOn(landing.state, c);
+    centreStateOn(landing.state, horizon, c);
     const ViewGeometry view = stateView(landing.state, width, height);
     landing.at = view.offsetToCoordinates(separationAndAngle(view.centre, p));
     return landing;
@@ -50,10 +51,11 @@ float viewAngleWithinLimits(float viewAngle) {
     return std::fmin(std::fmax(viewAngle, kSmallestViewAngle), kWidestViewAngle);
 }
 
-void centreStateOn(SkyState& state, SkyPoint p) {
+void centreStateOn(SkyState& state, const HorizonConversion& horizon, SkyPoint p) {
     if (state.viewMode == ViewMode::Geo) {
-        equatorialToAltAz(state.latitude, state.longitude, state.julianDate, p.ra, p.dec,
-                          state.centreAlt, state.centreAz);
+        const HorizonPlace place = horizonPlace(horizon, p);
+        state.centreAlt = place.altitude;
+        state.centreAz = place.azimuth;
     } else {
         state.centreDec = p.dec;
         state.setCentreRa(p.ra);
@@ -73,12 +75,13 @@ ViewGeometry stateView(const SkyState& state, int width, int height) {
 // moves when the centre moves a few pixels right and down, and moves the
 // centre so that the landing point meets (x, y). The step is bounded by half
 // the canvas, which keeps it on course where the map stretches far out.
-bool placeSkyPointAt(SkyState& state, SkyPoint p, int x, int y, int width, int height) {
+bool placeSkyPointAt(SkyState& state, const HorizonConversion& horizon, SkyPoint p, int x, int y,
+                     int width, int height) {
     SkyPoint centre = stateView(state, width, height).centre;
     SkyState best = state;
     double bestMiss = std::numeric_limits<double>::infinity();
     for (int step = 0; step < kPlacementSteps; ++step) {
-        const Landing here = landingFor(state, centre, p, width, height);
+        const Landing here = landingFor(state, horizon, centre, p, width, height);
         const double ex = here.at.x - x;
         const double ey = here.at.y - y;
         const double miss = std::hypot(ex, ey);
@@ -92,9 +95,13 @@ bool placeSkyPointAt(SkyState& state, SkyPoint p, int x, int y, int width, int h
         const double cx = view.cx;
         const double cy = view.cy;
         const CanvasCoordinates right =
-            landingFor(state, view.coordinatesToSky({cx + kProbePixels, cy}), p, width, height).at;
+            landingFor(state, horizon, view.coordinatesToSky({cx + kProbePixels, cy}), p, width,
+                       height)
+                .at;
         const CanvasCoordinates down =
-            landingFor(state, view.coordinatesToSky({cx, cy + kProbePixels}), p, width, height).at;
+            landingFor(state, horizon, view.coordinatesToSky({cx, cy + kProbePixels}), p, width,
+                       height)
+                .at;
         const double a = (right.x - here.at.x) / kProbePixels;
         const double b = (down.x - here.at.x) / kProbePixels;
         const double c = (right.y - here.at.y) / kProbePixels;
@@ -116,7 +123,8 @@ bool placeSkyPointAt(SkyState& state, SkyPoint p, int x, int y, int width, int h
     return true;
 }
 
-void panView(SkyState& state, PanDirection direction, int width, int height) {
+void panView(SkyState& state, const HorizonConversion& horizon, PanDirection direction, int width,
+             int height) {
     const ViewGeometry view = stateView(state, width, height);
     // The view angle spans the canvas height, 2 cy pixels: an eighth of it
     // is cy / 4 pixels from the centre.
@@ -136,7 +144,7 @@ void panView(SkyState& state, PanDirection direction, int width, int height) {
             to.y += step;
             break;
     }
-    centreStateOn(state, view.coordinatesToSky(to));
+    centreStateOn(state, horizon, view.coordinatesToSky(to));
 }
 
 }  // namespace astrivo

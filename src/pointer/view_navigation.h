@@ -2,6 +2,7 @@
 
 #include "core/sky_point.h"
 #include "core/sky_state.h"
+#include "sky/horizon_place.h"
 #include "sky/projection.h"
 
 namespace astrivo {
@@ -26,9 +27,10 @@ float steppedViewAngle(float viewAngle, int notches);
 // The view angle brought within kSmallestViewAngle and kWidestViewAngle.
 float viewAngleWithinLimits(float viewAngle);
 
-// Centres the state's view on a sky point: altitude and azimuth (at the
-// state's Julian date) in GeoView, right ascension and declination in SkyView.
-void centreStateOn(SkyState& state, SkyPoint p);
+// Centres the state's view on a place of the map: in GeoView its altitude
+// and azimuth by the map's horizon conversion (the scene's), in SkyView its
+// right ascension and declination.
+void centreStateOn(SkyState& state, const HorizonConversion& horizon, SkyPoint p);
 
 // The view the state shows on a canvas of width × height pixels; in GeoView
 // its horizon frame is worked out as a plot would.
@@ -37,11 +39,14 @@ ViewGeometry stateView(const SkyState& state, int width, int height);
 // Moves the view centre of the state, keeping its view angle (and in SkyView
 // its rotation), so that sky point p lands on pixel (x, y) of a canvas of
 // width × height: the zoom about the pointer. Returns false, with the state
-// untouched, when no centre brings p within a pixel of (x, y).
-bool placeSkyPointAt(SkyState& state, SkyPoint p, int x, int y, int width, int height);
+// untouched, when no centre brings p within a pixel of (x, y). The centres
+// tried go through the map's horizon conversion as centreStateOn does.
+bool placeSkyPointAt(SkyState& state, const HorizonConversion& horizon, SkyPoint p, int x, int y,
+                     int width, int height);
 
 // Moves the view centre by an eighth of the view angle toward the canvas
-// edge of `direction`.
-void panView(SkyState& state, PanDirection direction, int width, int height);
+// edge of `direction`, through the map's horizon conversion.
+void panView(SkyState& state, const HorizonConversion& horizon, PanDirection direction, int width,
+             int height);
 
 }  // namespace astrivo

@@ -3,11 +3,8 @@
 #include <array>
 #include <cstdarg>
 
-#include "astrometry/apparent_frame.h"
 #include "core/point_print.h"
 #include "sky/angle_text.h"
-#include "sky/map_frame.h"
-#include "sky/sky_geometry.h"
 #include "solar/body_index.h"
 
 namespace astrivo {
@@ -32,21 +29,8 @@ void appendPlace(std::string& out, double ra, double dec) {
     out += "Dec=" + formatDegrees(dec) + "\n";
 }
 
-// Where a place stands in the sky state's frame: a catalogue place or one
-// of the map (the pointer's, a body's).
-enum class PlaceFrame { Catalogue, Map };
-
-void appendAltAz(std::string& out, const SkyState& s, double ra, double dec, PlaceFrame from) {
-    double altitude = 0.0, azimuth = 0.0;
-    if (s.precisePositions && s.viewMode == ViewMode::Geo) {
-        const ApparentFrame frame = apparentFrameOf(s);
-        Vec3 v = skyToVector(ra, dec);
-        if (from == PlaceFrame::Catalogue) v = MapFrame(frame).toMap(v);
-        horizonOfDate(frame, {v.x, v.y, v.z}, altitude, azimuth);
-    } else {
-        equatorialToAltAz(s.latitude, s.longitude, s.julianDate, ra, dec, altitude, azimuth);
-    }
-    appendf(out, "Alt=%-6.2f\nAz=%-6.2f\n", altitude, azimuth);
+void appendAltAz(std::string& out, const HorizonPlace& place) {
+    appendf(out, "Alt=%-6.2f\nAz=%-6.2f\n", place.altitude, place.azimuth);
 }
 
 void appendPointerDegrees(std::string& out, const SkyState& s, SkyPoint pointer) {
@@ -58,42 +42,43 @@ void appendPointerDegrees(std::string& out, const SkyState& s, SkyPoint pointer)
 
 }  // namespace
 
-std::string starIdentificationText(const SkyState& state, int32_t starId, SkyPoint star,
-                                   SkyPoint pointer) {
+std::string starIdentificationText(const SkyState& state, const SkyScene& scene, int32_t starId,
+                                   SkyPoint star, SkyPoint pointer) {
     std::string text;
     appendf(text, "Star id=%d\n", static_cast<int>(starId));
     appendPlace(text, star.ra, star.dec);
     appendf(text, "Mag=%-6.2f\n", static_cast<double>(star.mag));
     if (state.viewMode == ViewMode::Geo)
-        appendAltAz(text, state, star.ra, star.dec, PlaceFrame::Catalogue);
+        appendAltAz(text, horizonPlace(scene.horizon, scene.map.toMap(star)));
     appendPointerDegrees(text, state, pointer);
     return text;
 }
 
-std::string bodyIdentificationText(const SkyState& state, int body, const BodyRecord& record) {
-    std::string text = body >= 0 && body < kBodyCount ? kBodyNames[body] : "\n";
-    appendPlace(text, record.ra, record.dec);
-    appendAltAz(text, state, record.ra, record.dec, PlaceFrame::Map);
-    appendf(text, "\nDist=%6.3f AU\n", record.distance);
-    appendf(text, "Dia=%6.3f Deg\n", record.diameter);
+std::string bodyIdentificationText(const SkyState& state, const SkyScene& scene,
+                                   const SceneBody& body) {
+    std::string text = body.body >= 0 && body.body < kBodyCount ? kBodyNames[body.body] : "\n";
+    appendPlace(text, body.ra, body.dec);
+    appendAltAz(text, horizonPlace(scene.horizon, body.ra, body.dec));
+    appendf(text, "\nDist=%6.3f AU\n", body.distance);
+    appendf(text, "Dia=%6.3f Deg\n", body.diameter);
     if (state.extraInfo == 1) {
         text += "\nHeliocentric:\n";
-        appendf(text, "L=%8.5f\nB=%8.5f\nR=%8.5f\n", record.helioLongitude, record.helioLatitude,
-                record.helioRadius);
+        appendf(text, "L=%8.5f\nB=%8.5f\nR=%8.5f\n", body.helioLongitude, body.helioLatitude,
+                body.helioRadius);
     }
     return text;
 }
 
-std::string pointerPositionText(const SkyState& state, SkyPoint pointer) {
-    return namedPlaceText(state, "Pointer Position:", pointer);
+std::string pointerPositionText(const SkyState& state, const SkyScene& scene, SkyPoint pointer) {
+    return namedPlaceText(state, scene, "Pointer Position:", pointer);
 }
 
-std::string namedPlaceText(const SkyState& state, std::string_view name, SkyPoint place) {
+std::string namedPlaceText(const SkyState& state, const SkyScene& scene, std::string_view name,
+                           SkyPoint place) {
     std::string text(name);
     text += '\n';
     appendPlace(text, place.ra, place.dec);
-    if (state.viewMode == ViewMode::Geo)
-        appendAltAz(text, state, place.ra, place.dec, PlaceFrame::Map);
+    if (state.viewMode == ViewMode::Geo) appendAltAz(text, horizonPlace(scene.horizon, place));
     appendPointerDegrees(text, state, place);
     return text;
 }

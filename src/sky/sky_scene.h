@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/sky_state.h"
+#include "sky/horizon_place.h"
 #include "sky/map_frame.h"
 #include "sky/scene_body.h"
 
@@ -17,6 +18,9 @@ struct SkyScene {
     // Catalogue places to the map (the catalogue's frame, or the apparent
     // frame of date with precise positions in GeoView).
     MapFrame map;
+    // Places of the map to altitude and azimuth, as the map draws the
+    // horizon (its zenith of date with precise positions in GeoView).
+    HorizonConversion horizon;
     // The bodies in body-table order, the Earth left out.
     std::vector<SceneBody> bodies;
 };
@@ -25,12 +29,20 @@ struct SkyScene {
 // filled for the same instant, frame and standpoint (its listing included).
 SkyScene computeScene(const SkyState& state, BodyTable& table);
 
+// Brings the horizon frame of a GeoView state up to date (its instant and
+// zenith, as updateHorizonFrame does) and computes its scene: the scene the
+// state's next plot draws.
+SkyScene computeFramedScene(SkyState& state, BodyTable& table);
+
 // Computes the body table for the listing (Planet Info, the chart maker's
 // listing): in the equinox frame the state names whatever the view, so that
 // every body, the Moon included, stands in the frame the listing's heading
 // gives. With precise positions a GeoView map is of date whatever the
 // equinox, so this table may differ from the map's.
 void computeListedBodies(const SkyState& state, BodyTable& bodies);
+
+// The body of the scene with that body-table index; null when it has none.
+const SceneBody* findSceneBody(const SkyScene& scene, int body);
 
 // Centres the view on a body of the scene: right ascension and declination
 // in SkyView, altitude and azimuth in GeoView. An index the scene lacks

@@ -14,6 +14,7 @@
 #include "pointer/find_index.h"
 #include "pointer/found_view_angle.h"
 #include "pointer/view_navigation.h"
+#include "sky/horizon_frame.h"
 #include "sky/identification_text.h"
 #include "sky/map_frame.h"
 #include "sky/sky_geometry.h"
@@ -216,17 +217,20 @@ TEST_P(FindEachKind, CentresPlotsAndIdentifiesInBothViews) {
         if (found.kind == FoundKind::Body) {
             const BodyRecord record = sky().bodies().bodyRecord(found.body);
             place = {static_cast<float>(record.ra), static_cast<float>(record.dec), 0.0f};
-            EXPECT_EQ(infoText(), bodyIdentificationText(state(), found.body, record));
+            const SceneBody* body = findSceneBody(sky().scene(), found.body);
+            ASSERT_NE(body, nullptr);
+            EXPECT_EQ(infoText(), bodyIdentificationText(state(), sky().scene(), *body));
         }
         if (found.kind == FoundKind::Star) {
-            EXPECT_EQ(infoText(), c.heading + "\n" +
-                                      starIdentificationText(
-                                          state(), sky().catalog().stars.starId(found.starIndex),
-                                          place, place));
+            EXPECT_EQ(infoText(),
+                      c.heading + "\n" +
+                          starIdentificationText(state(), sky().scene(),
+                                                 sky().catalog().stars.starId(found.starIndex),
+                                                 place, place));
         }
         if (found.kind == FoundKind::Place) {
             // The pointer's text for that place, under the name.
-            const std::string pointer = pointerPositionText(state(), place);
+            const std::string pointer = pointerPositionText(state(), sky().scene(), place);
             EXPECT_EQ(infoText(), c.heading + pointer.substr(pointer.find('\n')));
         }
         expectCentredOn(place);
@@ -439,6 +443,92 @@ TEST_F(FindTest, UnknownTextChangesNothing) {
     EXPECT_EQ(infoText(), info);
     EXPECT_EQ(rig.screenPlots(), plots);
 }
+
+// ---- With precise positions: where the map draws ----
+
+// A window with precise positions in GeoView at the default place on
+// December 17 of a year, 04:00 UT. In 2026 the map's horizon of date and the
+// series' horizon conversion agree to 0.1"; in 5000 and -2000 they part by
+// up to a minute of arc (the series' sidereal time and precession), some
+// ten pixels and more at half a degree.
+class FindWithPrecisePositions : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override {
+        rig.start(nullptr, {}, DisplayPreferences{.precisePositions = true});
+        plotAt(rig, GetParam(), 12, 17, 4.0, 0.0);
+        ASSERT_EQ(state().viewMode, ViewMode::Geo);
+    }
+
+    SkyWindow& sky() { return *rig.sky; }
+    SkyState& state() { return rig.sky->state(); }
+
+    // The altitude at which the map of the state at `hour` (UT) draws a
+    // catalogue place: 90 degrees less its distance from the zenith.
+    double drawnAltitude(SkyPoint catalogue, double hour) {
+        SkyState s = state();
+        s.hour = hour;
+        s.minute = 0.0;
+        updateHorizonFrame(s);
+        return 90.0 - separationAndAngle(s.zenith, mapFrameOf(s).toMap(catalogue)).distance;
+    }
+
+    // An hour of the day at which the map draws the place `altitude`
+    // degrees high, near its rising or setting.
+    double hourAtAltitude(SkyPoint catalogue, double altitude) {
+        const auto above = [&](double hour) { return drawnAltitude(catalogue, hour) > altitude; };
+        double from = 0.0;
+        while (from < 24.0 && above(from) == above(from + 0.25)) from += 0.25;
+        EXPECT_LT(from, 24.0) << "the place neither rises nor sets";
+        double to = from + 0.25;
+        const bool risen = above(to);
+        for (int step = 0; step < 60; ++step) {
+            const double middle = (from + to) / 2.0;
+            (above(middle) == risen ? to : from) = middle;
+        }
+        return to;
+    }
+
+    WindowRig rig;
+};
+
+// A found star is drawn at the canvas centre, within a pixel, in a view half
+// a degree wide.
+TEST_P(FindWithPrecisePositions, AFoundStarIsDrawnAtTheCanvasCentre) {
+    for (const char* name : {"Sirius", "Capella", "HR 1165", "Betelgeuse"}) {
+        SCOPED_TRACE(name);
+        state().viewAngle = 0.5f;
+        ASSERT_TRUE(sky().findObject(name));
+        ASSERT_EQ(state().viewAngle, 0.5f);
+        const FoundObject found = FindIndex(sky().catalog()).find(name);
+        const PixelPoint drawn = testing::plottedStarPixel(sky(), found.starIndex);
+        ASSERT_TRUE(drawn.inside);
+        const ViewGeometry& view = sky().canvas().view();
+        EXPECT_LE(std::abs(drawn.x - view.cx), 1);
+        EXPECT_LE(std::abs(drawn.y - view.cy), 1);
+    }
+}
+
+// "… is below the horizon" follows the horizon the map draws: a star two
+// arcseconds below it is said to be below, two arcseconds above it is not.
+TEST_P(FindWithPrecisePositions, BelowTheHorizonIsWhereTheMapDrawsIt) {
+    constexpr double kTwoArcseconds = 2.0 / 3600.0;
+    for (const char* name : {"Sirius", "Rigel", "Arcturus"}) {
+        const SkyPoint catalogue = FindIndex(sky().catalog()).find(name).place;
+        for (const double altitude : {-kTwoArcseconds, kTwoArcseconds}) {
+            SCOPED_TRACE(::testing::Message() << name << " drawn at " << altitude * 3600.0 << "\"");
+            state().hour = hourAtAltitude(catalogue, altitude);
+            state().minute = 0.0;
+            sky().replot();
+            ASSERT_NEAR(drawnAltitude(catalogue, state().hour), altitude, 0.5 / 3600.0);
+            ASSERT_TRUE(sky().findObject(name));
+            const bool saidBelow =
+                rig.window.statusText() == std::string(name) + " is below the horizon";
+            EXPECT_EQ(saidBelow, altitude < 0.0) << rig.window.statusText();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, FindWithPrecisePositions, ::testing::Values(2026, 5000, -2000));
 
 // ---- The command and its dialog ----
 

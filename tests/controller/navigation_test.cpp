@@ -17,15 +17,41 @@ namespace {
 using testing::plotAt;
 using testing::WindowRig;
 
-// A sky window plotted for 2000-01-01 03:00 UT at the default place, in
-// either view mode; the wheel, the keys and the pointer act through the
-// pointer tracker as the window system's pane forwards them.
-class NavigationTest : public ::testing::TestWithParam<ViewMode> {
+// A view to navigate: its mode, whether positions are precise, its
+// instant (UT) and view angle.
+struct NavigationCase {
+    ViewMode mode;
+    bool precise;
+    int year, month, day;
+    double hour;
+    float viewAngle;
+};
+
+// A sky window plotted for the case's instant at the default place; the
+// wheel, the keys and the pointer act through the pointer tracker as the
+// window system's pane forwards them.
+class NavigationTest : public ::testing::TestWithParam<NavigationCase> {
   protected:
     void SetUp() override {
-        rig.start();
-        if (GetParam() == ViewMode::Sky) rig.window.issueCommand(cmd::SkyView);
-        plotAt(rig, 2000, 1, 1, 3.0, 0.0);
+        const NavigationCase& c = GetParam();
+        rig.start(nullptr, {}, DisplayPreferences{.precisePositions = c.precise});
+        if (c.mode == ViewMode::Sky) rig.window.issueCommand(cmd::SkyView);
+        state().viewAngle = c.viewAngle;
+        plotAt(rig, c.year, c.month, c.day, c.hour, 0.0);
+    }
+
+    // Altitude and azimuth of a place of the map as the map draws the
+    // horizon: from the zenith of date with precise positions in GeoView,
+    // otherwise by the series.
+    void drawnAltAz(SkyPoint p, double& altitude, double& azimuth) {
+        if (GetParam().precise && GetParam().mode == ViewMode::Geo) {
+            const SkyOffset offset = separationAndAngle(state().zenith, p);
+            altitude = 90.0 - offset.distance;
+            azimuth = offset.angle;
+            return;
+        }
+        equatorialToAltAz(state().latitude, state().longitude, state().julianDate, p.ra, p.dec,
+                          altitude, azimuth);
     }
 
     SkyState& state() { return rig.sky->state(); }
@@ -108,17 +134,19 @@ TEST_P(NavigationTest, TheReadoutFollowsThePointer) {
         pointer().onHover(x, y);
         const SkyPoint p = canvas().pixelToSky(x, y);
         double altitude = 0.0, azimuth = 0.0;
-        equatorialToAltAz(state().latitude, state().longitude, state().julianDate, p.ra, p.dec,
-                          altitude, azimuth);
+        drawnAltAz(p, altitude, azimuth);
         EXPECT_EQ(rig.window.readText(cmd::PointerField),
-                  "Alt=" + formatDegrees(altitude) + " Az=" + formatDegrees(azimuth) + "  RA=" +
-                      formatHours(p.ra) + " Dec=" + formatDegrees(p.dec) + "  ViewAngle=90.00");
+                  "Alt=" + formatDegrees(altitude) + " Az=" + formatDegrees(azimuth) +
+                      "  RA=" + formatHours(p.ra) + " Dec=" + formatDegrees(p.dec) +
+                      "  ViewAngle=" + testing::printed("%5.2f", GetParam().viewAngle));
         EXPECT_EQ(rig.window.statusText(), status);
     }
     // A plot under the resting pointer brings the readout up to date.
     pointer().onHover(300, 250);
     pointer().onWheel(300, 250, 1);
-    EXPECT_NE(rig.window.readText(cmd::PointerField).find("  ViewAngle=72.00"), std::string::npos);
+    EXPECT_NE(rig.window.readText(cmd::PointerField)
+                  .find("  ViewAngle=" + testing::printed("%5.2f", GetParam().viewAngle / 1.25f)),
+              std::string::npos);
     pointer().onKey(CanvasKey::Left);
     const SkyPoint p = canvas().pixelToSky(300, 250);
     EXPECT_NE(rig.window.readText(cmd::PointerField).find("  RA=" + formatHours(p.ra) + " "),
@@ -127,8 +155,15 @@ TEST_P(NavigationTest, TheReadoutFollowsThePointer) {
     EXPECT_EQ(rig.window.readText(cmd::PointerField), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothViews, NavigationTest,
-                         ::testing::Values(ViewMode::Geo, ViewMode::Sky));
+// Both views in 2000; GeoView with precise positions in 2026 and in 5000,
+// when the series' horizon lies up to a minute of arc off the map's of date
+// (the readout shows tenths of a second of arc).
+INSTANTIATE_TEST_SUITE_P(
+    BothViews, NavigationTest,
+    ::testing::Values(NavigationCase{ViewMode::Geo, false, 2000, 1, 1, 3.0, 90.0f},
+                      NavigationCase{ViewMode::Sky, false, 2000, 1, 1, 3.0, 90.0f},
+                      NavigationCase{ViewMode::Geo, true, 2026, 12, 17, 4.0, 90.0f},
+                      NavigationCase{ViewMode::Geo, true, 5000, 12, 17, 4.0, 90.0f}));
 
 // The wheel keeps the slow-plot rule: after a plot that took more than half
 // a second it waits for Plot.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "chart/canvas_rig.h"
 #include "core/command_ids.h"
@@ -173,6 +174,72 @@ TEST_F(PointerTest, AClickReplotsEvenWhenALargeCatalogueOnlyAsksForThePlotButton
     click(250, 200, 1);
     EXPECT_EQ(rig.screenPlots(), plots + 1);
 }
+
+// With precise positions in GeoView (the default place, December 17 of a
+// year, 04:00 UT) the map is of date: a left click on a drawn star brings it
+// to the canvas centre within a pixel after the replot, in a view of the
+// Pleiades two degrees wide (14" a pixel). In 5000 and -2000 the series'
+// horizon conversion lies up to a minute of arc off the map's.
+class PrecisePointerTest : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override {
+        rig.start(nullptr, {}, DisplayPreferences{.precisePositions = true});
+        plotAt(rig, GetParam(), 12, 17, 4.0, 0.0);
+    }
+
+    SkyWindow& sky() { return *rig.sky; }
+
+    // The view of the Pleiades about Alcyone, two degrees wide.
+    void viewThePleiades() {
+        sky().state().viewAngle = 2.0f;
+        ASSERT_TRUE(sky().findObject("HR 1165"));
+    }
+
+    WindowRig rig;
+};
+
+TEST_P(PrecisePointerTest, ALeftClickOnADrawnStarBringsItToTheCentre) {
+    viewThePleiades();
+    const ViewGeometry view = sky().canvas().view();
+    std::vector<PlottedStar> aside;
+    for (int entry = 1; entry <= sky().plotted().starCount(); ++entry) {
+        const PlottedStar star = sky().plotted().star(entry);
+        if (std::hypot(star.x - view.cx, star.y - view.cy) > 20.0 && star.x > 20 &&
+            star.x < view.width - 20 && star.y > 20 && star.y < view.height - 20) {
+            aside.push_back(star);
+        }
+    }
+    ASSERT_GE(aside.size(), 3u);
+    for (const PlottedStar& star : aside) {
+        SCOPED_TRACE(::testing::Message()
+                     << "star " << star.starIndex << " at " << star.x << "," << star.y);
+        viewThePleiades();
+        ASSERT_EQ(testing::plottedStarPixel(sky(), star.starIndex).x, star.x);
+        sky().pointerTracker().onButtonPress(star.x, star.y, 1);
+        sky().pointerTracker().onButtonRelease(star.x, star.y, 1);
+        const PixelPoint drawn = testing::plottedStarPixel(sky(), star.starIndex);
+        ASSERT_TRUE(drawn.inside);
+        EXPECT_LE(std::abs(drawn.x - view.cx), 1);
+        EXPECT_LE(std::abs(drawn.y - view.cy), 1);
+    }
+}
+
+// A right click names the found star at the centre with the altitude and
+// azimuth of the view centre: both are where the map draws it.
+TEST_P(PrecisePointerTest, ARightClickGivesTheAltitudeAndAzimuthTheMapDraws) {
+    viewThePleiades();
+    const ViewGeometry view = sky().canvas().view();
+    sky().pointerTracker().onButtonPress(view.cx, view.cy, 3);
+    sky().pointerTracker().onButtonRelease(view.cx, view.cy, 3);
+    const std::string text = sky().infoBox().infoText();
+    ASSERT_EQ(text.rfind("Star id=1165\n", 0), 0u) << text;
+    char altAz[96];
+    pointSnprintf(altAz, sizeof altAz, "Alt=%-6.2f\nAz=%-6.2f\n", sky().state().centreAlt,
+                  sky().state().centreAz);
+    EXPECT_NE(text.find(altAz), std::string::npos) << text << "\nwithout\n" << altAz;
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, PrecisePointerTest, ::testing::Values(2026, 5000, -2000));
 
 // ---- Zoom to a dragged circle ----
 

@@ -39,6 +39,16 @@ inline void loadSmallHipparcos(WindowRig& rig, int stars = 50) {
     rig.window.issueCommand(cmd::LoadHipparcos);
 }
 
+// The pixel the last plot drew star `index` of the store at; not inside
+// when it drew it not.
+inline PixelPoint plottedStarPixel(SkyWindow& sky, int32_t index) {
+    for (int entry = 1; entry <= sky.plotted().starCount(); ++entry) {
+        const PlottedStar star = sky.plotted().star(entry);
+        if (star.starIndex == index) return {star.x, star.y, true};
+    }
+    return {};
+}
+
 // The text printf writes for one number in a format.
 inline std::string printed(const char* format, double value) {
     char text[64];

@@ -6,16 +6,13 @@
 #include <cmath>
 #include <vector>
 
+#include "support/sky_state_at.h"
+
 namespace astrivo {
 namespace {
 
 SkyState at(int year, int month, int day, double hour, double minute, const Novas& novas) {
-    SkyState s;
-    s.year = year;
-    s.month = month;
-    s.day = day;
-    s.hour = hour;
-    s.minute = minute;
+    SkyState s = testing::skyStateAt(year, month, day, hour, minute);
     s.julianDate =
         novas.julianFromCalendar(static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
                                  static_cast<std::int16_t>(day), hour + minute / 60.0);

@@ -74,7 +74,7 @@ TEST(PlaceSkyPointAt, KeepsTheSkyPointUnderThePointerAcrossAZoom) {
         const SkyPoint under = stateView(s, kWidth, kHeight).pixelToSky(c.x, c.y);
         s.viewAngle = steppedViewAngle(s.viewAngle, c.notches);
         const float rotation = s.rotation;
-        ASSERT_TRUE(placeSkyPointAt(s, under, c.x, c.y, kWidth, kHeight));
+        ASSERT_TRUE(placeSkyPointAt(s, horizonConversionOf(s), under, c.x, c.y, kWidth, kHeight));
 
         EXPECT_FLOAT_EQ(s.viewAngle, steppedViewAngle(c.viewAngle, c.notches));
         if (c.mode == ViewMode::Sky) {
@@ -100,7 +100,7 @@ TEST(PlaceSkyPointAt, LeavesTheStateWhenThePointCannotReachThePixel) {
     // The antipode of the centre lies 180 degrees away, far beyond the
     // canvas of a 10 degree view.
     const SkyPoint antipode{std::fmod(ra + 180.0f, 360.0f), -dec, 0.0f};
-    EXPECT_FALSE(placeSkyPointAt(s, antipode, 10, 10, kWidth, kHeight));
+    EXPECT_FALSE(placeSkyPointAt(s, horizonConversionOf(s), antipode, 10, 10, kWidth, kHeight));
     EXPECT_EQ(s.centreRaDegrees(), ra);
     EXPECT_EQ(s.centreDec, dec);
 }
@@ -123,7 +123,7 @@ TEST(PanView, MovesTheCentreAnEighthOfTheViewAngleTowardTheEdge) {
                                               << static_cast<int>(d.direction));
             SkyState s = viewOf(mode, 40.0f);
             const ViewGeometry before = stateView(s, kWidth, kHeight);
-            panView(s, d.direction, kWidth, kHeight);
+            panView(s, horizonConversionOf(s), d.direction, kWidth, kHeight);
             const ViewGeometry after = stateView(s, kWidth, kHeight);
             EXPECT_NEAR(separationAndAngle(before.centre, after.centre).distance, 40.0 / 8.0, 1e-3);
             const CanvasCoordinates at =

@@ -7,6 +7,7 @@
 
 #include "sky/projection.h"
 #include "sky/sky_geometry.h"
+#include "support/sky_state_at.h"
 
 namespace astrivo {
 namespace {
@@ -21,12 +22,7 @@ double angleDifference(double a, double b) {
 }
 
 SkyState geoState(float latitude, float longitude, double alt, double az) {
-    SkyState s;
-    s.year = 2024;
-    s.month = 3;
-    s.day = 20;
-    s.hour = 21.0;
-    s.minute = 30.0;
+    SkyState s = testing::skyStateAt(2024, 3, 20, 21.0, 30.0);
     s.latitude = latitude;
     s.longitude = longitude;
     s.centreAlt = alt;
